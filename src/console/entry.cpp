@@ -1,0 +1,78 @@
+#include "console/entry.hpp"
+
+#include <optional>
+
+#include "console/input.hpp"
+
+namespace safe_puzzle {
+
+DigitEntry parse_digit_entry(std::string_view trimmed) {
+  if (trimmed.size() == CODE_LENGTH) {
+    Code digits{};
+    DigitSet seen = 0;
+    for (int index = 0; index < CODE_LENGTH; ++index) {
+      const char character = trimmed[index];
+      if (character < '0' || character > '9') {
+        return EntryError::NotDigit;
+      }
+      const Digit digit = character - '0';
+      if ((seen & digit_bit(digit)) != 0) {
+        return EntryError::RepeatedDigit;
+      }
+      seen = static_cast<DigitSet>(seen | digit_bit(digit));
+      digits[index] = digit;
+    }
+    return digits;
+  }
+  if (is_quit_word(trimmed)) {
+    return QuitEntry{};
+  }
+  return EntryError::WrongLength;
+}
+
+const EntryMessages& guess_entry_messages() {
+  static const EntryMessages messages{
+      "輸入不合法，必須為 " + std::to_string(CODE_LENGTH) + " 個數字\n",
+      "輸入不合法，請只輸入數字。\n",
+      "輸入不合法，不能有重複的數字。\n",
+  };
+  return messages;
+}
+
+const EntryMessages& code_entry_messages() {
+  static const EntryMessages messages{
+      "密碼格式不正確！需要 " + std::to_string(CODE_LENGTH) + " 個不同的數字。\n",
+      "密碼格式不正確！請只輸入數字。\n",
+      "密碼格式不正確！每個數字必須不同。\n",
+  };
+  return messages;
+}
+
+const std::string& message_for(EntryError error, const EntryMessages& messages) {
+  switch (error) {
+    case EntryError::WrongLength:
+      return messages.wrong_length;
+    case EntryError::NotDigit:
+      return messages.not_digit;
+    case EntryError::RepeatedDigit:
+      break;
+  }
+  return messages.repeated_digit;
+}
+
+std::optional<Code> read_digit_entry(Console& console, std::string_view prompt,
+                                     std::string_view read_context, const EntryMessages& messages) {
+  for (;;) {
+    write_text(console, prompt);
+    const DigitEntry entry = parse_digit_entry(read_line_trimmed(console, read_context));
+    if (const auto* code = std::get_if<Code>(&entry)) {
+      return *code;
+    }
+    if (std::holds_alternative<QuitEntry>(entry)) {
+      return std::nullopt;
+    }
+    write_text(console, message_for(std::get<EntryError>(entry), messages));
+  }
+}
+
+}  // namespace safe_puzzle

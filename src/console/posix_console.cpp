@@ -1,0 +1,65 @@
+// The standard console on POSIX systems: plain bytes on file descriptors 0, 1 and 2.
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include "console/console.hpp"
+#include "console/line_buffer.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+std::string describe_errno(int error) { return std::strerror(error); }
+
+bool write_all(int descriptor, std::string_view text, std::string& error) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      error = describe_errno(errno);
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+Console standard_console() {
+  // A reader that went away must show up as a failed write, not kill the process.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  auto buffer = std::make_shared<LineBuffer>();
+  Console console;
+  console.read_line = [buffer](std::string& line) {
+    return buffer->read_line(line, [](char* chunk, std::size_t size, std::string& error) {
+      for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk, size);
+        if (got >= 0) {
+          return static_cast<std::ptrdiff_t>(got);
+        }
+        if (errno != EINTR) {
+          error = describe_errno(errno);
+          return std::ptrdiff_t{-1};
+        }
+      }
+    });
+  };
+  console.write = [](std::string_view text, std::string& error) {
+    return write_all(STDOUT_FILENO, text, error);
+  };
+  console.report = [](std::string_view text) {
+    std::string ignored;
+    write_all(STDERR_FILENO, text, ignored);
+  };
+  return console;
+}
+
+}  // namespace safe_puzzle

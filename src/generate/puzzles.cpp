@@ -1,0 +1,64 @@
+// Both builders use rejection sampling: draw guesses the code fits and keep the set only when
+// no other code fits too. A set is unique only a few times in ten thousand, which is cheap
+// because the uniqueness check usually finds a second answer within a few dozen probes.
+#include <algorithm>
+
+#include "generate/generate.hpp"
+#include "puzzle/solver.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+Code random_code(RandomEngine& engine) {
+  std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  shuffle(std::span(digits), engine);
+  Code code;
+  std::copy_n(digits.begin(), CODE_LENGTH, code.begin());
+  return code;
+}
+
+}  // namespace
+
+Puzzle generate_random_puzzle(RandomEngine& engine) {
+  for (;;) {
+    Puzzle puzzle;
+    puzzle.code = random_code(engine);
+    for (Guess& guess : puzzle.guesses) {
+      guess = generate_guess(puzzle.code, engine);
+    }
+    if (is_only_answer(puzzle.code, puzzle.guesses)) {
+      return puzzle;
+    }
+  }
+}
+
+Puzzle generate_random_puzzle() { return generate_random_puzzle(thread_engine()); }
+
+std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engine,
+                                           int max_attempts) {
+  Puzzle puzzle;
+  puzzle.code = code;
+  for (int attempt = 0; attempt < max_attempts; ++attempt) {
+    int drawn = 0;
+    int draws = 0;
+    while (drawn < GUESS_COUNT && draws < MAX_GUESS_DRAWS) {
+      const Guess guess = generate_guess(code, engine);
+      ++draws;
+      const auto kept = puzzle.guesses.begin() + drawn;
+      if (std::find(puzzle.guesses.begin(), kept, guess) == kept) {
+        puzzle.guesses[drawn++] = guess;
+      }
+    }
+    if (drawn == GUESS_COUNT && is_only_answer(code, puzzle.guesses)) {
+      return puzzle;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Puzzle> find_puzzle_for_code(const Code& code) {
+  return find_puzzle_for_code(code, thread_engine());
+}
+
+}  // namespace safe_puzzle

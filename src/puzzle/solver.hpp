@@ -1,0 +1,25 @@
+#pragma once
+// Finding the codes that fit a set of guesses.
+
+#include <span>
+#include <vector>
+
+#include "puzzle/types.hpp"
+
+namespace safe_puzzle {
+
+// The codes of seven distinct digits that fit every guess, in ascending order, cut off after
+// SOLUTION_CAP of them: empty when none fits, one entry when the answer is unique, two when
+// more than one fits. Any number of guesses is accepted, none included.
+std::vector<Code> solve_guesses(std::span<const Guess> guesses);
+
+// Whether `code` is the one and only code that fits the guesses, the same answer as
+// "solve_guesses returns exactly {code}", found faster: it stops at the first other code.
+bool is_only_answer(const Code& code, std::span<const Guess> guesses);
+
+// The search's pruning test for one guess: whether the guess can still fit some completion
+// of a code whose slots 0 to depth-1 are filled (`used` holds their digits).
+bool guess_is_still_possible(const PartialCode& partial, int depth, const Guess& guess,
+                             DigitSet used);
+
+}  // namespace safe_puzzle

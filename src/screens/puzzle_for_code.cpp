@@ -1,0 +1,26 @@
+#include "console/entry.hpp"
+#include "console/input.hpp"
+#include "screens/screens.hpp"
+
+namespace safe_puzzle {
+
+ScreenEnd run_puzzle_for_code(Console& console, RandomEngine& engine, int max_attempts) {
+  const std::optional<Code> code =
+      read_digit_entry(console, "\n請輸入一個7位數密碼（每個數字不能重複，或輸入 q 返回選單）：\n",
+                       "讀取密碼失敗", code_entry_messages());
+  if (!code) {
+    return ScreenEnd::Quit;
+  }
+  if (const std::optional<Puzzle> puzzle = find_puzzle_for_code(*code, engine, max_attempts)) {
+    print_puzzle_statement(console, *puzzle, CODE_PUZZLE_QUESTION);
+  } else {
+    write_text(console, "無法為此密碼生成合適的題目\n");
+  }
+  return ScreenEnd::Finished;
+}
+
+ScreenEnd run_puzzle_for_code(Console& console) {
+  return run_puzzle_for_code(console, thread_engine(), MAX_PUZZLE_ATTEMPTS);
+}
+
+}  // namespace safe_puzzle

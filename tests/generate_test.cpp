@@ -1,0 +1,174 @@
+// The random source, the guess generator and the two puzzle builders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "generate/generate.hpp"
+#include "oracle.hpp"
+#include "puzzle/digits.hpp"
+#include "puzzle/rules.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+using testing::brute_force_solve;
+
+Code code_of(const std::string& text) {
+  Code code{};
+  for (int index = 0; index < CODE_LENGTH; ++index) {
+    code[index] = text[index] - '0';
+  }
+  return code;
+}
+
+// Pearson's statistic of observed counts against expected probabilities.
+double chi_square(const std::vector<double>& observed, const std::vector<double>& probabilities,
+                  double total) {
+  double statistic = 0;
+  for (std::size_t index = 0; index < observed.size(); ++index) {
+    const double expected = probabilities[index] * total;
+    statistic += (observed[index] - expected) * (observed[index] - expected) / expected;
+  }
+  return statistic;
+}
+
+TEST(Random, SeededEnginesAreReproducibleEverywhere) {
+  // Pinned values: the same seed must give the same guesses with any compiler and library.
+  RandomEngine engine = seeded_engine(1);
+  const Code code = code_of("0123456");
+  std::string drawn;
+  for (int round = 0; round < 3; ++round) {
+    drawn += digits_to_string(generate_guess(code, engine)) + " ";
+  }
+  EXPECT_EQ(drawn, "0249658 6102475 8903726 ");
+}
+
+TEST(Random, BoundedDrawsAndShufflesAreUniform) {
+  RandomEngine engine = seeded_engine(3);
+  constexpr int draws = 700000;
+  std::vector<double> counts(7);
+  for (int round = 0; round < draws; ++round) {
+    counts[draw_below(engine, 7)] += 1;
+  }
+  // 6 degrees of freedom: 22.46 is the 0.1% point.
+  EXPECT_LT(chi_square(counts, std::vector<double>(7, 1.0 / 7), draws), 22.46);
+
+  std::map<std::array<int, 3>, double> orders;
+  for (int round = 0; round < 600000; ++round) {
+    std::array<int, 3> items{0, 1, 2};
+    shuffle(std::span(items), engine);
+    orders[items] += 1;
+  }
+  ASSERT_EQ(orders.size(), 6U);
+  std::vector<double> observed;
+  for (const auto& [order, count] : orders) {
+    observed.push_back(count);
+  }
+  // 5 degrees of freedom: 20.52 is the 0.1% point.
+  EXPECT_LT(chi_square(observed, std::vector<double>(6, 1.0 / 6), 600000), 20.52);
+}
+
+TEST(GenerateGuess, EveryGuessFitsItsCodeAndOnlyAtTwoPlaces) {
+  RandomEngine engine = seeded_engine(17);
+  const Code codes[] = {code_of("0123456"), code_of("9876543"), code_of("0918273")};
+  for (const Code& code : codes) {
+    for (int round = 0; round < 30000; ++round) {
+      const Guess guess = generate_guess(code, engine);
+      std::set<Digit> distinct(guess.begin(), guess.end());
+      ASSERT_EQ(distinct.size(), 7U);
+      ASSERT_TRUE(*distinct.begin() >= 0 && *distinct.rbegin() <= 9);
+      const MatchMask mask = match_mask(code, guess);
+      ASSERT_TRUE(mask_fits(mask)) << digits_to_string(guess);
+    }
+  }
+}
+
+// The second exact place is the first later one in shuffled order at distance two or more,
+// so the fifteen pairs have the probabilities 10/140 (inner), 9/140 (one end), 8/140 (0, 6).
+TEST(GenerateGuess, ExactPairsFollowTheirLaw) {
+  RandomEngine engine = seeded_engine(23);
+  const Code code = code_of("3915062");
+  std::map<MatchMask, double> counts;
+  constexpr int draws = 280000;
+  for (int round = 0; round < draws; ++round) {
+    counts[match_mask(code, generate_guess(code, engine))] += 1;
+  }
+  ASSERT_EQ(counts.size(), 15U);
+  std::vector<double> observed;
+  std::vector<double> probabilities;
+  std::vector<double> uniform;
+  for (const auto& [mask, count] : counts) {
+    const bool has_first = (mask & 1U) != 0;
+    const bool has_last = (mask & 0x40U) != 0;
+    const int weight = has_first && has_last ? 8 : (has_first || has_last ? 9 : 10);
+    observed.push_back(count);
+    probabilities.push_back(weight / 140.0);
+    uniform.push_back(1.0 / 15);
+  }
+  // 14 degrees of freedom: 36.12 is the 0.1% point. The uniform law is rejected by far.
+  EXPECT_LT(chi_square(observed, probabilities, draws), 36.12);
+  EXPECT_GT(chi_square(observed, uniform, draws), 200.0);
+}
+
+// Given its exact pair, each other slot takes each allowed digit equally often; the first
+// free slot of the pair {2, 4} is slot 0, whose candidates are the seven digits not taken.
+TEST(GenerateGuess, FreeSlotsChooseUniformlyAmongCandidates) {
+  RandomEngine engine = seeded_engine(29);
+  const Code code = code_of("0123456");
+  std::vector<double> counts(DIGIT_COUNT);
+  double total = 0;
+  for (int round = 0; round < 1500000; ++round) {
+    const Guess guess = generate_guess(code, engine);
+    if (match_mask(code, guess) == 0x14U) {
+      counts[guess[0]] += 1;
+      total += 1;
+    }
+  }
+  // Slot 0 may hold neither the code's 0 nor the pair's 2 and 4.
+  EXPECT_EQ(counts[0] + counts[2] + counts[4], 0);
+  std::vector<double> observed;
+  for (const Digit digit : {1, 3, 5, 6, 7, 8, 9}) {
+    observed.push_back(counts[digit]);
+  }
+  EXPECT_LT(chi_square(observed, std::vector<double>(7, 1.0 / 7), total), 22.46);
+}
+
+TEST(RandomPuzzle, CodeIsTheOnlyAnswer) {
+  RandomEngine engine = seeded_engine(41);
+  bool leading_zero = false;
+  for (int round = 0; round < 40; ++round) {
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    ASSERT_EQ(brute_force_solve(puzzle.guesses), std::vector<Code>{puzzle.code});
+    for (const Guess& guess : puzzle.guesses) {
+      ASSERT_TRUE(guess_fits_code(puzzle.code, guess));
+    }
+    leading_zero = leading_zero || puzzle.code[0] == 0;
+  }
+  EXPECT_TRUE(leading_zero);
+}
+
+TEST(PuzzleForCode, KeepsTheCodeWithFourDifferentGuessesAndAUniqueAnswer) {
+  RandomEngine engine = seeded_engine(43);
+  for (const char* text : {"0123456", "0987654", "9876543", "1357902", "5032719"}) {
+    const Code code = code_of(text);
+    const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, engine);
+    ASSERT_TRUE(puzzle.has_value()) << text;
+    EXPECT_EQ(puzzle->code, code);
+    const std::set<Guess> distinct(puzzle->guesses.begin(), puzzle->guesses.end());
+    EXPECT_EQ(distinct.size(), 4U);
+    EXPECT_EQ(brute_force_solve(puzzle->guesses), std::vector<Code>{code});
+  }
+}
+
+TEST(PuzzleForCode, GivesUpAfterItsAttemptLimit) {
+  RandomEngine engine = seeded_engine(47);
+  const Code code = code_of("0123456");
+  EXPECT_FALSE(find_puzzle_for_code(code, engine, 0).has_value());
+  // A unique set comes up a few times in ten thousand: ten attempts fail with this seed.
+  EXPECT_FALSE(find_puzzle_for_code(code, engine, 10).has_value());
+}
+
+}  // namespace
+}  // namespace safe_puzzle

@@ -1,0 +1,236 @@
+// The fit rule, the solver and the builders' uniqueness check, against the brute-force oracle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generate/generate.hpp"
+#include "oracle.hpp"
+#include "puzzle/digits.hpp"
+#include "puzzle/rules.hpp"
+#include "puzzle/solver.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+using testing::brute_force_solve;
+
+Code code_of(const std::string& text) {
+  Code code{};
+  for (int index = 0; index < CODE_LENGTH; ++index) {
+    code[index] = text[index] - '0';
+  }
+  return code;
+}
+
+std::vector<std::string> rendered(const std::vector<Code>& codes) {
+  std::vector<std::string> texts;
+  for (const Code& code : codes) {
+    texts.push_back(digits_to_string(code));
+  }
+  return texts;
+}
+
+Guess random_permutation_guess(RandomEngine& engine) {
+  std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  shuffle(std::span(digits), engine);
+  Guess guess{};
+  std::copy_n(digits.begin(), CODE_LENGTH, guess.begin());
+  return guess;
+}
+
+TEST(DigitsToString, RendersEachDigitWithoutSeparators) {
+  const std::vector<Digit> some{0, 5, 9};
+  EXPECT_EQ(digits_to_string(some), "059");
+  EXPECT_EQ(digits_to_string(std::vector<Digit>{}), "");
+  EXPECT_EQ(digits_to_string(code_of("0123456")), "0123456");
+}
+
+TEST(FitRule, TableOfCases) {
+  struct Case {
+    const char* code;
+    const char* guess;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"0123456", "0789316", true},   // positions 0 and 6 are not neighbours
+      {"0123456", "7829456", false},  // three matches
+      {"0123456", "7823956", false},  // 2, 3: neighbours
+      {"0123456", "0723986", false},  // 0, 2, 3: three, two of them apart
+      {"0123456", "0729381", true},   // 0 and 2
+      {"0123456", "6543210", false},  // one match (3); digits elsewhere count for nothing
+      {"0123456", "1234560", false},  // every digit present, none in place
+      {"0123456", "0123456", false},  // seven matches
+      {"9876543", "9786102", true},   // 0 and 3
+      {"0123456", "7183956", false},  // 1, 5, 6: three
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(guess_fits_code(code_of(c.code), code_of(c.guess)), c.fits)
+        << c.code << " vs " << c.guess;
+  }
+}
+
+TEST(Solver, NoGuessesGiveTheTwoSmallestCodes) {
+  EXPECT_EQ(rendered(solve_guesses({})), (std::vector<std::string>{"0123456", "0123457"}));
+}
+
+TEST(Solver, FourEqualGuessesNeverHaveAUniqueAnswer) {
+  RandomEngine engine = seeded_engine(7);
+  for (int round = 0; round < 50; ++round) {
+    const Guess guess = random_permutation_guess(engine);
+    const std::vector<Guess> guesses(4, guess);
+    const std::vector<Code> solutions = solve_guesses(guesses);
+    EXPECT_EQ(solutions.size(), 2U);
+    EXPECT_EQ(solutions, brute_force_solve(guesses));
+  }
+}
+
+TEST(Solver, GivesBackThePuzzleCodeOfAGeneratedPuzzle) {
+  RandomEngine engine = seeded_engine(11);
+  for (int round = 0; round < 20; ++round) {
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    EXPECT_EQ(solve_guesses(puzzle.guesses), std::vector<Code>{puzzle.code});
+  }
+}
+
+TEST(Solver, EmptyWhenNoCodeFits) {
+  // Each guess alone has many answers; together they have none.
+  const std::vector<Guess> guesses{code_of("1506789"), code_of("6384017"), code_of("4325798"),
+                                   code_of("3780465")};
+  EXPECT_TRUE(brute_force_solve(guesses).empty());
+  EXPECT_TRUE(solve_guesses(guesses).empty());
+}
+
+// Guess sets of every kind the program meets, each solved both ways.
+TEST(Solver, EqualsBruteForceOnThousandsOfGuessSets) {
+  RandomEngine engine = seeded_engine(2024);
+  std::vector<std::vector<Guess>> sets;
+  for (int round = 0; round < 1500; ++round) {  // drawn as the builders draw them
+    std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    shuffle(std::span(digits), engine);
+    Code code{};
+    std::copy_n(digits.begin(), CODE_LENGTH, code.begin());
+    std::vector<Guess> guesses;
+    for (int index = 0; index < GUESS_COUNT; ++index) {
+      guesses.push_back(generate_guess(code, engine));
+    }
+    sets.push_back(guesses);
+  }
+  for (int round = 0; round < 400; ++round) {  // four to seven unrelated guesses: often none
+    std::vector<Guess> guesses;
+    for (int index = 0; index < GUESS_COUNT + round % 4; ++index) {
+      guesses.push_back(random_permutation_guess(engine));
+    }
+    sets.push_back(guesses);
+  }
+  for (int count = 1; count <= 3; ++count) {  // fewer guesses: many answers
+    for (int round = 0; round < 100; ++round) {
+      std::vector<Guess> guesses;
+      for (int index = 0; index < count; ++index) {
+        guesses.push_back(random_permutation_guess(engine));
+      }
+      sets.push_back(guesses);
+    }
+  }
+  int unique = 0;
+  int none = 0;
+  for (const auto& guesses : sets) {
+    const std::vector<Code> expected = brute_force_solve(guesses);
+    ASSERT_EQ(rendered(solve_guesses(guesses)), rendered(expected));
+    unique += expected.size() == 1 ? 1 : 0;
+    none += expected.empty() ? 1 : 0;
+  }
+  EXPECT_GT(none, 100);  // the corpus really holds every outcome
+  EXPECT_GT(unique, 0);
+}
+
+TEST(Solver, HandlesMoreGuessesThanOneSearchWordHolds) {
+  RandomEngine engine = seeded_engine(99);
+  const Puzzle puzzle = generate_random_puzzle(engine);
+  std::vector<Guess> guesses;
+  for (int index = 0; index < 70; ++index) {
+    guesses.push_back(generate_guess(puzzle.code, engine));
+  }
+  EXPECT_EQ(solve_guesses(guesses), brute_force_solve(guesses));
+  guesses.push_back(random_permutation_guess(engine));  // the 71st decides alone
+  EXPECT_EQ(solve_guesses(guesses), brute_force_solve(guesses));
+}
+
+// The pruning test written out as the plain recurrence over one guess.
+bool reference_still_possible(const PartialCode& partial, int depth, const Guess& guess,
+                              DigitSet used) {
+  int matches = 0;
+  unsigned mask = 0;
+  for (int slot = 0; slot < depth; ++slot) {
+    if (partial[slot] == guess[slot]) {
+      ++matches;
+      mask |= 1U << slot;
+    }
+  }
+  if (matches > 2 || (mask & (mask << 1U)) != 0) {
+    return false;
+  }
+  bool open[CODE_LENGTH] = {};
+  for (int slot = depth; slot < CODE_LENGTH; ++slot) {
+    const bool neighbour_matched =
+        (slot > 0 && (mask & (1U << (slot - 1))) != 0) || (mask & (1U << (slot + 1))) != 0;
+    open[slot] = (used & digit_bit(guess[slot])) == 0 && !neighbour_matched;
+  }
+  int best[CODE_LENGTH + 2] = {};
+  for (int slot = CODE_LENGTH - 1; slot >= 0; --slot) {
+    best[slot] = open[slot] ? std::max(best[slot + 1], 1 + best[slot + 2]) : best[slot + 1];
+  }
+  return matches + best[0] >= 2;
+}
+
+TEST(Solver, PruningTestEqualsTheRecurrence) {
+  RandomEngine engine = seeded_engine(5);
+  int passed = 0;
+  for (int round = 0; round < 200000; ++round) {
+    const Guess guess = random_permutation_guess(engine);
+    const Code code = random_permutation_guess(engine);
+    const int depth = 1 + static_cast<int>(draw_below(engine, CODE_LENGTH));
+    PartialCode partial;
+    partial.fill(EMPTY_SLOT);
+    DigitSet used = 0;
+    for (int slot = 0; slot < depth; ++slot) {
+      partial[slot] = code[slot];
+      used = static_cast<DigitSet>(used | digit_bit(code[slot]));
+    }
+    const bool expected = reference_still_possible(partial, depth, guess, used);
+    ASSERT_EQ(guess_is_still_possible(partial, depth, guess, used), expected)
+        << digits_to_string(code) << " depth " << depth << " guess " << digits_to_string(guess);
+    passed += expected ? 1 : 0;
+  }
+  EXPECT_GT(passed, 10000);
+  EXPECT_LT(passed, 190000);
+}
+
+// The builders' check must say "only answer" exactly when the solver returns just that code.
+TEST(OnlyAnswer, AgreesWithTheSolverOnALargeCorpus) {
+  RandomEngine engine = seeded_engine(31337);
+  int unique = 0;
+  auto check = [&](const Code& code, const std::array<Guess, GUESS_COUNT>& guesses) {
+    const bool expected = solve_guesses(guesses) == std::vector<Code>{code};
+    ASSERT_EQ(is_only_answer(code, guesses), expected) << digits_to_string(code);
+    unique += expected ? 1 : 0;
+  };
+  for (int round = 0; round < 100000; ++round) {
+    Puzzle puzzle;
+    puzzle.code = random_permutation_guess(engine);
+    for (Guess& guess : puzzle.guesses) {
+      guess = generate_guess(puzzle.code, engine);
+    }
+    check(puzzle.code, puzzle.guesses);
+    // The same guesses against a code they need not fit.
+    check(random_permutation_guess(engine), puzzle.guesses);
+  }
+  for (int round = 0; round < 100; ++round) {
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    check(puzzle.code, puzzle.guesses);
+  }
+  EXPECT_GT(unique, 120);
+}
+
+}  // namespace
+}  // namespace safe_puzzle

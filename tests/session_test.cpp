@@ -1,0 +1,105 @@
+// The menu loop and the screens driven in memory through the console seam.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "console/input.hpp"
+#include "console/memory_console.hpp"
+#include "main/menu.hpp"
+#include "screens/screens.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+const std::string MENU = "請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出): \n";
+const std::string PAUSE = "\n按下 Enter 鍵返回選單...\n";
+const std::string CODE_PROMPT = "\n請輸入一個7位數密碼（每個數字不能重複，或輸入 q 返回選單）：\n";
+
+struct Session {
+  std::shared_ptr<MemoryStreams> streams = std::make_shared<MemoryStreams>();
+  Console console = memory_console(streams);
+
+  explicit Session(std::string input) { streams->input = std::move(input); }
+};
+
+TEST(Session, ReadFailureAtEachKindOfReadNamesItsContext) {
+  struct Case {
+    std::string input;  // the lines read before the failing one
+    std::size_t lines;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"", 0, "讀取模式失敗: simulated read error\n"},
+      {"x\n", 1, "讀取失敗: simulated read error\n"},
+      {"1\n", 1, "讀取猜測失敗: simulated read error\n"},
+      {"3\n", 1, "讀取密碼失敗: simulated read error\n"},
+  };
+  for (const Case& c : cases) {
+    Session session(c.input + "more\n");
+    session.streams->lines_before_read_error = c.lines;
+    EXPECT_EQ(run_program(session.console), FAILURE_STATUS);
+    EXPECT_EQ(session.streams->errors, c.report);
+  }
+}
+
+TEST(Session, WriteFailureEndsWithStatus101) {
+  Session session("x\n\nq\n");
+  session.streams->output_capacity = MENU.size() + 3;
+  EXPECT_EQ(run_program(session.console), FAILURE_STATUS);
+  EXPECT_EQ(session.streams->output, MENU);
+  EXPECT_NE(session.streams->errors.find("stdout"), std::string::npos);
+}
+
+TEST(Session, EndOfInputEndsQuietlyWithStatus0) {
+  Session session("1\n0123456\n");
+  EXPECT_EQ(run_program(session.console), 0);
+  EXPECT_TRUE(session.streams->errors.empty());
+}
+
+TEST(Session, InvalidUtf8IsAReadFailure) {
+  Session session("1\n\xFF\n");
+  EXPECT_EQ(run_program(session.console), FAILURE_STATUS);
+  EXPECT_EQ(session.streams->errors, "讀取猜測失敗: input is not valid UTF-8\n");
+}
+
+TEST(PuzzleForCodeScreen, EntryMessagesThenGivingUp) {
+  Session session("012345a\n0123455\n123\n0123456\n");
+  RandomEngine engine = seeded_engine(1);
+  EXPECT_EQ(run_puzzle_for_code(session.console, engine, 0), ScreenEnd::Finished);
+  EXPECT_EQ(session.streams->output, CODE_PROMPT + "密碼格式不正確！請只輸入數字。\n" +
+                                         CODE_PROMPT + "密碼格式不正確！每個數字必須不同。\n" +
+                                         CODE_PROMPT + "密碼格式不正確！需要 7 個不同的數字。\n" +
+                                         CODE_PROMPT + "無法為此密碼生成合適的題目\n");
+}
+
+TEST(PuzzleForCodeScreen, QuitWordEndsTheScreenAsQuit) {
+  Session session("Q\n");
+  RandomEngine engine = seeded_engine(1);
+  EXPECT_EQ(run_puzzle_for_code(session.console, engine, 10), ScreenEnd::Quit);
+  EXPECT_EQ(session.streams->output, CODE_PROMPT);
+}
+
+// The statement of a random puzzle, typed back into the manual screen, gives its own answer.
+TEST(RandomPuzzleScreen, StatementSolvesBackToItsAnswer) {
+  Session session("");
+  RandomEngine engine = seeded_engine(77);
+  EXPECT_EQ(run_random_puzzle(session.console, engine), ScreenEnd::Finished);
+  const std::regex statement(
+      "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n"
+      "現有四人猜測密碼，A 猜 ([0-9]{7}), B 猜 ([0-9]{7}), C 猜 ([0-9]{7}), D 猜 ([0-9]{7})。\n"
+      "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n"
+      "假設四人足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n"
+      "\n答案: ([0-9]{7})\n");
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(session.streams->output, parts, statement))
+      << session.streams->output;
+
+  Session solving(parts[1].str() + "\n" + parts[2].str() + "\n" + parts[3].str() + "\n" +
+                  parts[4].str() + "\n");
+  EXPECT_EQ(run_manual_solve(solving.console), ScreenEnd::Finished);
+  const std::string& output = solving.streams->output;
+  EXPECT_NE(output.find("唯一可能的密碼是: " + parts[5].str() + "\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace safe_puzzle

@@ -1,0 +1,47 @@
+#include "oracle.hpp"
+
+#include <algorithm>
+
+#include "puzzle/rules.hpp"
+
+namespace safe_puzzle::testing {
+
+const std::vector<Code>& all_codes() {
+  static const std::vector<Code> codes = [] {
+    std::vector<Code> result;
+    Code code{};
+    auto fill = [&](auto& self, int slot, unsigned used) -> void {
+      if (slot == CODE_LENGTH) {
+        result.push_back(code);
+        return;
+      }
+      for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+        if ((used & (1U << digit)) == 0) {
+          code[slot] = digit;
+          self(self, slot + 1, used | (1U << digit));
+        }
+      }
+    };
+    fill(fill, 0, 0);
+    return result;
+  }();
+  return codes;
+}
+
+std::vector<Code> brute_force_solve(std::span<const Guess> guesses) {
+  std::vector<Code> found;
+  for (const Code& code : all_codes()) {
+    const bool fits = std::all_of(guesses.begin(), guesses.end(), [&code](const Guess& guess) {
+      return guess_fits_code(code, guess);
+    });
+    if (fits) {
+      found.push_back(code);
+      if (found.size() == 2) {
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace safe_puzzle::testing
