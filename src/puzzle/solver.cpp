@@ -1,6 +1,7 @@
 #include "puzzle/solver.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "puzzle/rules.hpp"
 #include "puzzle/search.hpp"
@@ -17,7 +18,16 @@ LaneTables make_lane_tables(std::span<const Guess> guesses) noexcept {
     tables.all |= bit;
     for (int slot = 0; slot < CODE_LENGTH; ++slot) {
       tables.holds[slot][guesses[lane][slot]] |= bit;
+      tables.held[slot] = static_cast<DigitSet>(tables.held[slot] | digit_bit(guesses[lane][slot]));
     }
+  }
+  for (int slot = CODE_LENGTH - 1; slot >= 0; --slot) {
+    int most_sharing = 0;
+    for (int digit = 0; digit < DIGIT_COUNT; ++digit) {
+      tables.holders[slot][digit] = std::popcount(tables.holds[slot][digit]);
+      most_sharing = std::max(most_sharing, tables.holders[slot][digit]);
+    }
+    tables.match_capacity_from[slot] = tables.match_capacity_from[slot + 1] + most_sharing;
   }
   return tables;
 }
@@ -37,19 +47,34 @@ bool fits_guesses_beyond_lanes(const Code& code, std::span<const Guess> guesses)
 
 }  // namespace
 
+// Shapes do not come in the order of their codes, so every shape is visited and the smallest
+// codes kept; within a shape codes come in ascending order, so a shape stops at the first code
+// that cannot make the cut.
 std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
-  std::vector<Code> solutions;
-  solutions.reserve(SOLUTION_CAP);
-  const detail::LaneTables tables = detail::make_lane_tables(guesses);
-  Code code{};
-  auto keep = [&](const Code& found) {
-    if (fits_guesses_beyond_lanes(found, guesses)) {
-      solutions.push_back(found);
+  std::array<Code, SOLUTION_CAP> smallest{};
+  std::size_t kept = 0;
+  auto keep = [&](const Code& code) {
+    if (kept == SOLUTION_CAP && !(code < smallest[kept - 1])) {
+      return true;
     }
-    return solutions.size() >= SOLUTION_CAP;
+    if (fits_guesses_beyond_lanes(code, guesses)) {
+      std::size_t place = kept < SOLUTION_CAP ? kept++ : kept - 1;
+      for (; place > 0 && code < smallest[place - 1]; --place) {
+        smallest[place] = smallest[place - 1];
+      }
+      smallest[place] = code;
+    }
+    return false;
   };
-  detail::search(tables, detail::start_state(tables), code, keep);
-  return solutions;
+  const detail::LaneTables tables = detail::make_lane_tables(guesses);
+  auto complete_shape = [&](PartialCode& slots, DigitSet used) {
+    detail::complete_free_slots(tables, slots, 0, used, keep);
+    return false;
+  };
+  PartialCode slots{};
+  slots.fill(EMPTY_SLOT);
+  detail::search_shapes(tables, detail::start_state(tables), slots, complete_shape);
+  return {smallest.begin(), smallest.begin() + static_cast<std::ptrdiff_t>(kept)};
 }
 
 bool guess_is_still_possible(const PartialCode& partial, int depth, const Guess& guess,

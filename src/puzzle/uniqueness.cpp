@@ -57,13 +57,17 @@ bool is_only_answer(const Code& code, std::span<const Guess> guesses) {
     return false;
   }
   const detail::LaneTables tables = detail::make_lane_tables(guesses);
-  Code candidate{};
   auto is_other_answer = [&](const Code& found) {
     return found != code && std::all_of(guesses.begin(), guesses.end(), [&found](const Guess& g) {
              return guess_fits_code(found, g);
            });
   };
-  return !detail::search(tables, detail::start_state(tables), candidate, is_other_answer);
+  auto shape_has_other_answer = [&](PartialCode& slots, DigitSet used) {
+    return detail::complete_free_slots(tables, slots, 0, used, is_other_answer);
+  };
+  PartialCode slots{};
+  slots.fill(EMPTY_SLOT);
+  return !detail::search_shapes(tables, detail::start_state(tables), slots, shape_has_other_answer);
 }
 
 }  // namespace safe_puzzle

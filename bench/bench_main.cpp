@@ -1,0 +1,146 @@
+// Timing of the solver, the brute-force oracle and the two puzzle builders on a fixed corpus.
+// The last lines give ratios measured in this one run, which survive a noisy machine.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "generate/generate.hpp"
+#include "oracle.hpp"
+#include "puzzle/solver.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+constexpr std::uint64_t CORPUS_SEED = 20261215;
+constexpr int CORPUS_SIZE = 4096;
+constexpr int PUZZLES = 1000;  // attempts per puzzle are geometric: the mean needs many
+
+// Code and guesses drawn as the builders draw them.
+const std::vector<Puzzle>& corpus() {
+  static const std::vector<Puzzle> sets = [] {
+    RandomEngine engine = seeded_engine(CORPUS_SEED);
+    std::vector<Puzzle> result(CORPUS_SIZE);
+    for (Puzzle& puzzle : result) {
+      std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+      shuffle(std::span(digits), engine);
+      std::copy_n(digits.begin(), CODE_LENGTH, puzzle.code.begin());
+      for (Guess& guess : puzzle.guesses) {
+        guess = generate_guess(puzzle.code, engine);
+      }
+    }
+    return result;
+  }();
+  return sets;
+}
+
+void solve_guesses_per_call(benchmark::State& state) {
+  const auto& sets = corpus();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(solve_guesses(sets[index].guesses));
+    index = (index + 1) % sets.size();
+  }
+}
+
+void brute_force_per_call(benchmark::State& state) {
+  const auto& sets = corpus();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(testing::brute_force_solve(sets[index].guesses));
+    index = (index + 1) % sets.size();
+  }
+}
+
+void is_only_answer_per_call(benchmark::State& state) {
+  const auto& sets = corpus();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(is_only_answer(sets[index].code, sets[index].guesses));
+    index = (index + 1) % sets.size();
+  }
+}
+
+void random_puzzle(benchmark::State& state) {
+  RandomEngine engine = seeded_engine(CORPUS_SEED + 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(generate_random_puzzle(engine));
+  }
+}
+
+void puzzle_for_code(benchmark::State& state) {
+  RandomEngine engine = seeded_engine(CORPUS_SEED + 2);
+  const auto& sets = corpus();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(find_puzzle_for_code(sets[index].code, engine));
+    index = (index + 1) % sets.size();
+  }
+}
+
+BENCHMARK(solve_guesses_per_call);
+BENCHMARK(brute_force_per_call)->Unit(benchmark::kMillisecond);
+BENCHMARK(is_only_answer_per_call);
+BENCHMARK(random_puzzle)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(puzzle_for_code)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's mean time per iteration for the closing ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        seconds_[run.run_name.function_name] = run.real_accumulated_time / run.iterations;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void print_ratios() const {
+    const double brute = at("brute_force_per_call");
+    std::printf("\nratios in this run (one brute-force solve = %.3f ms):\n", brute * 1e3);
+    std::printf("  solve_guesses: %.0fx faster than the brute-force oracle per call\n",
+                brute / at("solve_guesses_per_call"));
+    std::printf("  is_only_answer: %.0fx faster than the brute-force oracle per call\n",
+                brute / at("is_only_answer_per_call"));
+    std::printf("  generate_random_puzzle: mean %.3f of one brute-force solve per puzzle\n",
+                at("random_puzzle") / brute);
+    std::printf("  find_puzzle_for_code: mean %.3f of one brute-force solve per puzzle\n",
+                at("puzzle_for_code") / brute);
+  }
+
+ private:
+  double at(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() ? 0.0 : found->second;
+  }
+  std::map<std::string, double> seconds_;
+};
+
+// The figures mean nothing if the solver is wrong: check it once on part of the corpus.
+bool solver_agrees_with_oracle() {
+  const auto& sets = corpus();
+  for (std::size_t index = 0; index < sets.size(); index += 16) {
+    if (solve_guesses(sets[index].guesses) != testing::brute_force_solve(sets[index].guesses)) {
+      std::fprintf(stderr, "solver and oracle disagree on corpus set %zu\n", index);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace safe_puzzle
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!safe_puzzle::solver_agrees_with_oracle()) {
+    return 1;
+  }
+  safe_puzzle::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_ratios();
+  benchmark::Shutdown();
+  return 0;
+}
