@@ -12,24 +12,34 @@ namespace detail {
 
 LaneTables make_lane_tables(std::span<const Guess> guesses) noexcept {
   LaneTables tables;
-  const std::size_t lanes = std::min(guesses.size(), MAX_LANES);
-  for (std::size_t lane = 0; lane < lanes; ++lane) {
-    const GuessLanes bit = GuessLanes{1} << lane;
-    tables.all |= bit;
+  tables.guesses = guesses;
+  tables.lane_count = std::min(guesses.size(), MAX_LANES);
+  for (std::size_t lane = 0; lane < tables.lane_count; ++lane) {
+    const auto bit = static_cast<GuessLanes>(1U << lane);
+    tables.all = static_cast<GuessLanes>(tables.all | bit);
     for (int slot = 0; slot < CODE_LENGTH; ++slot) {
-      tables.holds[slot][guesses[lane][slot]] |= bit;
-      tables.held[slot] = static_cast<DigitSet>(tables.held[slot] | digit_bit(guesses[lane][slot]));
+      const Digit digit = guesses[lane][slot];
+      tables.holds[digit] |= SlotLanes{bit} << slot_shift(slot);
+      tables.slot_of[digit] |= LaneSlots{1U << static_cast<unsigned>(slot)} << (8U * lane);
+      tables.held[slot] = static_cast<DigitSet>(tables.held[slot] | digit_bit(digit));
     }
   }
-  for (int slot = CODE_LENGTH - 1; slot >= 0; --slot) {
+  for (int slot = 0; slot < CODE_LENGTH; ++slot) {
     int most_sharing = 0;
-    for (int digit = 0; digit < DIGIT_COUNT; ++digit) {
-      tables.holders[slot][digit] = std::popcount(tables.holds[slot][digit]);
-      most_sharing = std::max(most_sharing, tables.holders[slot][digit]);
+    for (const SlotLanes lanes : tables.holds) {
+      most_sharing = std::max(most_sharing, count_bits(lanes_at(lanes, slot)));
     }
-    tables.match_capacity_from[slot] = tables.match_capacity_from[slot + 1] + most_sharing;
+    for (int sharing = 0; sharing < most_sharing; ++sharing) {
+      tables.sharing_at_least[sharing] |= 1U << static_cast<unsigned>(slot);
+    }
   }
   return tables;
+}
+
+ShapeState start_shape(const LaneTables& tables) noexcept {
+  ShapeState state;
+  state.matches_lacking = REQUIRED_MATCHES * static_cast<int>(tables.lane_count);
+  return state;
 }
 
 }  // namespace detail
@@ -67,32 +77,27 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
     return false;
   };
   const detail::LaneTables tables = detail::make_lane_tables(guesses);
-  auto complete_shape = [&](PartialCode& slots, DigitSet used) {
-    detail::complete_free_slots(tables, slots, 0, used, keep);
+  auto complete_shape = [&](const detail::ShapeState& shape) {
+    PartialCode slots = shape.slots;
+    detail::complete_free_slots(tables, slots, 0, shape.used, keep);
     return false;
   };
-  PartialCode slots{};
-  slots.fill(EMPTY_SLOT);
-  detail::search_shapes(tables, detail::start_state(tables), slots, complete_shape);
+  detail::search_shapes(tables, detail::start_shape(tables), 0, complete_shape);
   return {smallest.begin(), smallest.begin() + static_cast<std::ptrdiff_t>(kept)};
 }
 
 bool guess_is_still_possible(const PartialCode& partial, int depth, const Guess& guess,
                              DigitSet used) {
   const detail::LaneTables tables = detail::make_lane_tables(std::span(&guess, 1));
-  detail::SearchState state = detail::start_state(tables);
+  detail::ShapeState state = detail::start_shape(tables);
   for (int slot = 0; slot < depth; ++slot) {
-    detail::SearchState next;
-    if (!detail::place_digit(tables, state, partial[slot], next)) {
+    if (!detail::claim_slot(tables, state, slot, partial[slot])) {
       return false;
     }
-    state = next;
   }
   // `used` may name digits beyond the filled slots; they cannot be placed either.
-  for (int slot = depth; slot < CODE_LENGTH; ++slot) {
-    if ((used & digit_bit(guess[slot])) != 0) {
-      state.open[slot] = 0;
-    }
+  for (unsigned digits = used; digits != 0; digits &= digits - 1) {
+    state.closed |= tables.holds[std::countr_zero(digits)];
   }
   return (tables.all & ~detail::still_possible_lanes(state)) == 0;
 }

@@ -56,18 +56,21 @@ bool is_only_answer(const Code& code, std::span<const Guess> guesses) {
   if (!code_fits || near_code_also_fits(code, guesses)) {
     return false;
   }
-  const detail::LaneTables tables = detail::make_lane_tables(guesses);
+  detail::LaneTables tables = detail::make_lane_tables(guesses);
+  // Other answers mostly share much of the code's shape: look near it first.
+  for (std::size_t lane = 0; lane < tables.lane_count; ++lane) {
+    tables.try_first[lane] = match_mask(code, guesses[lane]);
+  }
   auto is_other_answer = [&](const Code& found) {
     return found != code && std::all_of(guesses.begin(), guesses.end(), [&found](const Guess& g) {
              return guess_fits_code(found, g);
            });
   };
-  auto shape_has_other_answer = [&](PartialCode& slots, DigitSet used) {
-    return detail::complete_free_slots(tables, slots, 0, used, is_other_answer);
+  auto shape_has_other_answer = [&](const detail::ShapeState& shape) {
+    PartialCode slots = shape.slots;
+    return detail::complete_free_slots(tables, slots, 0, shape.used, is_other_answer);
   };
-  PartialCode slots{};
-  slots.fill(EMPTY_SLOT);
-  return !detail::search_shapes(tables, detail::start_state(tables), slots, shape_has_other_answer);
+  return !detail::search_shapes(tables, detail::start_shape(tables), 0, shape_has_other_answer);
 }
 
 }  // namespace safe_puzzle
