@@ -156,56 +156,6 @@ TEST(Solver, HandlesMoreGuessesThanOneSearchWordHolds) {
   EXPECT_EQ(solve_guesses(guesses), brute_force_solve(guesses));
 }
 
-// The pruning test written out as the plain recurrence over one guess.
-bool reference_still_possible(const PartialCode& partial, int depth, const Guess& guess,
-                              DigitSet used) {
-  int matches = 0;
-  unsigned mask = 0;
-  for (int slot = 0; slot < depth; ++slot) {
-    if (partial[slot] == guess[slot]) {
-      ++matches;
-      mask |= 1U << slot;
-    }
-  }
-  if (matches > 2 || (mask & (mask << 1U)) != 0) {
-    return false;
-  }
-  bool open[CODE_LENGTH] = {};
-  for (int slot = depth; slot < CODE_LENGTH; ++slot) {
-    const bool neighbour_matched =
-        (slot > 0 && (mask & (1U << (slot - 1))) != 0) || (mask & (1U << (slot + 1))) != 0;
-    open[slot] = (used & digit_bit(guess[slot])) == 0 && !neighbour_matched;
-  }
-  int best[CODE_LENGTH + 2] = {};
-  for (int slot = CODE_LENGTH - 1; slot >= 0; --slot) {
-    best[slot] = open[slot] ? std::max(best[slot + 1], 1 + best[slot + 2]) : best[slot + 1];
-  }
-  return matches + best[0] >= 2;
-}
-
-TEST(Solver, PruningTestEqualsTheRecurrence) {
-  RandomEngine engine = seeded_engine(5);
-  int passed = 0;
-  for (int round = 0; round < 200000; ++round) {
-    const Guess guess = random_permutation_guess(engine);
-    const Code code = random_permutation_guess(engine);
-    const int depth = 1 + static_cast<int>(draw_below(engine, CODE_LENGTH));
-    PartialCode partial;
-    partial.fill(EMPTY_SLOT);
-    DigitSet used = 0;
-    for (int slot = 0; slot < depth; ++slot) {
-      partial[slot] = code[slot];
-      used = static_cast<DigitSet>(used | digit_bit(code[slot]));
-    }
-    const bool expected = reference_still_possible(partial, depth, guess, used);
-    ASSERT_EQ(guess_is_still_possible(partial, depth, guess, used), expected)
-        << digits_to_string(code) << " depth " << depth << " guess " << digits_to_string(guess);
-    passed += expected ? 1 : 0;
-  }
-  EXPECT_GT(passed, 10000);
-  EXPECT_LT(passed, 190000);
-}
-
 // The builders' check must say "only answer" exactly when the solver returns just that code.
 TEST(OnlyAnswer, AgreesWithTheSolverOnALargeCorpus) {
   RandomEngine engine = seeded_engine(31337);

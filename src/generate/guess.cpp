@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "generate/generate.hpp"
@@ -7,48 +10,71 @@ namespace safe_puzzle {
 
 namespace {
 
-// The `index`-th digit of `digits`, counting from 0 in ascending order.
-Digit nth_digit(unsigned digits, std::uint32_t index) noexcept {
-  for (; index > 0; --index) {
-    digits &= digits - 1;
+constexpr int POSITION_ORDERS = 5040;  // 7!
+
+// The two exact positions for one order of the positions: the first one, and the first later
+// one at distance two or more from it. Pairs with an end position come up slightly less often
+// than inner pairs; that is the puzzle's known distribution and is kept as it is.
+constexpr MatchMask exact_positions(const std::array<int, CODE_LENGTH>& order) {
+  const int first = order[0];
+  for (int index = 1; index < CODE_LENGTH; ++index) {
+    const int distance = order[index] > first ? order[index] - first : first - order[index];
+    if (distance >= 2) {
+      return static_cast<MatchMask>((1U << first) | (1U << order[index]));
+    }
   }
-  return static_cast<Digit>(std::countr_zero(digits));
+  return 0;  // unreachable: with seven positions a second pick always exists
 }
+
+// The exact positions of every order of the positions, so that one uniform draw among the
+// orders gives the pair with exactly the probability of a uniform shuffle followed by the scan.
+constexpr std::array<MatchMask, POSITION_ORDERS> EXACT_POSITIONS_BY_ORDER = [] {
+  std::array<MatchMask, POSITION_ORDERS> table{};
+  std::array<int, CODE_LENGTH> order{0, 1, 2, 3, 4, 5, 6};
+  int index = 0;
+  do {
+    table[index++] = exact_positions(order);
+  } while (std::next_permutation(order.begin(), order.end()));
+  return table;
+}();
+
+// For every set of digits, how many it holds and which they are in ascending order, so that a
+// uniform choice among candidates is one draw and two look-ups.
+struct DigitList {
+  std::uint8_t count = 0;
+  std::array<std::int8_t, DIGIT_COUNT> digits{};
+};
+
+constexpr std::array<DigitList, 1U << DIGIT_COUNT> DIGIT_LISTS = [] {
+  std::array<DigitList, 1U << DIGIT_COUNT> lists{};
+  for (unsigned set = 0; set < lists.size(); ++set) {
+    for (int digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if ((set >> digit) & 1U) {
+        lists[set].digits[lists[set].count++] = static_cast<std::int8_t>(digit);
+      }
+    }
+  }
+  return lists;
+}();
 
 }  // namespace
 
 Guess generate_guess(const Code& code, RandomEngine& engine) {
-  std::array<int, CODE_LENGTH> positions{0, 1, 2, 3, 4, 5, 6};
-  shuffle(std::span(positions), engine);
-
-  // The second exact position is the first later one at distance two or more from the first
-  // pick. This makes pairs with an end position slightly rarer than inner pairs; that is the
-  // puzzle's known distribution and is kept as it is.
-  const int first = positions[0];
-  int second = first;
-  for (int index = 1; index < CODE_LENGTH; ++index) {
-    if (std::abs(positions[index] - first) >= 2) {
-      second = positions[index];
-      break;
-    }
-  }
-
-  Guess guess;
-  guess.fill(EMPTY_SLOT);
+  const unsigned exact = EXACT_POSITIONS_BY_ORDER[draw_below(engine, POSITION_ORDERS)];
+  Guess guess = code;
   DigitSet taken = 0;
-  for (const int position : {first, second}) {
-    guess[position] = code[position];
-    taken = static_cast<DigitSet>(taken | digit_bit(code[position]));
+  for (unsigned positions = exact; positions != 0; positions &= positions - 1) {
+    taken = static_cast<DigitSet>(taken | digit_bit(code[std::countr_zero(positions)]));
   }
-  // Never the code's own digit elsewhere, so the matches stay at two.
-  for (int position = 0; position < CODE_LENGTH; ++position) {
-    if (guess[position] != EMPTY_SLOT) {
-      continue;
-    }
+  // Never the code's own digit elsewhere, so the matches stay at two; each candidate digit, in
+  // ascending order, is equally likely.
+  for (unsigned positions = ~exact & ((1U << CODE_LENGTH) - 1); positions != 0;
+       positions &= positions - 1) {
+    const int position = std::countr_zero(positions);
     const unsigned candidates =
-        ((1U << DIGIT_COUNT) - 1U) & ~unsigned{taken} & ~unsigned{digit_bit(code[position])};
-    const auto count = static_cast<std::uint32_t>(std::popcount(candidates));
-    const Digit digit = nth_digit(candidates, draw_below(engine, count));
+        ((1U << DIGIT_COUNT) - 1) & ~unsigned{taken} & ~unsigned{digit_bit(code[position])};
+    const DigitList& list = DIGIT_LISTS[candidates];
+    const Digit digit = list.digits[draw_below(engine, list.count)];
     guess[position] = digit;
     taken = static_cast<DigitSet>(taken | digit_bit(digit));
   }

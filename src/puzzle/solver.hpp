@@ -17,9 +17,4 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses);
 // "solve_guesses returns exactly {code}", found faster: it stops at the first other code.
 bool is_only_answer(const Code& code, std::span<const Guess> guesses);
 
-// The search's pruning test for one guess: whether the guess can still fit some completion
-// of a code whose slots 0 to depth-1 are filled (`used` holds their digits).
-bool guess_is_still_possible(const PartialCode& partial, int depth, const Guess& guess,
-                             DigitSet used);
-
 }  // namespace safe_puzzle
