@@ -23,9 +23,7 @@ const std::vector<Puzzle>& corpus() {
     RandomEngine engine = seeded_engine(CORPUS_SEED);
     std::vector<Puzzle> result(CORPUS_SIZE);
     for (Puzzle& puzzle : result) {
-      std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-      shuffle(std::span(digits), engine);
-      std::copy_n(digits.begin(), CODE_LENGTH, puzzle.code.begin());
+      puzzle.code = random_code(engine);
       for (Guess& guess : puzzle.guesses) {
         guess = generate_guess(puzzle.code, engine);
       }
@@ -79,26 +77,31 @@ void puzzle_for_code(benchmark::State& state) {
   }
 }
 
+// The oracle runs before and after the rest; the ratios use the mean of the two, so that a
+// machine whose speed drifts during the run skews them less.
+BENCHMARK(brute_force_per_call)->Name("brute_force_before")->Unit(benchmark::kMillisecond);
 BENCHMARK(solve_guesses_per_call);
-BENCHMARK(brute_force_per_call)->Unit(benchmark::kMillisecond);
 BENCHMARK(is_only_answer_per_call);
 BENCHMARK(random_puzzle)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
 BENCHMARK(puzzle_for_code)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(brute_force_per_call)->Name("brute_force_after")->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time per iteration for the closing ratios.
+// Keeps each benchmark's mean processor time per iteration for the closing ratios: processor
+// time leaves out the time the process waits for a core on a busy machine.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds_[run.run_name.function_name] = run.real_accumulated_time / run.iterations;
+        seconds_[run.run_name.function_name] =
+            run.cpu_accumulated_time / static_cast<double>(run.iterations);
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void print_ratios() const {
-    const double brute = at("brute_force_per_call");
+    const double brute = (at("brute_force_before") + at("brute_force_after")) / 2;
     std::printf("\nratios in this run (one brute-force solve = %.3f ms):\n", brute * 1e3);
     std::printf("  solve_guesses: %.0fx faster than the brute-force oracle per call\n",
                 brute / at("solve_guesses_per_call"));

@@ -42,10 +42,10 @@ TEST(Random, SeededEnginesAreReproducibleEverywhere) {
   for (int round = 0; round < 3; ++round) {
     drawn += digits_to_string(generate_guess(code, engine)) + " ";
   }
-  EXPECT_EQ(drawn, "0249658 6102475 8903726 ");
+  EXPECT_EQ(drawn, "2473058 7920468 2081436 ");
 }
 
-TEST(Random, BoundedDrawsAndShufflesAreUniform) {
+TEST(Random, BoundedDrawsAreUniform) {
   RandomEngine engine = seeded_engine(3);
   constexpr int draws = 700000;
   std::vector<double> counts(7);
@@ -54,20 +54,30 @@ TEST(Random, BoundedDrawsAndShufflesAreUniform) {
   }
   // 6 degrees of freedom: 22.46 is the 0.1% point.
   EXPECT_LT(chi_square(counts, std::vector<double>(7, 1.0 / 7), draws), 22.46);
+}
 
-  std::map<std::array<int, 3>, double> orders;
-  for (int round = 0; round < 600000; ++round) {
-    std::array<int, 3> items{0, 1, 2};
-    shuffle(std::span(items), engine);
-    orders[items] += 1;
+TEST(Random, CodesAreUniformOverArrangements) {
+  // The digits at the two ends: 90 outcomes, all equally likely.
+  RandomEngine engine = seeded_engine(4);
+  constexpr int draws = 900000;
+  std::vector<double> counts(100);
+  for (int round = 0; round < draws; ++round) {
+    const Code code = random_code(engine);
+    ASSERT_EQ(std::set<Digit>(code.begin(), code.end()).size(), 7U);
+    counts[code[0] * 10 + code[6]] += 1;
   }
-  ASSERT_EQ(orders.size(), 6U);
   std::vector<double> observed;
-  for (const auto& [order, count] : orders) {
-    observed.push_back(count);
+  for (int first = 0; first < 10; ++first) {
+    for (int last = 0; last < 10; ++last) {
+      if (first == last) {
+        EXPECT_EQ(counts[first * 10 + last], 0);
+      } else {
+        observed.push_back(counts[first * 10 + last]);
+      }
+    }
   }
-  // 5 degrees of freedom: 20.52 is the 0.1% point.
-  EXPECT_LT(chi_square(observed, std::vector<double>(6, 1.0 / 6), 600000), 20.52);
+  // 89 degrees of freedom: 135.98 is the 0.1% point.
+  EXPECT_LT(chi_square(observed, std::vector<double>(90, 1.0 / 90), draws), 135.98);
 }
 
 TEST(GenerateGuess, EveryGuessFitsItsCodeAndOnlyAtTwoPlaces) {

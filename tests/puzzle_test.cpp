@@ -31,13 +31,8 @@ std::vector<std::string> rendered(const std::vector<Code>& codes) {
   return texts;
 }
 
-Guess random_permutation_guess(RandomEngine& engine) {
-  std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  shuffle(std::span(digits), engine);
-  Guess guess{};
-  std::copy_n(digits.begin(), CODE_LENGTH, guess.begin());
-  return guess;
-}
+// Any seven distinct digits.
+Guess random_permutation_guess(RandomEngine& engine) { return random_code(engine); }
 
 TEST(DigitsToString, RendersEachDigitWithoutSeparators) {
   const std::vector<Digit> some{0, 5, 9};
@@ -106,10 +101,7 @@ TEST(Solver, EqualsBruteForceOnThousandsOfGuessSets) {
   RandomEngine engine = seeded_engine(2024);
   std::vector<std::vector<Guess>> sets;
   for (int round = 0; round < 1500; ++round) {  // drawn as the builders draw them
-    std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    shuffle(std::span(digits), engine);
-    Code code{};
-    std::copy_n(digits.begin(), CODE_LENGTH, code.begin());
+    const Code code = random_code(engine);
     std::vector<Guess> guesses;
     for (int index = 0; index < GUESS_COUNT; ++index) {
       guesses.push_back(generate_guess(code, engine));

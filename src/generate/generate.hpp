@@ -11,6 +11,9 @@ namespace safe_puzzle {
 inline constexpr int MAX_PUZZLE_ATTEMPTS = 100'000;
 inline constexpr int MAX_GUESS_DRAWS = 1'000;
 
+// Seven distinct digits, every arrangement equally likely.
+Code random_code(RandomEngine& engine);
+
 // A guess with seven distinct digits that matches `code` at exactly two positions, at least
 // two apart, and differs from it everywhere else.
 Guess generate_guess(const Code& code, RandomEngine& engine);

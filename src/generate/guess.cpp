@@ -59,8 +59,18 @@ constexpr std::array<DigitList, 1U << DIGIT_COUNT> DIGIT_LISTS = [] {
 
 }  // namespace
 
+// One draw decides a whole guess, as one number in mixed radix whose parts are independent and
+// uniform: the order of the positions, and for each of the five other positions a number
+// below 840. Every count of candidates (3 to 8) divides 840, so scaling that number down to
+// the count picks each candidate equally often.
+constexpr std::uint64_t CHOICE_RANGE = 840;
+constexpr std::uint64_t GUESS_OUTCOMES =
+    POSITION_ORDERS * CHOICE_RANGE * CHOICE_RANGE * CHOICE_RANGE * CHOICE_RANGE * CHOICE_RANGE;
+
 Guess generate_guess(const Code& code, RandomEngine& engine) {
-  const unsigned exact = EXACT_POSITIONS_BY_ORDER[draw_below(engine, POSITION_ORDERS)];
+  std::uint64_t outcome = draw_below_wide<GUESS_OUTCOMES>(engine);
+  const unsigned exact = EXACT_POSITIONS_BY_ORDER[outcome % POSITION_ORDERS];
+  outcome /= POSITION_ORDERS;
   Guess guess = code;
   DigitSet taken = 0;
   for (unsigned positions = exact; positions != 0; positions &= positions - 1) {
@@ -74,11 +84,29 @@ Guess generate_guess(const Code& code, RandomEngine& engine) {
     const unsigned candidates =
         ((1U << DIGIT_COUNT) - 1) & ~unsigned{taken} & ~unsigned{digit_bit(code[position])};
     const DigitList& list = DIGIT_LISTS[candidates];
-    const Digit digit = list.digits[draw_below(engine, list.count)];
+    const auto choice = static_cast<unsigned>(outcome % CHOICE_RANGE);
+    outcome /= CHOICE_RANGE;
+    const Digit digit = list.digits[choice * list.count / CHOICE_RANGE];
     guess[position] = digit;
     taken = static_cast<DigitSet>(taken | digit_bit(digit));
   }
   return guess;
+}
+
+// The same mixed-radix idea: the k-th of the digits still free, for k below 10, 9, ..., 4.
+Code random_code(RandomEngine& engine) {
+  constexpr std::uint32_t arrangements = 10 * 9 * 8 * 7 * 6 * 5 * 4;
+  std::uint32_t outcome = draw_below(engine, arrangements);
+  unsigned free = (1U << DIGIT_COUNT) - 1;
+  Code code;
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    const auto choices = static_cast<std::uint32_t>(DIGIT_COUNT - position);
+    const DigitList& list = DIGIT_LISTS[free];
+    code[position] = list.digits[outcome % choices];
+    outcome /= choices;
+    free &= ~(1U << static_cast<unsigned>(code[position]));
+  }
+  return code;
 }
 
 }  // namespace safe_puzzle

@@ -8,18 +8,6 @@
 
 namespace safe_puzzle {
 
-namespace {
-
-Code random_code(RandomEngine& engine) {
-  std::array<Digit, DIGIT_COUNT> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  shuffle(std::span(digits), engine);
-  Code code;
-  std::copy_n(digits.begin(), CODE_LENGTH, code.begin());
-  return code;
-}
-
-}  // namespace
-
 Puzzle generate_random_puzzle(RandomEngine& engine) {
   for (;;) {
     Puzzle puzzle;

@@ -4,14 +4,26 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
-#include <utility>
 
 namespace safe_puzzle {
 
-// xoshiro256**: 256 bits of state, seeded in full.
+// xoshiro256**: 256 bits of state, seeded in full. Bounded draws take 32 bits, so each 64-bit
+// output serves two of them.
 struct RandomEngine {
   std::array<std::uint64_t, 4> state{};
+  std::uint32_t spare = 0;
+  bool has_spare = false;
+
+  std::uint32_t next32() noexcept {
+    if (has_spare) {
+      has_spare = false;
+      return spare;
+    }
+    const std::uint64_t bits = next();
+    spare = static_cast<std::uint32_t>(bits);
+    has_spare = true;
+    return static_cast<std::uint32_t>(bits >> 32U);
+  }
 
   std::uint64_t next() noexcept {
     const std::uint64_t result = rotate_left(state[1] * 5, 7) * 9;
@@ -40,25 +52,29 @@ RandomEngine& thread_engine();
 // A uniform draw from 0 to bound-1 (bound >= 1), without modulo bias: the multiply-shift
 // method with the rare biased results rejected.
 inline std::uint32_t draw_below(RandomEngine& engine, std::uint32_t bound) noexcept {
-  std::uint64_t product = (engine.next() >> 32U) * bound;
+  std::uint64_t product = std::uint64_t{engine.next32()} * bound;
   auto low = static_cast<std::uint32_t>(product);
   if (low < bound) {
     const std::uint32_t threshold = (0U - bound) % bound;
     while (low < threshold) {
-      product = (engine.next() >> 32U) * bound;
+      product = std::uint64_t{engine.next32()} * bound;
       low = static_cast<std::uint32_t>(product);
     }
   }
   return static_cast<std::uint32_t>(product >> 32U);
 }
 
-// Fisher-Yates: every order equally likely.
-template <class T, std::size_t Extent>
-void shuffle(std::span<T, Extent> items, RandomEngine& engine) noexcept {
-  for (std::size_t last = items.size(); last > 1; --last) {
-    const std::size_t pick = draw_below(engine, static_cast<std::uint32_t>(last));
-    std::swap(items[last - 1], items[pick]);
+// A uniform draw from 0 to Bound-1 for bounds beyond 32 bits: outputs below 2^64 mod Bound are
+// rejected, which leaves a whole number of copies of the range.
+template <std::uint64_t Bound>
+std::uint64_t draw_below_wide(RandomEngine& engine) noexcept {
+  static_assert(Bound > 0);
+  constexpr std::uint64_t rejected = (0 - Bound) % Bound;
+  std::uint64_t bits = engine.next();
+  while (bits < rejected) {
+    bits = engine.next();
   }
+  return (bits - rejected) % Bound;
 }
 
 }  // namespace safe_puzzle

@@ -7,8 +7,8 @@
 //   - where the guesses hold the same digit, either both pairs take that slot or neither does;
 //   - where they differ, at most one of the pairs takes it;
 //   - a digit that one guess puts into the code may not stand at another slot in the other's pair.
-// The pairs each earlier pick allows for each later guess are tabled once per guess set, so
-// picking is a matter of intersecting small bit sets. The picks fix the digits of the slots they
+// What each pick allows for each later guess comes from a few table look-ups, so picking is a
+// matter of intersecting small bit sets. The picks fix the digits of the slots they
 // cover (the shape); the other slots are free and take distinct unused digits that no guess
 // holds there.
 
@@ -46,18 +46,91 @@ inline constexpr PairSet ALL_PAIRS = (1U << PAIR_COUNT) - 1;
 // checked on each code found.
 inline constexpr std::size_t MAX_LANES = 8;
 
+// Per slot, the pairs that cover it.
+inline constexpr std::array<PairSet, CODE_LENGTH> PAIRS_COVERING = [] {
+  std::array<PairSet, CODE_LENGTH> covering{};
+  for (int pair = 0; pair < PAIR_COUNT; ++pair) {
+    for (int slot = 0; slot < CODE_LENGTH; ++slot) {
+      if ((MATCH_PAIRS[pair] >> slot) & 1U) {
+        covering[slot] = static_cast<PairSet>(covering[slot] | (1U << pair));
+      }
+    }
+  }
+  return covering;
+}();
+
+// Per set of slots, the pairs that cover none of them.
+inline constexpr std::array<PairSet, 1U << CODE_LENGTH> PAIRS_AVOIDING = [] {
+  std::array<PairSet, 1U << CODE_LENGTH> avoiding{};
+  for (unsigned slots = 0; slots < avoiding.size(); ++slots) {
+    for (int pair = 0; pair < PAIR_COUNT; ++pair) {
+      if ((MATCH_PAIRS[pair] & slots) == 0) {
+        avoiding[slots] = static_cast<PairSet>(avoiding[slots] | (1U << pair));
+      }
+    }
+  }
+  return avoiding;
+}();
+
+inline constexpr std::int8_t NOWHERE = CODE_LENGTH;
+
 struct PairTables {
   std::span<const Guess> guesses;  // the first `lane_count` of them take part
   std::size_t lane_count = 0;
-  // allowed[g][i][h], for h > g: the pairs of guess h that hold together with pair i of guess g.
-  PairSet allowed[MAX_LANES][PAIR_COUNT][MAX_LANES]{};
+  // equal_slots[g][h]: the slots where guesses g and h hold the same digit.
+  std::uint8_t equal_slots[MAX_LANES][MAX_LANES]{};
+  // slot_of[g][d]: the slot where guess g holds digit d, or NOWHERE.
+  std::int8_t slot_of[MAX_LANES][DIGIT_COUNT]{};
   // The digits that some guess holds at slot k: a free slot may hold none of them.
   DigitSet held[CODE_LENGTH]{};
   // Per guess, pairs to try first: where a known answer matches it, when looking for another.
   PairSet try_first[MAX_LANES]{};
+  // allowed[g][i][h], for h > g: the pairs of guess h that hold together with pair i of guess g,
+  // worked out the first time pair i of guess g is picked (bit i of worked_out[g]). The rest stays
+  // uninitialised: a search meets only some of the entries, and clearing them all would cost
+  // more than working them out.
+  PairSet worked_out[MAX_LANES]{};
+  PairSet allowed[MAX_LANES][PAIR_COUNT][MAX_LANES];
 };
 
 PairTables make_pair_tables(std::span<const Guess> guesses) noexcept;
+
+// The pairs of guess `other` that hold together with pair `pair` of guess `lane`: the digits the
+// two pairs fix must agree where they share a slot, be distinct elsewhere, and match neither
+// guess outside its own pair.
+inline PairSet work_out_allowed_pairs(const PairTables& tables, std::size_t lane, int pair,
+                                      std::size_t other) noexcept {
+  const unsigned equal = tables.equal_slots[lane][other];
+  const unsigned covered = MATCH_PAIRS[pair];
+  // Where the guesses agree, both pairs take the slot or neither does.
+  unsigned pairs = PAIRS_AVOIDING[equal & ~covered];
+  const Guess& guess = tables.guesses[lane];
+  for (unsigned slots = covered; slots != 0; slots &= slots - 1) {
+    const int slot = std::countr_zero(slots);
+    // Where they differ, the slot holds this pair's digit, so `other` cannot match there.
+    pairs &= ((equal >> slot) & 1U) != 0 ? PAIRS_COVERING[slot] : ~unsigned{PAIRS_COVERING[slot]};
+    // Nor can `other` match that digit anywhere else.
+    const int elsewhere = tables.slot_of[other][guess[slot]];
+    if (elsewhere != slot && elsewhere != NOWHERE) {
+      pairs &= ~unsigned{PAIRS_COVERING[elsewhere]};
+    }
+  }
+  return static_cast<PairSet>(pairs);
+}
+
+// The row of `allowed` for pair `pair` of guess `lane`.
+inline const PairSet* allowed_pairs(PairTables& tables, std::size_t lane, int pair) noexcept {
+  PairSet* row = tables.allowed[lane][pair];
+  if (((tables.worked_out[lane] >> pair) & 1U) == 0) {
+    tables.worked_out[lane] = static_cast<PairSet>(tables.worked_out[lane] | (1U << pair));
+    // Picks go in the order of the guesses, so only later guesses need a row entry.
+    const std::size_t lanes = std::min(tables.lane_count, MAX_LANES);
+    for (std::size_t later = lane + 1; later < lanes; ++later) {
+      row[later] = work_out_allowed_pairs(tables, lane, pair, later);
+    }
+  }
+  return row;
+}
 
 // The pair picked for each guess so far.
 using PairPicks = std::array<int, MAX_LANES>;
@@ -66,20 +139,21 @@ using PairPicks = std::array<int, MAX_LANES>;
 // earlier pick allows). `on_picks(picks)` gets every complete set of picks and returns true to
 // stop; so does this when stopped.
 template <class OnPicks>
-bool search_pairs(const PairTables& tables, const std::array<PairSet, MAX_LANES>& options,
+bool search_pairs(PairTables& tables, const std::array<PairSet, MAX_LANES>& options,
                   std::size_t lane, PairPicks& picks, OnPicks& on_picks) {
-  if (lane == tables.lane_count) {
+  const std::size_t lanes = std::min(tables.lane_count, MAX_LANES);
+  if (lane >= lanes) {
     return on_picks(picks);
   }
   const PairSet first = options[lane] & tables.try_first[lane];
   for (const unsigned group : {unsigned{first}, options[lane] & ~unsigned{first}}) {
     for (unsigned pairs = group; pairs != 0; pairs &= pairs - 1) {
       const int pair = std::countr_zero(pairs);
+      const PairSet* allowed = allowed_pairs(tables, lane, pair);
       std::array<PairSet, MAX_LANES> narrowed = options;
       bool open = true;
-      const std::size_t lanes = std::min(tables.lane_count, MAX_LANES);
       for (std::size_t later = lane + 1; later < lanes && open; ++later) {
-        narrowed[later] &= tables.allowed[lane][pair][later];
+        narrowed[later] &= allowed[later];
         open = narrowed[later] != 0;
       }
       picks[lane] = pair;
@@ -94,7 +168,7 @@ bool search_pairs(const PairTables& tables, const std::array<PairSet, MAX_LANES>
 // Runs `on_shape(slots, used)` on every shape: the slots that the picked pairs fix (EMPTY_SLOT
 // where free) and their digits. Stops when it returns true, and then returns true.
 template <class OnShape>
-bool search_shapes(const PairTables& tables, OnShape& on_shape) {
+bool search_shapes(PairTables& tables, OnShape& on_shape) {
   std::array<PairSet, MAX_LANES> options;
   options.fill(ALL_PAIRS);
   PairPicks picks{};

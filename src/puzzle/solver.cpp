@@ -40,7 +40,7 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
     }
     return false;
   };
-  const detail::PairTables tables = detail::make_pair_tables(guesses);
+  detail::PairTables tables = detail::make_pair_tables(guesses);
   auto complete_shape = [&](PartialCode& slots, DigitSet used) {
     detail::complete_free_slots(tables, slots, 0, used, keep);
     return false;
