@@ -63,14 +63,22 @@ constexpr std::array<DigitList, 1U << DIGIT_COUNT> DIGIT_LISTS = [] {
 // uniform: the order of the positions, and for each of the five other positions a number
 // below 840. Every count of candidates (3 to 8) divides 840, so scaling that number down to
 // the count picks each candidate equally often.
-constexpr std::uint64_t CHOICE_RANGE = 840;
+constexpr std::uint32_t CHOICE_RANGE = 840;
+constexpr std::uint32_t TWO_CHOICES = CHOICE_RANGE * CHOICE_RANGE;
 constexpr std::uint64_t GUESS_OUTCOMES =
-    POSITION_ORDERS * CHOICE_RANGE * CHOICE_RANGE * CHOICE_RANGE * CHOICE_RANGE * CHOICE_RANGE;
+    std::uint64_t{POSITION_ORDERS} * TWO_CHOICES * TWO_CHOICES * CHOICE_RANGE;
 
 Guess generate_guess(const Code& code, RandomEngine& engine) {
-  std::uint64_t outcome = draw_below_wide<GUESS_OUTCOMES>(engine);
+  const std::uint64_t outcome = draw_below_wide<GUESS_OUTCOMES>(engine);
   const unsigned exact = EXACT_POSITIONS_BY_ORDER[outcome % POSITION_ORDERS];
-  outcome /= POSITION_ORDERS;
+  // The five choices, taken apart in 32-bit arithmetic.
+  const std::uint64_t choice_part = outcome / POSITION_ORDERS;
+  const auto low = static_cast<std::uint32_t>(choice_part % TWO_CHOICES);
+  const auto high = static_cast<std::uint32_t>(choice_part / TWO_CHOICES);
+  const std::array<std::uint32_t, CODE_LENGTH - REQUIRED_MATCHES> choices{
+      low % CHOICE_RANGE, low / CHOICE_RANGE, high % CHOICE_RANGE,
+      high / CHOICE_RANGE % CHOICE_RANGE, high / TWO_CHOICES};
+
   Guess guess = code;
   DigitSet taken = 0;
   for (unsigned positions = exact; positions != 0; positions &= positions - 1) {
@@ -78,15 +86,14 @@ Guess generate_guess(const Code& code, RandomEngine& engine) {
   }
   // Never the code's own digit elsewhere, so the matches stay at two; each candidate digit, in
   // ascending order, is equally likely.
+  const std::uint32_t* choice = choices.data();
   for (unsigned positions = ~exact & ((1U << CODE_LENGTH) - 1); positions != 0;
        positions &= positions - 1) {
     const int position = std::countr_zero(positions);
     const unsigned candidates =
         ((1U << DIGIT_COUNT) - 1) & ~unsigned{taken} & ~unsigned{digit_bit(code[position])};
     const DigitList& list = DIGIT_LISTS[candidates];
-    const auto choice = static_cast<unsigned>(outcome % CHOICE_RANGE);
-    outcome /= CHOICE_RANGE;
-    const Digit digit = list.digits[choice * list.count / CHOICE_RANGE];
+    const Digit digit = list.digits[*choice++ * list.count / CHOICE_RANGE];
     guess[position] = digit;
     taken = static_cast<DigitSet>(taken | digit_bit(digit));
   }

@@ -15,7 +15,7 @@ Puzzle generate_random_puzzle(RandomEngine& engine) {
     for (Guess& guess : puzzle.guesses) {
       guess = generate_guess(puzzle.code, engine);
     }
-    if (is_only_answer(puzzle.code, puzzle.guesses)) {
+    if (is_only_fitting_answer(puzzle.code, puzzle.guesses)) {
       return puzzle;
     }
   }
@@ -38,7 +38,7 @@ std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engin
         puzzle.guesses[drawn++] = guess;
       }
     }
-    if (drawn == GUESS_COUNT && is_only_answer(code, puzzle.guesses)) {
+    if (drawn == GUESS_COUNT && is_only_fitting_answer(code, puzzle.guesses)) {
       return puzzle;
     }
   }

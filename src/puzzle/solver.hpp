@@ -17,4 +17,7 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses);
 // "solve_guesses returns exactly {code}", found faster: it stops at the first other code.
 bool is_only_answer(const Code& code, std::span<const Guess> guesses);
 
+// The same for a code known to fit every guess, as a drawn code fits its own guesses.
+bool is_only_fitting_answer(const Code& code, std::span<const Guess> guesses);
+
 }  // namespace safe_puzzle
