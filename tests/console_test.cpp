@@ -6,6 +6,7 @@
 #include "console/entry.hpp"
 #include "console/input.hpp"
 #include "console/line_buffer.hpp"
+#include "console/utf16.hpp"
 #include "console/utf8.hpp"
 #include "puzzle/digits.hpp"
 
@@ -205,6 +206,55 @@ TEST(LineBuffer, ReportsAFailedRead) {
   const auto lines = read_all_lines({"1\npartial", 0, 4, true}, last);
   EXPECT_EQ(lines, (std::vector<std::string>{"1\n"}));
   EXPECT_EQ(last, ReadStatus::Failed);
+}
+
+}  // namespace
+}  // namespace safe_puzzle
+
+namespace safe_puzzle {
+namespace {
+
+TEST(Utf16, RoundTripsEveryPlane) {
+  const std::string text = "q 密碼\xE3\x80\x80\xF0\x9F\x94\x92\x7F";
+  const std::u16string wide = utf8_to_utf16(text);
+  EXPECT_EQ(wide, u"q 密碼\u3000\U0001F512\x7F");
+  EXPECT_EQ(utf16_to_utf8(wide), text);
+}
+
+TEST(Utf16, UnpairedSurrogatesBecomeInvalidUtf8) {
+  for (const std::u16string& wide :
+       {std::u16string(u"a\xD800"), std::u16string(u"\xDC00z"), std::u16string(u"\xD800\xD800")}) {
+    EXPECT_FALSE(is_valid_utf8(utf16_to_utf8(wide)));
+  }
+}
+
+TEST(ConsoleLines, JoinsASurrogatePairSplitBetweenReads) {
+  std::u16string pending = u"1\xD83D";  // the first read ends inside a pair
+  std::string line;
+  EXPECT_EQ(take_console_line(pending, false, line), ConsoleLine::NeedMore);
+  pending += u"\xDD12\r\n2\r\n";
+  ASSERT_EQ(take_console_line(pending, false, line), ConsoleLine::Line);
+  EXPECT_EQ(line, "1\xF0\x9F\x94\x92\r\n");
+  ASSERT_EQ(take_console_line(pending, false, line), ConsoleLine::Line);
+  EXPECT_EQ(line, "2\r\n");
+  EXPECT_EQ(take_console_line(pending, false, line), ConsoleLine::NeedMore);
+}
+
+TEST(ConsoleLines, CtrlZAtTheStartOfALineEndsInput) {
+  std::u16string pending = u"\x1A\r\n";
+  std::string line;
+  EXPECT_EQ(take_console_line(pending, false, line), ConsoleLine::End);
+  pending = u"a\x1A\r\n";  // not at the start: an ordinary character
+  ASSERT_EQ(take_console_line(pending, false, line), ConsoleLine::Line);
+  EXPECT_EQ(line, "a\x1A\r\n");
+}
+
+TEST(ConsoleLines, WhatIsLeftAtTheEndIsALastLine) {
+  std::u16string pending = u"q";
+  std::string line;
+  ASSERT_EQ(take_console_line(pending, true, line), ConsoleLine::Line);
+  EXPECT_EQ(line, "q");
+  EXPECT_EQ(take_console_line(pending, true, line), ConsoleLine::End);
 }
 
 }  // namespace

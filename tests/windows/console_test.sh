@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Drives the Windows program in a real console: Wine gives a program run from a terminal a
+# console, so this runs it inside a private tmux server, types into it and reads the screen.
+# The input is chosen so that only correct UTF-16 decoding gives the expected answers.
+#
+#   console_test.sh <safe-puzzle.exe>
+set -euo pipefail
+
+program=$1
+server="safe-puzzle-console-$$"
+work=$(mktemp -d)
+cleanup() {
+  tmux -L "$server" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screen() { tmux -L "$server" capture-pane -p -J -t console; }
+
+fail() {
+  echo "console test: $1" >&2
+  echo "--- screen ---" >&2
+  screen >&2 || true
+  exit 1
+}
+
+# Waits until the screen shows `text`, for up to 30 seconds.
+wait_for() {
+  local text=$1
+  for _ in $(seq 1 300); do
+    if screen | grep -qF -- "$text"; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "timed out waiting for: $text"
+}
+
+type_line() {
+  tmux -L "$server" send-keys -t console -l -- "$1"
+  tmux -L "$server" send-keys -t console C-m
+}
+
+menu="請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出):"
+tmux -L "$server" new-session -d -s console -x 160 -y 50 \
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all wine '$program'; echo \$? > '$work/status'; sleep 60"
+
+# The menu's Chinese text shows as written.
+wait_for "$menu"
+
+# "1" between ideographic spaces opens the manual screen: the spaces arrive as U+3000 and are
+# trimmed, which a read that mangled them into single bytes would not allow.
+type_line $'\u30001\u3000'
+wait_for "請輸入四個7位數的猜測，每個數字不能重複："
+wait_for "請輸入第 1 個猜測（或輸入 q 返回選單）："
+
+# Seven full-width digits are 21 bytes of UTF-8: the wrong-length message, not "digits only".
+type_line "０１２３４５６"
+wait_for "輸入不合法，必須為 7 個數字"
+if screen | grep -qF "輸入不合法，請只輸入數字。"; then
+  fail "full-width digits were not decoded as three-byte characters"
+fi
+
+# The quit word at the prompt brings the menu back; at the menu it ends the program.
+type_line "q"
+for _ in $(seq 1 300); do
+  [ "$(screen | grep -cF -- "$menu")" -ge 2 ] && break
+  sleep 0.1
+done
+type_line "q"
+for _ in $(seq 1 300); do
+  [ -s "$work/status" ] && break
+  sleep 0.1
+done
+[ -s "$work/status" ] || fail "the program did not end after the quit word"
+status=$(cat "$work/status")
+[ "$status" = "0" ] || fail "exit status $status, expected 0"
+echo "console test passed"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a command with a fresh, private Wine prefix, Wine's server started first (or each test
+# waits for Wine's helpers), and everything stopped and removed afterwards.
+set -euo pipefail
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX WINEDEBUG=-all
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+wineserver -p </dev/null >/dev/null 2>&1 || true  # exits 2 when a server already runs
+wineboot -i </dev/null >/dev/null 2>&1 || true
+"$@"
