@@ -6,7 +6,7 @@ JOBS ?= 2
 CMAKE_FLAGS ?=
 MINGW_CXX = x86_64-w64-mingw32-g++-posix
 
-.PHONY: run test test-windows bench clean
+.PHONY: run test test-windows check test-sanitize fuzz tidy format-check bench bench-build clean
 
 run:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -31,10 +31,40 @@ test-windows:
 	tests/windows/with_wine.sh \
 	  ctest --test-dir $(BUILD_DIR)-windows -j $(JOBS) --output-on-failure --no-tests=error
 
-bench:
-	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_BENCH=ON
-	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target safe-puzzle-bench
+# Quality gates: the tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
+# targets for FUZZ_SECONDS each, clang-tidy and clang-format. All need clang.
+FUZZ_SECONDS ?= 60
+SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
+
+check: format-check tidy test-sanitize fuzz
+
+test-sanitize:
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSAFE_PUZZLE_SANITIZE=ON -DSAFE_PUZZLE_WERROR=ON
+	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR)-sanitize -j $(JOBS) --output-on-failure --no-tests=error
+
+fuzz:
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSAFE_PUZZLE_FUZZ=ON -DSAFE_PUZZLE_WERROR=ON
+	cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target input_fuzz session_fuzz
+	tests/fuzz/run_fuzzers.sh $(abspath $(BUILD_DIR)-fuzz) $(FUZZ_SECONDS)
+
+tidy:
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-tidy -DSAFE_PUZZLE_TIDY=ON -DSAFE_PUZZLE_TESTS=OFF
+	cmake --build $(BUILD_DIR)-tidy -j $(JOBS)
+
+format-check:
+	clang-format --dry-run --Werror $(SOURCES)
+
+bench: bench-build
 	./$(BUILD_DIR)-bench/bench/safe-puzzle-bench
 
+bench-build:
+	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_BENCH=ON \
+	  -DSAFE_PUZZLE_WERROR=ON
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target safe-puzzle-bench
+
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-windows
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-windows $(BUILD_DIR)-sanitize \
+	  $(BUILD_DIR)-fuzz $(BUILD_DIR)-tidy

@@ -10,7 +10,7 @@
 namespace safe_puzzle {
 
 struct LineBuffer {
-  static constexpr std::size_t CHUNK_SIZE = 64 * 1024;
+  static constexpr std::size_t CHUNK_SIZE = std::size_t{64} * 1024;
 
   std::array<char, CHUNK_SIZE> chunk{};
   std::size_t begin = 0;

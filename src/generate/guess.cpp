@@ -42,15 +42,15 @@ constexpr std::array<MatchMask, POSITION_ORDERS> EXACT_POSITIONS_BY_ORDER = [] {
 // uniform choice among candidates is one draw and two look-ups.
 struct DigitList {
   std::uint8_t count = 0;
-  std::array<std::int8_t, DIGIT_COUNT> digits{};
+  std::array<std::uint8_t, DIGIT_COUNT> digits{};
 };
 
 constexpr std::array<DigitList, 1U << DIGIT_COUNT> DIGIT_LISTS = [] {
   std::array<DigitList, 1U << DIGIT_COUNT> lists{};
   for (unsigned set = 0; set < lists.size(); ++set) {
     for (int digit = 0; digit < DIGIT_COUNT; ++digit) {
-      if ((set >> digit) & 1U) {
-        lists[set].digits[lists[set].count++] = static_cast<std::int8_t>(digit);
+      if (((set >> digit) & 1U) != 0) {
+        lists[set].digits[lists[set].count++] = static_cast<std::uint8_t>(digit);
       }
     }
   }

@@ -12,7 +12,7 @@ PairTables make_pair_tables(std::span<const Guess> guesses) noexcept {
     std::fill(std::begin(tables.slot_of[lane]), std::end(tables.slot_of[lane]), NOWHERE);
     for (int slot = 0; slot < CODE_LENGTH; ++slot) {
       const Digit digit = guesses[lane][slot];
-      tables.slot_of[lane][digit] = static_cast<std::int8_t>(slot);
+      tables.slot_of[lane][digit] = static_cast<std::uint8_t>(slot);
       tables.held[slot] = static_cast<DigitSet>(tables.held[slot] | digit_bit(digit));
       for (std::size_t earlier = 0; earlier < lane; ++earlier) {
         const unsigned equal = guesses[earlier][slot] == digit ? 1U << slot : 0U;

@@ -51,7 +51,7 @@ inline constexpr std::array<PairSet, CODE_LENGTH> PAIRS_COVERING = [] {
   std::array<PairSet, CODE_LENGTH> covering{};
   for (int pair = 0; pair < PAIR_COUNT; ++pair) {
     for (int slot = 0; slot < CODE_LENGTH; ++slot) {
-      if ((MATCH_PAIRS[pair] >> slot) & 1U) {
+      if (((MATCH_PAIRS[pair] >> slot) & 1U) != 0) {
         covering[slot] = static_cast<PairSet>(covering[slot] | (1U << pair));
       }
     }
@@ -72,7 +72,7 @@ inline constexpr std::array<PairSet, 1U << CODE_LENGTH> PAIRS_AVOIDING = [] {
   return avoiding;
 }();
 
-inline constexpr std::int8_t NOWHERE = CODE_LENGTH;
+inline constexpr std::uint8_t NOWHERE = CODE_LENGTH;
 
 struct PairTables {
   std::span<const Guess> guesses;  // the first `lane_count` of them take part
@@ -80,7 +80,7 @@ struct PairTables {
   // equal_slots[g][h]: the slots where guesses g and h hold the same digit.
   std::uint8_t equal_slots[MAX_LANES][MAX_LANES]{};
   // slot_of[g][d]: the slot where guess g holds digit d, or NOWHERE.
-  std::int8_t slot_of[MAX_LANES][DIGIT_COUNT]{};
+  std::uint8_t slot_of[MAX_LANES][DIGIT_COUNT]{};
   // The digits that some guess holds at slot k: a free slot may hold none of them.
   DigitSet held[CODE_LENGTH]{};
   // Per guess, pairs to try first: where a known answer matches it, when looking for another.
