@@ -6,7 +6,7 @@ JOBS ?= 2
 CMAKE_FLAGS ?=
 MINGW_CXX = x86_64-w64-mingw32-g++-posix
 
-.PHONY: run test test-windows check test-sanitize fuzz tidy format-check bench bench-build clean
+.PHONY: run test test-windows check test-sanitize fuzz tidy format-check bench bench-build packages check-packages clean
 
 run:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -56,6 +56,15 @@ tidy:
 
 format-check:
 	clang-format --dry-run --Werror $(SOURCES)
+
+# Packages: a .deb and a .tar.gz, and the Windows .zip when the Windows build exists.
+packages:
+	cd $(BUILD_DIR) && cpack
+	if [ -d $(BUILD_DIR)-windows ]; then cd $(BUILD_DIR)-windows && cpack; fi
+
+# Installs every package and runs it (installs the .deb with dpkg: meant for CI, as root).
+check-packages:
+	tests/install/check_packages.sh $(BUILD_DIR) $(BUILD_DIR)-windows
 
 bench: bench-build
 	./$(BUILD_DIR)-bench/bench/safe-puzzle-bench
