@@ -14,14 +14,7 @@ namespace safe_puzzle {
 namespace {
 
 using testing::brute_force_solve;
-
-Code code_of(const std::string& text) {
-  Code code{};
-  for (int index = 0; index < CODE_LENGTH; ++index) {
-    code[index] = text[index] - '0';
-  }
-  return code;
-}
+using testing::code_of;
 
 // Pearson's statistic of observed counts against expected probabilities.
 double chi_square(const std::vector<double>& observed, const std::vector<double>& probabilities,

@@ -14,14 +14,7 @@ namespace safe_puzzle {
 namespace {
 
 using testing::brute_force_solve;
-
-Code code_of(const std::string& text) {
-  Code code{};
-  for (int index = 0; index < CODE_LENGTH; ++index) {
-    code[index] = text[index] - '0';
-  }
-  return code;
-}
+using testing::code_of;
 
 std::vector<std::string> rendered(const std::vector<Code>& codes) {
   std::vector<std::string> texts;
@@ -172,6 +165,22 @@ TEST(OnlyAnswer, AgreesWithTheSolverOnALargeCorpus) {
     check(puzzle.code, puzzle.guesses);
   }
   EXPECT_GT(unique, 120);
+}
+
+TEST(OnlyAnswer, AgreesWithTheSolverForAnyNumberOfGuesses) {
+  RandomEngine engine = seeded_engine(4242);
+  int unique = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const Code code = random_code(engine);
+    std::vector<Guess> guesses(static_cast<std::size_t>(round % 11));  // none to ten
+    for (Guess& guess : guesses) {
+      guess = generate_guess(code, engine);
+    }
+    const bool expected = solve_guesses(guesses) == std::vector<Code>{code};
+    ASSERT_EQ(is_only_answer(code, guesses), expected) << guesses.size() << " guesses";
+    unique += expected ? 1 : 0;
+  }
+  EXPECT_GT(unique, 1000);  // many guesses often pin the code down
 }
 
 }  // namespace

@@ -44,4 +44,12 @@ std::vector<Code> brute_force_solve(std::span<const Guess> guesses) {
   return found;
 }
 
+Code code_of(std::string_view text) {
+  Code code{};
+  for (int index = 0; index < CODE_LENGTH; ++index) {
+    code[index] = text[index] - '0';
+  }
+  return code;
+}
+
 }  // namespace safe_puzzle::testing

@@ -3,6 +3,7 @@
 // the fit rule, in ascending order, the first two kept. Slow and obviously right.
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/types.hpp"
@@ -13,5 +14,8 @@ namespace safe_puzzle::testing {
 const std::vector<Code>& all_codes();
 
 std::vector<Code> brute_force_solve(std::span<const Guess> guesses);
+
+// The code written as seven digits, as in "0123456".
+Code code_of(std::string_view text);
 
 }  // namespace safe_puzzle::testing
