@@ -20,7 +20,7 @@ for target in input session; do
     status=1
     continue
   fi
-  grep -E '^#[0-9]+ +DONE' "$work/$target.log" || tail -3 "$work/$target.log"
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$work/$target.log" || tail -3 "$work/$target.log"
   grep -E 'stat::(number_of_executed_units|average_exec_per_sec)' "$work/$target.log" || true
 done
 [ "$status" -eq 0 ] && rm -rf "$work"
