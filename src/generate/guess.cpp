@@ -100,19 +100,32 @@ Guess generate_guess(const Code& code, RandomEngine& engine) {
   return guess;
 }
 
+namespace {
+
 // The same mixed-radix idea: the k-th of the digits still free, for k below 10, 9, ..., 4.
+// Each place has its own constant radix, so the divisions compile to multiplications.
+template <std::uint32_t Choices>
+Digit take_free_digit(std::uint32_t& outcome, unsigned& free) noexcept {
+  const Digit digit = DIGIT_LISTS[free].digits[outcome % Choices];
+  outcome /= Choices;
+  free &= ~(1U << static_cast<unsigned>(digit));
+  return digit;
+}
+
+}  // namespace
+
 Code random_code(RandomEngine& engine) {
   constexpr std::uint32_t arrangements = 10 * 9 * 8 * 7 * 6 * 5 * 4;
   std::uint32_t outcome = draw_below(engine, arrangements);
   unsigned free = (1U << DIGIT_COUNT) - 1;
   Code code;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
-    const auto choices = static_cast<std::uint32_t>(DIGIT_COUNT - position);
-    const DigitList& list = DIGIT_LISTS[free];
-    code[position] = list.digits[outcome % choices];
-    outcome /= choices;
-    free &= ~(1U << static_cast<unsigned>(code[position]));
-  }
+  code[0] = take_free_digit<10>(outcome, free);
+  code[1] = take_free_digit<9>(outcome, free);
+  code[2] = take_free_digit<8>(outcome, free);
+  code[3] = take_free_digit<7>(outcome, free);
+  code[4] = take_free_digit<6>(outcome, free);
+  code[5] = take_free_digit<5>(outcome, free);
+  code[6] = take_free_digit<4>(outcome, free);
   return code;
 }
 

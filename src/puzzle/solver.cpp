@@ -1,7 +1,6 @@
 #include "puzzle/solver.hpp"
 
 #include <algorithm>
-#include <bit>
 
 #include "puzzle/rules.hpp"
 #include "puzzle/search.hpp"
