@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "generate/generate.hpp"
@@ -77,31 +78,32 @@ void puzzle_for_code(benchmark::State& state) {
   }
 }
 
-// The oracle runs before and after the rest; the ratios use the mean of the two, so that a
-// machine whose speed drifts during the run skews them less.
-BENCHMARK(brute_force_per_call)->Name("brute_force_before")->Unit(benchmark::kMillisecond);
+BENCHMARK(brute_force_per_call)->Unit(benchmark::kMillisecond);
 BENCHMARK(solve_guesses_per_call);
 BENCHMARK(is_only_answer_per_call);
 BENCHMARK(random_puzzle)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
 BENCHMARK(puzzle_for_code)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
-BENCHMARK(brute_force_per_call)->Name("brute_force_after")->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean processor time per iteration for the closing ratios: processor
-// time leaves out the time the process waits for a core on a busy machine.
+// Keeps each benchmark's median processor time per iteration over its repetitions for the
+// closing ratios: processor time leaves out the time the process waits for a core on a busy
+// machine, and the repetitions of all benchmarks are interleaved, so a drift in the machine's
+// speed touches them all alike.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if ((median || single) && run.iterations > 0) {
         seconds_[run.run_name.function_name] =
-            run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            run.GetAdjustedCPUTime() * unit_seconds(run.time_unit);
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void print_ratios() const {
-    const double brute = (at("brute_force_before") + at("brute_force_after")) / 2;
+    const double brute = at("brute_force_per_call");
     std::printf("\nratios in this run (one brute-force solve = %.3f ms):\n", brute * 1e3);
     std::printf("  solve_guesses: %.0fx faster than the brute-force oracle per call\n",
                 brute / at("solve_guesses_per_call"));
@@ -114,6 +116,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  static double unit_seconds(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond:
+        return 1e-9;
+      case benchmark::kMicrosecond:
+        return 1e-6;
+      case benchmark::kMillisecond:
+        return 1e-3;
+      default:
+        return 1.0;
+    }
+  }
+
   double at(const std::string& name) const {
     const auto found = seconds_.find(name);
     return found == seconds_.end() ? 0.0 : found->second;
@@ -137,7 +152,15 @@ bool solver_agrees_with_oracle() {
 }  // namespace safe_puzzle
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Repeated and interleaved by default; flags given on the command line come later and win.
+  std::vector<char*> arguments{argv[0]};
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  arguments.insert(arguments.end(), {repetitions.data(), interleaving.data(), aggregates.data()});
+  arguments.insert(arguments.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   if (!safe_puzzle::solver_agrees_with_oracle()) {
     return 1;
   }

@@ -135,34 +135,41 @@ inline const PairSet* allowed_pairs(PairTables& tables, std::size_t lane, int pa
 // The pair picked for each guess so far.
 using PairPicks = std::array<int, MAX_LANES>;
 
-// Picks a pair for each guess from `lane` on, among `options` (per guess, the pairs that every
-// earlier pick allows). `on_picks(picks)` gets every complete set of picks and returns true to
+// Picks a pair for each guess from `Lane` on, among `options` (per guess, the pairs that every
+// earlier pick allows). The number of guesses is a template argument, so the loops over the
+// later guesses unroll. `on_picks(picks)` gets every complete set of picks and returns true to
 // stop; so does this when stopped.
-template <class OnPicks>
+template <std::size_t Lanes, std::size_t Lane, class OnPicks>
 bool search_pairs(PairTables& tables, const std::array<PairSet, MAX_LANES>& options,
-                  std::size_t lane, PairPicks& picks, OnPicks& on_picks) {
-  const std::size_t lanes = std::min(tables.lane_count, MAX_LANES);
-  if (lane >= lanes) {
+                  PairPicks& picks, OnPicks& on_picks) {
+  if constexpr (Lane == Lanes) {
     return on_picks(picks);
-  }
-  const PairSet first = options[lane] & tables.try_first[lane];
-  for (const unsigned group : {unsigned{first}, options[lane] & ~unsigned{first}}) {
-    for (unsigned pairs = group; pairs != 0; pairs &= pairs - 1) {
-      const int pair = std::countr_zero(pairs);
-      const PairSet* allowed = allowed_pairs(tables, lane, pair);
-      std::array<PairSet, MAX_LANES> narrowed = options;
-      bool open = true;
-      for (std::size_t later = lane + 1; later < lanes && open; ++later) {
-        narrowed[later] &= allowed[later];
-        open = narrowed[later] != 0;
-      }
-      picks[lane] = pair;
-      if (open && search_pairs(tables, narrowed, lane + 1, picks, on_picks)) {
-        return true;
+  } else {
+    const PairSet first = options[Lane] & tables.try_first[Lane];
+    for (const unsigned group : {unsigned{first}, options[Lane] & ~unsigned{first}}) {
+      for (unsigned pairs = group; pairs != 0; pairs &= pairs - 1) {
+        const int pair = std::countr_zero(pairs);
+        picks[Lane] = pair;
+        if constexpr (Lane + 1 == Lanes) {
+          if (on_picks(picks)) {
+            return true;
+          }
+        } else {
+          const PairSet* allowed = allowed_pairs(tables, Lane, pair);
+          std::array<PairSet, MAX_LANES> narrowed = options;
+          bool open = true;
+          for (std::size_t later = Lane + 1; later < Lanes; ++later) {
+            narrowed[later] &= allowed[later];
+            open = open && narrowed[later] != 0;
+          }
+          if (open && search_pairs<Lanes, Lane + 1>(tables, narrowed, picks, on_picks)) {
+            return true;
+          }
+        }
       }
     }
+    return false;
   }
-  return false;
 }
 
 // Runs `on_shape(slots, used)` on every shape: the slots that the picked pairs fix (EMPTY_SLOT
@@ -186,7 +193,27 @@ bool search_shapes(PairTables& tables, OnShape& on_shape) {
     }
     return on_shape(slots, used);
   };
-  return search_pairs(tables, options, 0, picks, shape_of);
+  switch (tables.lane_count) {
+    case 0:
+      return search_pairs<0, 0>(tables, options, picks, shape_of);
+    case 1:
+      return search_pairs<1, 0>(tables, options, picks, shape_of);
+    case 2:
+      return search_pairs<2, 0>(tables, options, picks, shape_of);
+    case 3:
+      return search_pairs<3, 0>(tables, options, picks, shape_of);
+    case 4:
+      return search_pairs<4, 0>(tables, options, picks, shape_of);
+    case 5:
+      return search_pairs<5, 0>(tables, options, picks, shape_of);
+    case 6:
+      return search_pairs<6, 0>(tables, options, picks, shape_of);
+    case 7:
+      return search_pairs<7, 0>(tables, options, picks, shape_of);
+    default:
+      static_assert(MAX_LANES == 8);
+      return search_pairs<8, 0>(tables, options, picks, shape_of);
+  }
 }
 
 // Fills the free slots of a shape, from `slot` on, with distinct unused digits that no guess
