@@ -132,39 +132,53 @@ inline const PairSet* allowed_pairs(PairTables& tables, std::size_t lane, int pa
   return row;
 }
 
-// The pair picked for each guess so far.
-using PairPicks = std::array<int, MAX_LANES>;
+// A partial shape: the slots the picks so far fix (EMPTY_SLOT elsewhere) and their digits.
+struct Shape {
+  PartialCode slots{EMPTY_SLOT, EMPTY_SLOT, EMPTY_SLOT, EMPTY_SLOT,
+                    EMPTY_SLOT, EMPTY_SLOT, EMPTY_SLOT};
+  DigitSet used = 0;
+};
+
+inline Shape with_pair(const Shape& shape, const Guess& guess, int pair) noexcept {
+  Shape next = shape;
+  for (unsigned slots = MATCH_PAIRS[pair]; slots != 0; slots &= slots - 1) {
+    const int slot = std::countr_zero(slots);
+    next.slots[slot] = guess[slot];
+    next.used = static_cast<DigitSet>(next.used | digit_bit(guess[slot]));
+  }
+  return next;
+}
 
 // Picks a pair for each guess from `Lane` on, among `options` (per guess, the pairs that every
 // earlier pick allows). The number of guesses is a template argument, so the loops over the
-// later guesses unroll. `on_picks(picks)` gets every complete set of picks and returns true to
+// later guesses unroll. A branch is left as soon as `visitor.cuts(shape)` says none of its
+// codes can matter; `visitor.on_shape(shape)` gets every complete shape and returns true to
 // stop; so does this when stopped.
-template <std::size_t Lanes, std::size_t Lane, class OnPicks>
+template <std::size_t Lanes, std::size_t Lane, class Visitor>
 bool search_pairs(PairTables& tables, const std::array<PairSet, MAX_LANES>& options,
-                  PairPicks& picks, OnPicks& on_picks) {
+                  const Shape& shape, Visitor& visitor) {
   if constexpr (Lane == Lanes) {
-    return on_picks(picks);
+    return visitor.on_shape(shape);
   } else {
     const PairSet first = options[Lane] & tables.try_first[Lane];
     for (const unsigned group : {unsigned{first}, options[Lane] & ~unsigned{first}}) {
       for (unsigned pairs = group; pairs != 0; pairs &= pairs - 1) {
         const int pair = std::countr_zero(pairs);
-        picks[Lane] = pair;
-        if constexpr (Lane + 1 == Lanes) {
-          if (on_picks(picks)) {
-            return true;
-          }
-        } else {
+        const Shape next = with_pair(shape, tables.guesses[Lane], pair);
+        if (visitor.cuts(next)) {
+          continue;
+        }
+        std::array<PairSet, MAX_LANES> narrowed = options;
+        bool open = true;
+        if constexpr (Lane + 1 < Lanes) {
           const PairSet* allowed = allowed_pairs(tables, Lane, pair);
-          std::array<PairSet, MAX_LANES> narrowed = options;
-          bool open = true;
           for (std::size_t later = Lane + 1; later < Lanes; ++later) {
             narrowed[later] &= allowed[later];
             open = open && narrowed[later] != 0;
           }
-          if (open && search_pairs<Lanes, Lane + 1>(tables, narrowed, picks, on_picks)) {
-            return true;
-          }
+        }
+        if (open && search_pairs<Lanes, Lane + 1>(tables, narrowed, next, visitor)) {
+          return true;
         }
       }
     }
@@ -172,47 +186,32 @@ bool search_pairs(PairTables& tables, const std::array<PairSet, MAX_LANES>& opti
   }
 }
 
-// Runs `on_shape(slots, used)` on every shape: the slots that the picked pairs fix (EMPTY_SLOT
-// where free) and their digits. Stops when it returns true, and then returns true.
-template <class OnShape>
-bool search_shapes(PairTables& tables, OnShape& on_shape) {
+// Runs the visitor over every shape, as `search_pairs` describes.
+template <class Visitor>
+bool search_shapes(PairTables& tables, Visitor& visitor) {
   std::array<PairSet, MAX_LANES> options;
   options.fill(ALL_PAIRS);
-  PairPicks picks{};
-  auto shape_of = [&](const PairPicks& picked) {
-    PartialCode slots;
-    slots.fill(EMPTY_SLOT);
-    DigitSet used = 0;
-    for (std::size_t lane = 0; lane < tables.lane_count; ++lane) {
-      const Guess& guess = tables.guesses[lane];
-      for (unsigned pair = MATCH_PAIRS[picked[lane]]; pair != 0; pair &= pair - 1) {
-        const int slot = std::countr_zero(pair);
-        slots[slot] = guess[slot];
-        used = static_cast<DigitSet>(used | digit_bit(guess[slot]));
-      }
-    }
-    return on_shape(slots, used);
-  };
+  const Shape empty;
   switch (tables.lane_count) {
     case 0:
-      return search_pairs<0, 0>(tables, options, picks, shape_of);
+      return search_pairs<0, 0>(tables, options, empty, visitor);
     case 1:
-      return search_pairs<1, 0>(tables, options, picks, shape_of);
+      return search_pairs<1, 0>(tables, options, empty, visitor);
     case 2:
-      return search_pairs<2, 0>(tables, options, picks, shape_of);
+      return search_pairs<2, 0>(tables, options, empty, visitor);
     case 3:
-      return search_pairs<3, 0>(tables, options, picks, shape_of);
+      return search_pairs<3, 0>(tables, options, empty, visitor);
     case 4:
-      return search_pairs<4, 0>(tables, options, picks, shape_of);
+      return search_pairs<4, 0>(tables, options, empty, visitor);
     case 5:
-      return search_pairs<5, 0>(tables, options, picks, shape_of);
+      return search_pairs<5, 0>(tables, options, empty, visitor);
     case 6:
-      return search_pairs<6, 0>(tables, options, picks, shape_of);
+      return search_pairs<6, 0>(tables, options, empty, visitor);
     case 7:
-      return search_pairs<7, 0>(tables, options, picks, shape_of);
+      return search_pairs<7, 0>(tables, options, empty, visitor);
     default:
       static_assert(MAX_LANES == 8);
-      return search_pairs<8, 0>(tables, options, picks, shape_of);
+      return search_pairs<8, 0>(tables, options, empty, visitor);
   }
 }
 

@@ -59,10 +59,18 @@ bool is_only_fitting_answer(const Code& code, std::span<const Guess> guesses) {
              return guess_fits_code(found, g);
            });
   };
-  auto shape_has_other_answer = [&](PartialCode& slots, DigitSet used) {
-    return detail::complete_free_slots(tables, slots, 0, used, is_other_answer);
+  struct OtherAnswer {
+    const detail::PairTables& tables;
+    decltype(is_other_answer)& is_other;
+
+    static bool cuts(const detail::Shape& /*shape*/) { return false; }
+    bool on_shape(const detail::Shape& shape) const {
+      PartialCode slots = shape.slots;
+      return detail::complete_free_slots(tables, slots, 0, shape.used, is_other);
+    }
   };
-  return !detail::search_shapes(tables, shape_has_other_answer);
+  OtherAnswer visitor{tables, is_other_answer};
+  return !detail::search_shapes(tables, visitor);
 }
 
 }  // namespace safe_puzzle
