@@ -1,6 +1,7 @@
 // Both builders use rejection sampling: draw guesses the code fits and keep the set only when
-// no other code fits too. A set is unique only a few times in ten thousand, which is cheap
-// because the uniqueness check usually finds a second answer within a few dozen probes.
+// no other code fits too. A set is unique only a few times in ten thousand; that stays cheap
+// because drawing is a handful of table look-ups and the uniqueness check rules out most sets
+// in one pass over the slots.
 #include <algorithm>
 
 #include "generate/generate.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 // The random source of the generators: a small fast engine with exactly uniform bounded draws
-// and shuffles of its own, so that a seed gives the same results with every standard library.
+// of its own, so that a seed gives the same results with every standard library.
 
 #include <array>
 #include <cstdint>
