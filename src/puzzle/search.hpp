@@ -7,7 +7,7 @@
 //   - where the guesses hold the same digit, either both pairs take that slot or neither does;
 //   - where they differ, at most one of the pairs takes it;
 //   - a digit that one guess puts into the code may not stand at another slot in the other's pair.
-// What each pick allows for each later guess comes from a few table look-ups, so picking is a
+// What each pick allows for each later guess comes from three table look-ups, so picking is a
 // matter of intersecting small bit sets. The picks fix the digits of the slots they
 // cover (the shape); the other slots are free and take distinct unused digits that no guess
 // holds there.
@@ -72,64 +72,45 @@ inline constexpr std::array<PairSet, 1U << CODE_LENGTH> PAIRS_AVOIDING = [] {
   return avoiding;
 }();
 
-inline constexpr std::uint8_t NOWHERE = CODE_LENGTH;
+// The two slots of each pair.
+inline constexpr std::array<std::array<int, 2>, PAIR_COUNT> PAIR_SLOTS = [] {
+  std::array<std::array<int, 2>, PAIR_COUNT> slots{};
+  for (int pair = 0; pair < PAIR_COUNT; ++pair) {
+    const unsigned mask = MATCH_PAIRS[pair];
+    slots[pair] = {std::countr_zero(mask), std::countr_zero(mask & (mask - 1))};
+  }
+  return slots;
+}();
 
 struct PairTables {
   std::span<const Guess> guesses;  // the first `lane_count` of them take part
   std::size_t lane_count = 0;
-  // equal_slots[g][h]: the slots where guesses g and h hold the same digit.
+  // equal_slots[g][h], for g < h: the slots where guesses g and h hold the same digit.
   std::uint8_t equal_slots[MAX_LANES][MAX_LANES]{};
-  // slot_of[g][d]: the slot where guess g holds digit d, or NOWHERE.
-  std::uint8_t slot_of[MAX_LANES][DIGIT_COUNT]{};
+  // with_match_at[g][h][k], for g < h: the pairs of guess h that can hold together with a
+  // match of guess g at slot k. Where the guesses hold the same digit at k, those that take k
+  // too; where they differ, those that leave k. In both cases, those that leave the slot where
+  // h holds g's digit, which the code already holds at k. Only the entries of the guesses
+  // present are written, and only they are read.
+  PairSet with_match_at[MAX_LANES][MAX_LANES][CODE_LENGTH];
   // The digits that some guess holds at slot k: a free slot may hold none of them.
   DigitSet held[CODE_LENGTH]{};
   // Per guess, pairs to try first: where a known answer matches it, when looking for another.
   PairSet try_first[MAX_LANES]{};
-  // allowed[g][i][h], for h > g: the pairs of guess h that hold together with pair i of guess g,
-  // worked out the first time pair i of guess g is picked (bit i of worked_out[g]). The rest stays
-  // uninitialised: a search meets only some of the entries, and clearing them all would cost
-  // more than working them out.
-  PairSet worked_out[MAX_LANES]{};
-  PairSet allowed[MAX_LANES][PAIR_COUNT][MAX_LANES];
 };
 
 PairTables make_pair_tables(std::span<const Guess> guesses) noexcept;
 
-// The pairs of guess `other` that hold together with pair `pair` of guess `lane`: the digits the
-// two pairs fix must agree where they share a slot, be distinct elsewhere, and match neither
-// guess outside its own pair.
-inline PairSet work_out_allowed_pairs(const PairTables& tables, std::size_t lane, int pair,
-                                      std::size_t other) noexcept {
-  const unsigned equal = tables.equal_slots[lane][other];
-  const unsigned covered = MATCH_PAIRS[pair];
-  // Where the guesses agree, both pairs take the slot or neither does.
-  unsigned pairs = PAIRS_AVOIDING[equal & ~covered];
-  const Guess& guess = tables.guesses[lane];
-  for (unsigned slots = covered; slots != 0; slots &= slots - 1) {
-    const int slot = std::countr_zero(slots);
-    // Where they differ, the slot holds this pair's digit, so `other` cannot match there.
-    pairs &= ((equal >> slot) & 1U) != 0 ? PAIRS_COVERING[slot] : ~unsigned{PAIRS_COVERING[slot]};
-    // Nor can `other` match that digit anywhere else.
-    const int elsewhere = tables.slot_of[other][guess[slot]];
-    if (elsewhere != slot && elsewhere != NOWHERE) {
-      pairs &= ~unsigned{PAIRS_COVERING[elsewhere]};
-    }
-  }
-  return static_cast<PairSet>(pairs);
-}
-
-// The row of `allowed` for pair `pair` of guess `lane`.
-inline const PairSet* allowed_pairs(PairTables& tables, std::size_t lane, int pair) noexcept {
-  PairSet* row = tables.allowed[lane][pair];
-  if (((tables.worked_out[lane] >> pair) & 1U) == 0) {
-    tables.worked_out[lane] = static_cast<PairSet>(tables.worked_out[lane] | (1U << pair));
-    // Picks go in the order of the guesses, so only later guesses need a row entry.
-    const std::size_t lanes = std::min(tables.lane_count, MAX_LANES);
-    for (std::size_t later = lane + 1; later < lanes; ++later) {
-      row[later] = work_out_allowed_pairs(tables, lane, pair, later);
-    }
-  }
-  return row;
+// The pairs of guess `later` that hold together with pair `pair` of guess `lane`: where the
+// guesses agree outside the pair, `later` may not match either, and each slot of the pair
+// allows what `with_match_at` says.
+inline PairSet allowed_pairs(const PairTables& tables, std::size_t lane, int pair,
+                             std::size_t later) noexcept {
+  const auto& [first, second] = PAIR_SLOTS[pair];
+  const PairSet(&with_match_at)[CODE_LENGTH] = tables.with_match_at[lane][later];
+  return static_cast<PairSet>(
+      PAIRS_AVOIDING[tables.equal_slots[lane][later] & ~unsigned{MATCH_PAIRS[pair]}] &
+      with_match_at[first] & with_match_at[second]);
 }
 
 // A partial shape: the slots the picks so far fix (EMPTY_SLOT elsewhere) and their digits.
@@ -155,7 +136,7 @@ inline Shape with_pair(const Shape& shape, const Guess& guess, int pair) noexcep
 // codes can matter; `visitor.on_shape(shape)` gets every complete shape and returns true to
 // stop; so does this when stopped.
 template <std::size_t Lanes, std::size_t Lane, class Visitor>
-bool search_pairs(PairTables& tables, const std::array<PairSet, MAX_LANES>& options,
+bool search_pairs(const PairTables& tables, const std::array<PairSet, MAX_LANES>& options,
                   const Shape& shape, Visitor& visitor) {
   if constexpr (Lane == Lanes) {
     return visitor.on_shape(shape);
@@ -170,12 +151,9 @@ bool search_pairs(PairTables& tables, const std::array<PairSet, MAX_LANES>& opti
         }
         std::array<PairSet, MAX_LANES> narrowed = options;
         bool open = true;
-        if constexpr (Lane + 1 < Lanes) {
-          const PairSet* allowed = allowed_pairs(tables, Lane, pair);
-          for (std::size_t later = Lane + 1; later < Lanes; ++later) {
-            narrowed[later] &= allowed[later];
-            open = open && narrowed[later] != 0;
-          }
+        for (std::size_t later = Lane + 1; later < Lanes; ++later) {
+          narrowed[later] &= allowed_pairs(tables, Lane, pair, later);
+          open = open && narrowed[later] != 0;
         }
         if (open && search_pairs<Lanes, Lane + 1>(tables, narrowed, next, visitor)) {
           return true;
@@ -188,7 +166,7 @@ bool search_pairs(PairTables& tables, const std::array<PairSet, MAX_LANES>& opti
 
 // Runs the visitor over every shape, as `search_pairs` describes.
 template <class Visitor>
-bool search_shapes(PairTables& tables, Visitor& visitor) {
+bool search_shapes(const PairTables& tables, Visitor& visitor) {
   std::array<PairSet, MAX_LANES> options;
   options.fill(ALL_PAIRS);
   const Shape empty;
