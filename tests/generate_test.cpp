@@ -73,6 +73,20 @@ TEST(Random, CodesAreUniformOverArrangements) {
   EXPECT_LT(chi_square(observed, std::vector<double>(90, 1.0 / 90), draws), 135.98);
 }
 
+TEST(GenerateGuess, DrawingSeveralAtOnceEqualsDrawingOneAfterAnother) {
+  RandomEngine together = seeded_engine(13);
+  RandomEngine one_by_one = seeded_engine(13);
+  const Code code = code_of("5038172");
+  for (const std::size_t count : {1U, 3U, 4U, 9U}) {
+    std::vector<Guess> guesses(count);
+    generate_guesses(code, together, guesses);
+    for (const Guess& guess : guesses) {
+      ASSERT_EQ(guess, generate_guess(code, one_by_one));
+    }
+  }
+  EXPECT_EQ(together.next(), one_by_one.next());
+}
+
 TEST(GenerateGuess, EveryGuessFitsItsCodeAndOnlyAtTwoPlaces) {
   RandomEngine engine = seeded_engine(17);
   const Code codes[] = {code_of("0123456"), code_of("9876543"), code_of("0918273")};

@@ -2,6 +2,7 @@
 // Random guesses that a code fits, and whole puzzles whose only answer is their code.
 
 #include <optional>
+#include <span>
 
 #include "generate/random.hpp"
 #include "puzzle/types.hpp"
@@ -17,6 +18,10 @@ Code random_code(RandomEngine& engine);
 // A guess with seven distinct digits that matches `code` at exactly two positions, at least
 // two apart, and differs from it everywhere else.
 Guess generate_guess(const Code& code, RandomEngine& engine);
+
+// Fills `guesses` with independent guesses for `code`: the same as one `generate_guess` after
+// another, engine state included, only faster.
+void generate_guesses(const Code& code, RandomEngine& engine, std::span<Guess> guesses);
 
 // A random code with four guesses (repeats allowed) that make it the only answer. Tries until
 // it succeeds.

@@ -68,35 +68,74 @@ constexpr std::uint32_t TWO_CHOICES = CHOICE_RANGE * CHOICE_RANGE;
 constexpr std::uint64_t GUESS_OUTCOMES =
     std::uint64_t{POSITION_ORDERS} * TWO_CHOICES * TWO_CHOICES * CHOICE_RANGE;
 
-Guess generate_guess(const Code& code, RandomEngine& engine) {
-  const std::uint64_t outcome = draw_below_wide<GUESS_OUTCOMES>(engine);
+namespace {
+
+// One guess on its way from its drawn outcome to its digits.
+struct GuessDecoding {
+  Guess guess;
+  unsigned free_positions = 0;  // those still to fill, the exact ones never among them
+  DigitSet taken = 0;
+  std::array<std::uint32_t, CODE_LENGTH - REQUIRED_MATCHES> choices{};
+};
+
+GuessDecoding start_decoding(const Code& code, std::uint64_t outcome) noexcept {
+  GuessDecoding decoding;
+  decoding.guess = code;
   const unsigned exact = EXACT_POSITIONS_BY_ORDER[outcome % POSITION_ORDERS];
+  decoding.free_positions = ~exact & ((1U << CODE_LENGTH) - 1);
+  for (unsigned positions = exact; positions != 0; positions &= positions - 1) {
+    decoding.taken =
+        static_cast<DigitSet>(decoding.taken | digit_bit(code[std::countr_zero(positions)]));
+  }
   // The five choices, taken apart in 32-bit arithmetic.
   const std::uint64_t choice_part = outcome / POSITION_ORDERS;
   const auto low = static_cast<std::uint32_t>(choice_part % TWO_CHOICES);
   const auto high = static_cast<std::uint32_t>(choice_part / TWO_CHOICES);
-  const std::array<std::uint32_t, CODE_LENGTH - REQUIRED_MATCHES> choices{
-      low % CHOICE_RANGE, low / CHOICE_RANGE, high % CHOICE_RANGE,
-      high / CHOICE_RANGE % CHOICE_RANGE, high / TWO_CHOICES};
+  decoding.choices = {low % CHOICE_RANGE, low / CHOICE_RANGE, high % CHOICE_RANGE,
+                      high / CHOICE_RANGE % CHOICE_RANGE, high / TWO_CHOICES};
+  return decoding;
+}
 
-  Guess guess = code;
-  DigitSet taken = 0;
-  for (unsigned positions = exact; positions != 0; positions &= positions - 1) {
-    taken = static_cast<DigitSet>(taken | digit_bit(code[std::countr_zero(positions)]));
+// Fills the next free position with its `step`-th choice. Never the code's own digit there, so
+// the matches stay at two; each candidate digit, in ascending order, is equally likely.
+void fill_next_position(GuessDecoding& decoding, const Code& code, std::size_t step) noexcept {
+  const int position = std::countr_zero(decoding.free_positions);
+  decoding.free_positions &= decoding.free_positions - 1;
+  const unsigned candidates =
+      ((1U << DIGIT_COUNT) - 1) & ~unsigned{decoding.taken} & ~unsigned{digit_bit(code[position])};
+  const DigitList& list = DIGIT_LISTS[candidates];
+  const Digit digit = list.digits[decoding.choices[step] * list.count / CHOICE_RANGE];
+  decoding.guess[position] = digit;
+  decoding.taken = static_cast<DigitSet>(decoding.taken | digit_bit(digit));
+}
+
+// Guesses decoded side by side: each guess is a chain of dependent steps, and several chains
+// in step keep the processor busy.
+constexpr std::size_t DECODED_TOGETHER = 4;
+
+}  // namespace
+
+void generate_guesses(const Code& code, RandomEngine& engine, std::span<Guess> guesses) {
+  for (std::size_t start = 0; start < guesses.size(); start += DECODED_TOGETHER) {
+    const std::size_t count = std::min(DECODED_TOGETHER, guesses.size() - start);
+    std::array<GuessDecoding, DECODED_TOGETHER> decodings;
+    for (std::size_t index = 0; index < count; ++index) {
+      decodings[index] = start_decoding(code, draw_below_wide<GUESS_OUTCOMES>(engine));
+    }
+    for (std::size_t step = 0; step < CODE_LENGTH - REQUIRED_MATCHES; ++step) {
+      for (std::size_t index = 0; index < count; ++index) {
+        fill_next_position(decodings[index], code, step);
+      }
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+      guesses[start + index] = decodings[index].guess;
+    }
   }
-  // Never the code's own digit elsewhere, so the matches stay at two; each candidate digit, in
-  // ascending order, is equally likely.
-  const std::uint32_t* choice = choices.data();
-  for (unsigned positions = ~exact & ((1U << CODE_LENGTH) - 1); positions != 0;
-       positions &= positions - 1) {
-    const int position = std::countr_zero(positions);
-    const unsigned candidates =
-        ((1U << DIGIT_COUNT) - 1) & ~unsigned{taken} & ~unsigned{digit_bit(code[position])};
-    const DigitList& list = DIGIT_LISTS[candidates];
-    const Digit digit = list.digits[*choice++ * list.count / CHOICE_RANGE];
-    guess[position] = digit;
-    taken = static_cast<DigitSet>(taken | digit_bit(digit));
-  }
+}
+
+Guess generate_guess(const Code& code, RandomEngine& engine) {
+  Guess guess;
+  generate_guesses(code, engine, std::span(&guess, 1));
   return guess;
 }
 

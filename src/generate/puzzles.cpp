@@ -13,9 +13,7 @@ Puzzle generate_random_puzzle(RandomEngine& engine) {
   for (;;) {
     Puzzle puzzle;
     puzzle.code = random_code(engine);
-    for (Guess& guess : puzzle.guesses) {
-      guess = generate_guess(puzzle.code, engine);
-    }
+    generate_guesses(puzzle.code, engine, puzzle.guesses);
     if (is_only_fitting_answer(puzzle.code, puzzle.guesses)) {
       return puzzle;
     }
@@ -29,10 +27,15 @@ std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engin
   Puzzle puzzle;
   puzzle.code = code;
   for (int attempt = 0; attempt < max_attempts; ++attempt) {
+    static_assert(MAX_GUESS_DRAWS >= GUESS_COUNT);
+    // The first four draws always happen, so they are made together; a repeat is thrown away
+    // and counts as a draw, then guesses are drawn one by one.
+    std::array<Guess, GUESS_COUNT> first_draws;
+    generate_guesses(code, engine, first_draws);
     int drawn = 0;
     int draws = 0;
     while (drawn < GUESS_COUNT && draws < MAX_GUESS_DRAWS) {
-      const Guess guess = generate_guess(code, engine);
+      const Guess guess = draws < GUESS_COUNT ? first_draws[draws] : generate_guess(code, engine);
       ++draws;
       const auto kept = puzzle.guesses.begin() + drawn;
       if (std::find(puzzle.guesses.begin(), kept, guess) == kept) {
