@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "puzzle/types.hpp"
 
@@ -164,33 +165,25 @@ bool search_pairs(const PairTables& tables, const std::array<PairSet, MAX_LANES>
   }
 }
 
+// Runs the search instantiated for each possible number of guesses whose count matches.
+template <class Visitor, std::size_t... LaneCounts>
+bool search_for_lane_count(const PairTables& tables, Visitor& visitor,
+                           std::index_sequence<LaneCounts...> /*counts*/) {
+  std::array<PairSet, MAX_LANES> options;
+  options.fill(ALL_PAIRS);
+  bool stopped = false;
+  const bool matched =
+      ((tables.lane_count == LaneCounts &&
+        (stopped = search_pairs<LaneCounts, 0>(tables, options, Shape{}, visitor), true)) ||
+       ...);
+  static_cast<void>(matched);
+  return stopped;
+}
+
 // Runs the visitor over every shape, as `search_pairs` describes.
 template <class Visitor>
 bool search_shapes(const PairTables& tables, Visitor& visitor) {
-  std::array<PairSet, MAX_LANES> options;
-  options.fill(ALL_PAIRS);
-  const Shape empty;
-  switch (tables.lane_count) {
-    case 0:
-      return search_pairs<0, 0>(tables, options, empty, visitor);
-    case 1:
-      return search_pairs<1, 0>(tables, options, empty, visitor);
-    case 2:
-      return search_pairs<2, 0>(tables, options, empty, visitor);
-    case 3:
-      return search_pairs<3, 0>(tables, options, empty, visitor);
-    case 4:
-      return search_pairs<4, 0>(tables, options, empty, visitor);
-    case 5:
-      return search_pairs<5, 0>(tables, options, empty, visitor);
-    case 6:
-      return search_pairs<6, 0>(tables, options, empty, visitor);
-    case 7:
-      return search_pairs<7, 0>(tables, options, empty, visitor);
-    default:
-      static_assert(MAX_LANES == 8);
-      return search_pairs<8, 0>(tables, options, empty, visitor);
-  }
+  return search_for_lane_count(tables, visitor, std::make_index_sequence<MAX_LANES + 1>{});
 }
 
 // Fills the free slots of a shape, from `slot` on, with distinct unused digits that no guess
