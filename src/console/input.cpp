@@ -1,5 +1,7 @@
 #include "console/input.hpp"
 
+#include <new>
+
 #include "console/utf8.hpp"
 
 namespace safe_puzzle {
@@ -10,6 +12,7 @@ constexpr std::string_view PAUSE_PROMPT = "\n按下 Enter 鍵返回選單...\n";
 constexpr std::string_view PAUSE_READ_CONTEXT = "讀取失敗";
 constexpr std::string_view WRITE_FAILURE_CONTEXT = "寫入標準輸出 (stdout) 失敗";
 constexpr std::string_view INVALID_UTF8 = "input is not valid UTF-8";
+constexpr std::string_view OUT_OF_MEMORY = "line too long for the available memory";
 
 [[noreturn]] void fail(std::string_view context, std::string_view error) {
   std::string report{context};
@@ -30,7 +33,13 @@ void write_text(Console& console, std::string_view text) {
 
 std::string read_line_trimmed(Console& console, std::string_view context) {
   std::string line;
-  const ReadResult result = console.read_line(line);
+  ReadResult result;
+  try {
+    result = console.read_line(line);
+  } catch (const std::bad_alloc&) {
+    // A line too long for the memory there is: the read fails like any other.
+    fail(context, OUT_OF_MEMORY);
+  }
   switch (result.status) {
     case ReadStatus::End:
       throw SessionEnd{0, {}};
