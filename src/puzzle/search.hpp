@@ -19,6 +19,7 @@
 #include <span>
 #include <utility>
 
+#include "puzzle/rules.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle::detail {
@@ -184,6 +185,16 @@ bool search_for_lane_count(const PairTables& tables, Visitor& visitor,
 template <class Visitor>
 bool search_shapes(const PairTables& tables, Visitor& visitor) {
   return search_for_lane_count(tables, visitor, std::make_index_sequence<MAX_LANES + 1>{});
+}
+
+// Every code the search gives fits the guesses it took part; the others, past MAX_LANES, are
+// checked here.
+inline bool fits_guesses_beyond_lanes(const Code& code, std::span<const Guess> guesses) noexcept {
+  if (guesses.size() <= MAX_LANES) {
+    return true;
+  }
+  return std::all_of(guesses.begin() + MAX_LANES, guesses.end(),
+                     [&code](const Guess& guess) { return guess_fits_code(code, guess); });
 }
 
 // Fills the free slots of a shape, from `slot` on, with distinct unused digits that no guess

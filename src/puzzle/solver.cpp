@@ -8,19 +8,6 @@
 
 namespace safe_puzzle {
 
-namespace {
-
-// Guesses past the lanes of the search only take part in the final check of each code.
-bool fits_guesses_beyond_lanes(const Code& code, std::span<const Guess> guesses) {
-  if (guesses.size() <= detail::MAX_LANES) {
-    return true;
-  }
-  return std::all_of(guesses.begin() + detail::MAX_LANES, guesses.end(),
-                     [&code](const Guess& guess) { return guess_fits_code(code, guess); });
-}
-
-}  // namespace
-
 // Shapes do not come in the order of their codes, so shapes are visited until none can hold a
 // code below the second smallest found so far; within a shape codes come in ascending order, so
 // a shape stops at the first code that cannot make the cut.
@@ -35,7 +22,7 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
       if (kept == SOLUTION_CAP && !(code < smallest[kept - 1])) {
         return true;
       }
-      if (fits_guesses_beyond_lanes(code, guesses)) {
+      if (detail::fits_guesses_beyond_lanes(code, guesses)) {
         std::size_t place = kept < SOLUTION_CAP ? kept++ : kept - 1;
         for (; place > 0 && code < smallest[place - 1]; --place) {
           smallest[place] = smallest[place - 1];

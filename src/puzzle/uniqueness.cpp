@@ -55,9 +55,7 @@ bool is_only_fitting_answer(const Code& code, std::span<const Guess> guesses) {
         static_cast<detail::PairSet>(1U << (pair - detail::MATCH_PAIRS.begin()));
   }
   auto is_other_answer = [&](const Code& found) {
-    return found != code && std::all_of(guesses.begin(), guesses.end(), [&found](const Guess& g) {
-             return guess_fits_code(found, g);
-           });
+    return found != code && detail::fits_guesses_beyond_lanes(found, guesses);
   };
   struct OtherAnswer {
     const detail::PairTables& tables;
