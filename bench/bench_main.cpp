@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "generate/generate.hpp"
+#include "generate/guess.hpp"
+#include "generate/puzzles.hpp"
+#include "generate/random_code.hpp"
 #include "oracle.hpp"
 #include "puzzle/solver.hpp"
+#include "puzzle/uniqueness.hpp"
 
 namespace safe_puzzle {
 namespace {

@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 
-#include "generate/generate.hpp"
+#include "generate/guess.hpp"
+#include "generate/puzzles.hpp"
+#include "generate/random_code.hpp"
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
@@ -47,6 +49,23 @@ TEST(Random, BoundedDrawsAreUniform) {
   }
   // 6 degrees of freedom: 22.46 is the 0.1% point.
   EXPECT_LT(chi_square(counts, std::vector<double>(7, 1.0 / 7), draws), 22.46);
+}
+
+// Bounds where skipping the rejection is grossly biased. 32 bits: with 3 * 2^30 the plain
+// multiply-shift gives residues of 0 mod 3 half of the time. 64 bits: with 3 * 2^62 a plain
+// modulo gives values below 2^62 half of the time. Uniform draws give a third in both.
+TEST(Random, BoundedDrawsRejectWhatWouldBias) {
+  RandomEngine engine = seeded_engine(5);
+  constexpr int draws = 30000;
+  int narrow_hits = 0;
+  int wide_hits = 0;
+  for (int round = 0; round < draws; ++round) {
+    narrow_hits += draw_below(engine, 3U << 30U) % 3 == 0 ? 1 : 0;
+    wide_hits += draw_below_wide<std::uint64_t{3} << 62U>(engine) < (std::uint64_t{1} << 62U);
+  }
+  // A third is 10000, with a standard deviation of about 82; a half would be 15000.
+  EXPECT_NEAR(narrow_hits, draws / 3, 500);
+  EXPECT_NEAR(wide_hits, draws / 3, 500);
 }
 
 TEST(Random, CodesAreUniformOverArrangements) {

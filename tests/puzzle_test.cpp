@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "generate/generate.hpp"
+#include "generate/guess.hpp"
+#include "generate/puzzles.hpp"
+#include "generate/random_code.hpp"
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/solver.hpp"
+#include "puzzle/uniqueness.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -129,7 +132,7 @@ TEST(Solver, EqualsBruteForceOnThousandsOfGuessSets) {
   EXPECT_GT(unique, 0);
 }
 
-TEST(Solver, HandlesMoreGuessesThanOneSearchWordHolds) {
+TEST(Solver, HandlesMoreGuessesThanTheSearchTakes) {
   RandomEngine engine = seeded_engine(99);
   const Puzzle puzzle = generate_random_puzzle(engine);
   std::vector<Guess> guesses;
@@ -139,6 +142,81 @@ TEST(Solver, HandlesMoreGuessesThanOneSearchWordHolds) {
   EXPECT_EQ(solve_guesses(guesses), brute_force_solve(guesses));
   guesses.push_back(random_permutation_guess(engine));  // the 71st decides alone
   EXPECT_EQ(solve_guesses(guesses), brute_force_solve(guesses));
+}
+
+// What users type may repeat digits: guesses of any digits 0-9, each answered as the oracle
+// answers it. Guesses near a code (a few of its digits changed) keep some answers alive.
+TEST(Solver, EqualsBruteForceOnGuessesWithRepeatedDigits) {
+  RandomEngine engine = seeded_engine(5150);
+  auto any_digits = [&engine] {
+    Guess guess;
+    for (Digit& digit : guess) {
+      digit = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
+    }
+    return guess;
+  };
+  auto near = [&](const Code& code) {
+    Guess guess = code;
+    for (int change = 0; change < 3; ++change) {
+      guess[draw_below(engine, CODE_LENGTH)] = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
+    }
+    return guess;
+  };
+  int repeats = 0;
+  std::array<int, 3> outcomes{};  // none, unique, several
+  for (int round = 0; round < 3000; ++round) {
+    const Code code = random_code(engine);
+    std::vector<Guess> guesses(static_cast<std::size_t>(1 + round % 5));
+    for (Guess& guess : guesses) {
+      guess = round % 3 == 0   ? any_digits()
+              : round % 3 == 1 ? near(code)
+                               : generate_guess(code, engine);
+      if (round % 3 == 2 && draw_below(engine, 2) == 0) {
+        guess[draw_below(engine, CODE_LENGTH)] = guess[draw_below(engine, CODE_LENGTH)];
+      }
+      repeats += is_code(guess) ? 0 : 1;
+    }
+    const std::vector<Code> expected = brute_force_solve(guesses);
+    ASSERT_EQ(rendered(solve_guesses(guesses)), rendered(expected)) << round;
+    ASSERT_EQ(is_only_answer(code, guesses), expected == std::vector<Code>{code}) << round;
+    outcomes[std::min<std::size_t>(expected.size(), 2)] += 1;
+  }
+  EXPECT_GT(repeats, 3000);
+  EXPECT_GT(outcomes[0], 100);  // every outcome really comes up
+  EXPECT_GT(outcomes[1], 10);
+  EXPECT_GT(outcomes[2], 100);
+}
+
+TEST(Solver, AGuessOfOneRepeatedDigitFitsNoCode) {
+  // A code holds the digit once, so it matches at one position at most.
+  const std::vector<Guess> guesses{code_of("1111111")};
+  EXPECT_TRUE(solve_guesses(guesses).empty());
+  EXPECT_TRUE(all_fitting_codes(guesses).empty());
+}
+
+#if !defined(NDEBUG) || defined(SAFE_PUZZLE_CHECKS)
+TEST(SolverDeathTest, ADigitOutsideZeroToNineBreaksThePrecondition) {
+  Guess guess = code_of("0123456");
+  guess[3] = DIGIT_COUNT;
+  const std::vector<Guess> guesses{guess};
+  EXPECT_DEATH(solve_guesses(guesses), "precondition failed");
+}
+#endif
+
+// Every fitting code, not only the first two: the listing the command line prints.
+TEST(AllFittingCodes, EqualsBruteForce) {
+  RandomEngine engine = seeded_engine(808);
+  for (int round = 0; round < 120; ++round) {
+    std::vector<Guess> guesses(static_cast<std::size_t>(round % 5));
+    const Code code = random_code(engine);
+    for (Guess& guess : guesses) {
+      guess = round % 2 == 0 ? generate_guess(code, engine) : random_permutation_guess(engine);
+    }
+    if (round % 7 == 0 && !guesses.empty()) {
+      guesses[0][1] = guesses[0][4];  // a repeated digit
+    }
+    ASSERT_EQ(all_fitting_codes(guesses), testing::brute_force_all(guesses)) << round;
+  }
 }
 
 // The builders' check must say "only answer" exactly when the solver returns just that code.

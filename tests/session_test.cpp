@@ -19,6 +19,7 @@ const std::string CODE_PROMPT = "\n請輸入一個7位數密碼（每個數字�
 struct Session {
   std::shared_ptr<MemoryStreams> streams = std::make_shared<MemoryStreams>();
   Console console = memory_console(streams);
+  RandomEngine engine = seeded_engine(1);
 
   explicit Session(std::string input) { streams->input = std::move(input); }
 };
@@ -38,7 +39,7 @@ TEST(Session, ReadFailureAtEachKindOfReadNamesItsContext) {
   for (const Case& c : cases) {
     Session session(c.input + "more\n");
     session.streams->lines_before_read_error = c.lines;
-    EXPECT_EQ(run_program(session.console), FAILURE_STATUS);
+    EXPECT_EQ(run_program(session.console, session.engine), FAILURE_STATUS);
     EXPECT_EQ(session.streams->errors, c.report);
   }
 }
@@ -46,14 +47,14 @@ TEST(Session, ReadFailureAtEachKindOfReadNamesItsContext) {
 TEST(Session, WriteFailureEndsWithStatus101) {
   Session session("x\n\nq\n");
   session.streams->output_capacity = MENU.size() + 3;
-  EXPECT_EQ(run_program(session.console), FAILURE_STATUS);
+  EXPECT_EQ(run_program(session.console, session.engine), FAILURE_STATUS);
   EXPECT_EQ(session.streams->output, MENU);
   EXPECT_NE(session.streams->errors.find("stdout"), std::string::npos);
 }
 
 TEST(Session, EndOfInputEndsQuietlyWithStatus0) {
   Session session("1\n0123456\n");
-  EXPECT_EQ(run_program(session.console), 0);
+  EXPECT_EQ(run_program(session.console, session.engine), 0);
   EXPECT_TRUE(session.streams->errors.empty());
 }
 
@@ -67,14 +68,33 @@ TEST(Session, ALineTooLongForMemoryIsAReadFailure) {
     }
     return session.console.read_line(line);
   };
-  EXPECT_EQ(run_program(console), FAILURE_STATUS);
+  EXPECT_EQ(run_program(console, session.engine), FAILURE_STATUS);
   EXPECT_EQ(session.streams->errors, "讀取猜測失敗: line too long for the available memory\n");
 }
 
 TEST(Session, InvalidUtf8IsAReadFailure) {
   Session session("1\n\xFF\n");
-  EXPECT_EQ(run_program(session.console), FAILURE_STATUS);
+  EXPECT_EQ(run_program(session.console, session.engine), FAILURE_STATUS);
   EXPECT_EQ(session.streams->errors, "讀取猜測失敗: input is not valid UTF-8\n");
+}
+
+TEST(Session, NoRandomSeedIsAFailureWithItsReport) {
+  Session session("");
+  EXPECT_EQ(report_seed_failure(session.console, "no entropy"), FAILURE_STATUS);
+  EXPECT_EQ(session.streams->errors, "取得隨機種子失敗: no entropy\n");
+  EXPECT_TRUE(session.streams->output.empty());
+}
+
+// The same seed gives the same session: every screen draws from the engine it is given.
+TEST(Session, PuzzleScreensAreDeterministicFromTheSeed) {
+  auto output_of = [](std::uint64_t seed) {
+    Session session("2\n\n3\n0123456\n\nq\n");
+    session.engine = seeded_engine(seed);
+    EXPECT_EQ(run_program(session.console, session.engine), 0);
+    return session.streams->output;
+  };
+  EXPECT_EQ(output_of(5), output_of(5));
+  EXPECT_NE(output_of(5), output_of(6));
 }
 
 TEST(PuzzleForCodeScreen, EntryMessagesThenGivingUp) {

@@ -2,10 +2,14 @@
 // no other code fits too. A set is unique only a few times in ten thousand; that stays cheap
 // because drawing is a handful of table look-ups and the uniqueness check rules out most sets
 // in one pass over the slots.
+#include "generate/puzzles.hpp"
+
 #include <algorithm>
 
-#include "generate/generate.hpp"
-#include "puzzle/solver.hpp"
+#include "generate/guess.hpp"
+#include "generate/random_code.hpp"
+#include "puzzle/expects.hpp"
+#include "puzzle/uniqueness.hpp"
 
 namespace safe_puzzle {
 
@@ -14,16 +18,15 @@ Puzzle generate_random_puzzle(RandomEngine& engine) {
     Puzzle puzzle;
     puzzle.code = random_code(engine);
     generate_guesses(puzzle.code, engine, puzzle.guesses);
-    if (is_only_fitting_answer(puzzle.code, puzzle.guesses)) {
+    if (has_no_other_answer(puzzle.code, puzzle.guesses)) {
       return puzzle;
     }
   }
 }
 
-Puzzle generate_random_puzzle() { return generate_random_puzzle(thread_engine()); }
-
 std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engine,
                                            int max_attempts) {
+  SAFE_PUZZLE_EXPECTS(is_code(code));
   Puzzle puzzle;
   puzzle.code = code;
   for (int attempt = 0; attempt < max_attempts; ++attempt) {
@@ -42,15 +45,11 @@ std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engin
         puzzle.guesses[drawn++] = guess;
       }
     }
-    if (drawn == GUESS_COUNT && is_only_fitting_answer(code, puzzle.guesses)) {
+    if (drawn == GUESS_COUNT && has_no_other_answer(code, puzzle.guesses)) {
       return puzzle;
     }
   }
   return std::nullopt;
-}
-
-std::optional<Puzzle> find_puzzle_for_code(const Code& code) {
-  return find_puzzle_for_code(code, thread_engine());
 }
 
 }  // namespace safe_puzzle

@@ -1,6 +1,8 @@
 #include "generate/random.hpp"
 
+#include <exception>
 #include <random>
+#include <span>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -44,18 +46,22 @@ bool fill_from_system(void* buffer, std::size_t size) noexcept {
 #endif
 }
 
-RandomEngine engine_from_system() {
-  RandomEngine engine;
-  if (!fill_from_system(engine.state.data(), sizeof engine.state)) {
+// Fills `words` from the system's source, or std::random_device when that fails (which may
+// throw, or give nothing random on some platforms: it is only the fallback).
+bool fill_random_words(std::span<std::uint64_t> words, std::string& error) {
+  if (fill_from_system(words.data(), words.size_bytes())) {
+    return true;
+  }
+  try {
     std::random_device device;
-    for (std::uint64_t& word : engine.state) {
+    for (std::uint64_t& word : words) {
       word = (std::uint64_t{device()} << 32U) | device();
     }
+    return true;
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return false;
   }
-  if (engine.state == std::array<std::uint64_t, 4>{}) {
-    engine.state[0] = 1;  // the one state the engine cannot leave
-  }
-  return engine;
 }
 
 }  // namespace
@@ -68,9 +74,23 @@ RandomEngine seeded_engine(std::uint64_t seed) noexcept {
   return engine;
 }
 
-RandomEngine& thread_engine() {
-  thread_local RandomEngine engine = engine_from_system();
+std::optional<RandomEngine> system_engine(std::string& error) {
+  RandomEngine engine;
+  if (!fill_random_words(engine.state, error)) {
+    return std::nullopt;
+  }
+  if (engine.state == std::array<std::uint64_t, 4>{}) {
+    engine.state[0] = 1;  // the one state the engine cannot leave
+  }
   return engine;
+}
+
+std::optional<std::uint64_t> system_seed(std::string& error) {
+  std::uint64_t seed = 0;
+  if (!fill_random_words(std::span(&seed, 1), error)) {
+    return std::nullopt;
+  }
+  return seed;
 }
 
 }  // namespace safe_puzzle

@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "puzzle/expects.hpp"
 
 namespace safe_puzzle {
 
@@ -43,15 +47,19 @@ struct RandomEngine {
   }
 };
 
-// An engine whose whole state comes from `seed` (through splitmix64), for tests and benchmarks.
+// An engine whose whole state comes from `seed` (through splitmix64): the same seed gives the
+// same draws on every platform.
 RandomEngine seeded_engine(std::uint64_t seed) noexcept;
 
-// This thread's engine, seeded in full from the operating system on first use.
-RandomEngine& thread_engine();
+// Random bits from the operating system, or failing that from std::random_device; nothing
+// when neither can give any, with what went wrong in `error`.
+std::optional<RandomEngine> system_engine(std::string& error);
+std::optional<std::uint64_t> system_seed(std::string& error);
 
 // A uniform draw from 0 to bound-1 (bound >= 1), without modulo bias: the multiply-shift
 // method with the rare biased results rejected.
 inline std::uint32_t draw_below(RandomEngine& engine, std::uint32_t bound) noexcept {
+  SAFE_PUZZLE_EXPECTS(bound >= 1);
   std::uint64_t product = std::uint64_t{engine.next32()} * bound;
   auto low = static_cast<std::uint32_t>(product);
   if (low < bound) {

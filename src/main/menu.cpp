@@ -1,5 +1,7 @@
 #include "main/menu.hpp"
 
+#include <string>
+
 #include "console/input.hpp"
 #include "screens/screens.hpp"
 
@@ -8,11 +10,12 @@ namespace safe_puzzle {
 namespace {
 
 constexpr std::string_view MENU = "請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出): \n";
+constexpr std::string_view SEED_FAILURE_CONTEXT = "取得隨機種子失敗";
 constexpr std::string_view INVALID_CHOICE = "無效選擇，請輸入 1、2、3 或 q 以退出。\n";
 
 }  // namespace
 
-void run_menu(Console& console) {
+void run_menu(Console& console, RandomEngine& engine) {
   for (;;) {
     write_text(console, MENU);
     const std::string choice = read_line_trimmed(console, "讀取模式失敗");
@@ -23,9 +26,9 @@ void run_menu(Console& console) {
     if (choice == "1") {
       end = run_manual_solve(console);
     } else if (choice == "2") {
-      end = run_random_puzzle(console);
+      end = run_random_puzzle(console, engine);
     } else if (choice == "3") {
-      end = run_puzzle_for_code(console);
+      end = run_puzzle_for_code(console, engine);
     } else {
       write_text(console, INVALID_CHOICE);
     }
@@ -35,9 +38,9 @@ void run_menu(Console& console) {
   }
 }
 
-int run_program(Console& console) {
+int run_program(Console& console, RandomEngine& engine) {
   try {
-    run_menu(console);
+    run_menu(console, engine);
   } catch (const SessionEnd& end) {
     if (!end.report.empty()) {
       console.report(end.report);
@@ -45,6 +48,11 @@ int run_program(Console& console) {
     return end.status;
   }
   return 0;
+}
+
+int report_seed_failure(Console& console, std::string_view error) {
+  console.report(std::string{SEED_FAILURE_CONTEXT} + ": " + std::string{error} + "\n");
+  return FAILURE_STATUS;
 }
 
 }  // namespace safe_puzzle

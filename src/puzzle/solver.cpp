@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "puzzle/rules.hpp"
-#include "puzzle/search.hpp"
+#include "puzzle/detail/search.hpp"
 
 namespace safe_puzzle {
 
@@ -22,7 +21,7 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
       if (kept == SOLUTION_CAP && !(code < smallest[kept - 1])) {
         return true;
       }
-      if (detail::fits_guesses_beyond_lanes(code, guesses)) {
+      if (detail::fits_unsearched_guesses(code, guesses)) {
         std::size_t place = kept < SOLUTION_CAP ? kept++ : kept - 1;
         for (; place > 0 && code < smallest[place - 1]; --place) {
           smallest[place] = smallest[place - 1];
@@ -32,28 +31,29 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
       return false;
     }
 
-    // Every code of the shape is above the second smallest. Read from the left, a fixed slot
-    // holds its digit and any other at least the smallest digit not yet used: that smallest
-    // possible code is already larger.
+    // Every code of the shape is above the second smallest. Read from the left, a fixed
+    // position holds its digit and any other at least the smallest digit not yet used: that
+    // smallest possible code is already larger.
     bool cuts(const detail::Shape& shape) const {
       if (kept < SOLUTION_CAP) {
         return false;
       }
       const Code& bound = smallest[kept - 1];
       const auto lowest_unused = static_cast<Digit>(std::countr_zero(~unsigned{shape.used}));
-      for (int slot = 0; slot < CODE_LENGTH; ++slot) {
-        const Digit lowest = shape.slots[slot] != EMPTY_SLOT ? shape.slots[slot] : lowest_unused;
-        if (lowest != bound[slot]) {
-          return lowest > bound[slot];
+      for (int position = 0; position < CODE_LENGTH; ++position) {
+        const Digit digit = shape.digits[position];
+        const Digit lowest = digit != EMPTY_POSITION ? digit : lowest_unused;
+        if (lowest != bound[position]) {
+          return lowest > bound[position];
         }
       }
       return true;  // the shape's codes are at least `bound` itself
     }
 
     bool on_shape(const detail::Shape& shape) {
-      PartialCode slots = shape.slots;
+      PartialCode digits = shape.digits;
       auto keep_code = [this](const Code& code) { return keep(code); };
-      detail::complete_free_slots(tables, slots, 0, shape.used, keep_code);
+      detail::complete_free_positions(tables, digits, 0, shape.used, keep_code);
       return false;
     }
   };
@@ -61,6 +61,32 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
   detail::search_shapes(search.tables, search);
   return {search.smallest.begin(),
           search.smallest.begin() + static_cast<std::ptrdiff_t>(search.kept)};
+}
+
+// Each code belongs to one shape (its match masks decide the picks), so no code comes twice.
+std::vector<Code> all_fitting_codes(std::span<const Guess> guesses) {
+  struct Collect {
+    detail::PairTables tables;
+    std::span<const Guess> guesses;
+    std::vector<Code> codes;
+
+    static bool cuts(const detail::Shape& /*shape*/) { return false; }
+    bool on_shape(const detail::Shape& shape) {
+      PartialCode digits = shape.digits;
+      auto collect = [this](const Code& code) {
+        if (detail::fits_unsearched_guesses(code, guesses)) {
+          codes.push_back(code);
+        }
+        return false;
+      };
+      detail::complete_free_positions(tables, digits, 0, shape.used, collect);
+      return false;
+    }
+  };
+  Collect search{detail::make_pair_tables(guesses), guesses, {}};
+  detail::search_shapes(search.tables, search);
+  std::sort(search.codes.begin(), search.codes.end());
+  return std::move(search.codes);
 }
 
 }  // namespace safe_puzzle

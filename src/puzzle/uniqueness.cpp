@@ -1,32 +1,34 @@
 // The puzzle builders ask one question thousands of times per puzzle: is the drawn code the
 // only one that fits? Almost always it is not, so the answer is "no" as soon as any other
 // fitting code turns up, and the likeliest ones are tried first.
-#include <algorithm>
-#include <bit>
+#include "puzzle/uniqueness.hpp"
 
+#include <algorithm>
+
+#include "puzzle/detail/search.hpp"
+#include "puzzle/expects.hpp"
 #include "puzzle/rules.hpp"
-#include "puzzle/search.hpp"
-#include "puzzle/solver.hpp"
 
 namespace safe_puzzle {
 
 namespace {
 
-// A slot that matches no guess and can take an unused digit that no guess holds there: the code
-// with that digit instead is another answer. This is how a second answer most often shows.
-bool free_slot_has_another_digit(const Code& code, std::span<const Guess> guesses) {
+// A position that matches no guess and can take an unused digit that no guess holds there:
+// the code with that digit instead is another answer. This is how a second answer most often
+// shows.
+bool free_position_has_another_digit(const Code& code, std::span<const Guess> guesses) {
   DigitSet used = 0;
   for (const Digit digit : code) {
     used = static_cast<DigitSet>(used | digit_bit(digit));
   }
-  for (int slot = 0; slot < CODE_LENGTH; ++slot) {
-    DigitSet held = digit_bit(code[slot]);
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    DigitSet excluded = used;
     bool matched = false;
     for (const Guess& guess : guesses) {
-      held = static_cast<DigitSet>(held | digit_bit(guess[slot]));
-      matched = matched || guess[slot] == code[slot];
+      excluded = static_cast<DigitSet>(excluded | digit_bit(guess[position]));
+      matched = matched || guess[position] == code[position];
     }
-    if (!matched && (detail::ALL_DIGITS & ~used & ~held) != 0) {
+    if (!matched && (detail::ALL_DIGITS & ~excluded) != 0) {
       return true;
     }
   }
@@ -36,26 +38,29 @@ bool free_slot_has_another_digit(const Code& code, std::span<const Guess> guesse
 }  // namespace
 
 bool is_only_answer(const Code& code, std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(code));
   const bool fits = std::all_of(guesses.begin(), guesses.end(), [&code](const Guess& guess) {
     return guess_fits_code(code, guess);
   });
-  return fits && is_only_fitting_answer(code, guesses);
+  return fits && has_no_other_answer(code, guesses);
 }
 
-bool is_only_fitting_answer(const Code& code, std::span<const Guess> guesses) {
-  if (free_slot_has_another_digit(code, guesses)) {
+bool has_no_other_answer(const Code& code, std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(code) && holds_only_digits(guesses));
+  if (free_position_has_another_digit(code, guesses)) {
     return false;
   }
   detail::PairTables tables = detail::make_pair_tables(guesses);
   // Other answers mostly share much of the code's shape: look near it first.
-  for (std::size_t lane = 0; lane < tables.lane_count; ++lane) {
-    const MatchMask own = match_mask(code, guesses[lane]);
+  for (std::size_t index = 0; index < tables.searched_count; ++index) {
+    const MatchMask own = match_mask(code, guesses[index]);
     const auto pair = std::find(detail::MATCH_PAIRS.begin(), detail::MATCH_PAIRS.end(), own);
-    tables.try_first[lane] =
+    SAFE_PUZZLE_EXPECTS(pair != detail::MATCH_PAIRS.end());
+    tables.try_first[index] =
         static_cast<detail::PairSet>(1U << (pair - detail::MATCH_PAIRS.begin()));
   }
   auto is_other_answer = [&](const Code& found) {
-    return found != code && detail::fits_guesses_beyond_lanes(found, guesses);
+    return found != code && detail::fits_unsearched_guesses(found, guesses);
   };
   struct OtherAnswer {
     const detail::PairTables& tables;
@@ -63,8 +68,8 @@ bool is_only_fitting_answer(const Code& code, std::span<const Guess> guesses) {
 
     static bool cuts(const detail::Shape& /*shape*/) { return false; }
     bool on_shape(const detail::Shape& shape) const {
-      PartialCode slots = shape.slots;
-      return detail::complete_free_slots(tables, slots, 0, shape.used, is_other);
+      PartialCode digits = shape.digits;
+      return detail::complete_free_positions(tables, digits, 0, shape.used, is_other);
     }
   };
   OtherAnswer visitor{tables, is_other_answer};

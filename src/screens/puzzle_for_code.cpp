@@ -1,6 +1,7 @@
 #include "console/entry.hpp"
 #include "console/input.hpp"
 #include "screens/screens.hpp"
+#include "screens/statement.hpp"
 
 namespace safe_puzzle {
 
@@ -17,10 +18,6 @@ ScreenEnd run_puzzle_for_code(Console& console, RandomEngine& engine, int max_at
     write_text(console, "無法為此密碼生成合適的題目\n");
   }
   return ScreenEnd::Finished;
-}
-
-ScreenEnd run_puzzle_for_code(Console& console) {
-  return run_puzzle_for_code(console, thread_engine(), MAX_PUZZLE_ATTEMPTS);
 }
 
 }  // namespace safe_puzzle

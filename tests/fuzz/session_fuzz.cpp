@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto streams = std::make_shared<MemoryStreams>();
   streams->input.assign(reinterpret_cast<const char*>(data), size);
   Console console = memory_console(streams);
-  const int status = run_program(console);
+  // A fixed seed, so that whatever the fuzzer finds replays.
+  RandomEngine engine = seeded_engine(2026);
+  const int status = run_program(console, engine);
 
   // Every line written is one of the program's own.
   const std::string& output = streams->output;

@@ -28,7 +28,9 @@ const std::vector<Code>& all_codes() {
   return codes;
 }
 
-std::vector<Code> brute_force_solve(std::span<const Guess> guesses) {
+namespace {
+
+std::vector<Code> brute_force(std::span<const Guess> guesses, std::size_t cap) {
   std::vector<Code> found;
   for (const Code& code : all_codes()) {
     const bool fits = std::all_of(guesses.begin(), guesses.end(), [&code](const Guess& guess) {
@@ -36,12 +38,22 @@ std::vector<Code> brute_force_solve(std::span<const Guess> guesses) {
     });
     if (fits) {
       found.push_back(code);
-      if (found.size() == 2) {
+      if (found.size() == cap) {
         break;
       }
     }
   }
   return found;
+}
+
+}  // namespace
+
+std::vector<Code> brute_force_solve(std::span<const Guess> guesses) {
+  return brute_force(guesses, 2);
+}
+
+std::vector<Code> brute_force_all(std::span<const Guess> guesses) {
+  return brute_force(guesses, all_codes().size());
 }
 
 Code code_of(std::string_view text) {

@@ -15,6 +15,9 @@ const std::vector<Code>& all_codes();
 
 std::vector<Code> brute_force_solve(std::span<const Guess> guesses);
 
+// Every code that fits, in ascending order.
+std::vector<Code> brute_force_all(std::span<const Guess> guesses);
+
 // The code written as seven digits, as in "0123456".
 Code code_of(std::string_view text);
 
