@@ -148,9 +148,9 @@ TEST(GenerateGuess, ExactPairsFollowTheirLaw) {
   EXPECT_GT(chi_square(observed, uniform, draws), 200.0);
 }
 
-// Given its exact pair, each other slot takes each allowed digit equally often; the first
-// free slot of the pair {2, 4} is slot 0, whose candidates are the seven digits not taken.
-TEST(GenerateGuess, FreeSlotsChooseUniformlyAmongCandidates) {
+// Given its exact pair, each other position takes each allowed digit equally often; the first
+// free position of the pair {2, 4} is position 0, whose candidates are the seven digits not taken.
+TEST(GenerateGuess, FreePositionsChooseUniformlyAmongCandidates) {
   RandomEngine engine = seeded_engine(29);
   const Code code = code_of("0123456");
   std::vector<double> counts(DIGIT_COUNT);
@@ -162,7 +162,7 @@ TEST(GenerateGuess, FreeSlotsChooseUniformlyAmongCandidates) {
       total += 1;
     }
   }
-  // Slot 0 may hold neither the code's 0 nor the pair's 2 and 4.
+  // Position 0 may hold neither the code's 0 nor the pair's 2 and 4.
   EXPECT_EQ(counts[0] + counts[2] + counts[4], 0);
   std::vector<double> observed;
   for (const Digit digit : {1, 3, 5, 6, 7, 8, 9}) {

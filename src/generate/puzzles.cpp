@@ -1,7 +1,7 @@
 // Both builders use rejection sampling: draw guesses the code fits and keep the set only when
 // no other code fits too. A set is unique only a few times in ten thousand; that stays cheap
 // because drawing is a handful of table look-ups and the uniqueness check rules out most sets
-// in one pass over the slots.
+// in one pass over the positions.
 #include "generate/puzzles.hpp"
 
 #include <algorithm>

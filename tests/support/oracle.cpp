@@ -10,15 +10,15 @@ const std::vector<Code>& all_codes() {
   static const std::vector<Code> codes = [] {
     std::vector<Code> result;
     Code code{};
-    auto fill = [&](auto& self, int slot, unsigned used) -> void {
-      if (slot == CODE_LENGTH) {
+    auto fill = [&](auto& self, int position, unsigned used) -> void {
+      if (position == CODE_LENGTH) {
         result.push_back(code);
         return;
       }
       for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
         if ((used & (1U << digit)) == 0) {
-          code[slot] = digit;
-          self(self, slot + 1, used | (1U << digit));
+          code[position] = digit;
+          self(self, position + 1, used | (1U << digit));
         }
       }
     };
