@@ -38,11 +38,9 @@ void run_menu(Console& console) {
 int run_program(Console& console) {
   try {
     run_menu(console);
+    flush_output(console);
   } catch (const SessionEnd& end) {
-    if (!end.report.empty()) {
-      console.report(end.report);
-    }
-    return end.status;
+    return end_session(console, end);
   }
   return 0;
 }
