@@ -12,7 +12,16 @@ void InputLine::append(std::string_view bytes) noexcept {
   if (invalid_) {
     return;  // the line is a failed read whatever follows; it is only read to its end
   }
-  for (const char byte : bytes) {
+  const char* next = bytes.data();
+  const char* const last = next + bytes.size();
+  while (next != last) {
+    if (kept_full_ && decoder_.continuations_left == 0) {
+      next = count_ascii_text(next, last);
+      if (next == last) {
+        break;
+      }
+    }
+    const char byte = *next++;
     character_[character_size_++] = byte;
     switch (decode_utf8_byte(decoder_, static_cast<unsigned char>(byte))) {
       case Utf8Step::Incomplete:
@@ -26,6 +35,21 @@ void InputLine::append(std::string_view bytes) noexcept {
         return;
     }
   }
+}
+
+// Past the kept bytes, the text is only counted: most of a long line goes through this loop.
+const char* InputLine::count_ascii_text(const char* next, const char* last) noexcept {
+  for (; next != last; ++next) {
+    const auto byte = static_cast<unsigned char>(*next);
+    if (byte >= 0x80U) {
+      break;
+    }
+    ++text_size_;
+    if (byte != ' ' && (byte < '\t' || byte > '\r')) {
+      trimmed_size_ = text_size_;
+    }
+  }
+  return next;
 }
 
 void InputLine::take_character(std::size_t size) noexcept {

@@ -41,6 +41,7 @@ class InputLine {
   std::string trimmed_text() const;
 
  private:
+  const char* count_ascii_text(const char* next, const char* last) noexcept;
   void take_character(std::size_t size) noexcept;
 
   Utf8Decoder decoder_;
