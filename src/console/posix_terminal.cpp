@@ -21,13 +21,20 @@ sigset_t ending_signals() noexcept {
 }
 
 // The terminal's settings are read afresh and only IUTF8 is cleared, so a setting changed by
-// someone else in the meantime stays as they left it. Safe inside a signal handler.
+// someone else in the meantime stays as they left it. SIGTTOU is held off, or a process moved
+// to the background would be stopped instead. Safe inside a signal handler.
 void clear_utf8_flag() noexcept {
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTTOU);
+  sigset_t previous;
+  sigprocmask(SIG_BLOCK, &stop, &previous);
   termios settings{};
   if (tcgetattr(STDIN_FILENO, &settings) == 0 && (settings.c_iflag & IUTF8) != 0) {
     settings.c_iflag &= ~static_cast<tcflag_t>(IUTF8);
     tcsetattr(STDIN_FILENO, TCSANOW, &settings);
   }
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 // Puts the flag back, then lets the signal end the process as it would have: it stays blocked
@@ -60,8 +67,14 @@ WholeCharacterErase::WholeCharacterErase() noexcept {
       (settings.c_iflag & IUTF8) != 0) {
     return;
   }
-  // No ending signal may come between the change and the handlers that undo it.
-  const sigset_t blocked = ending_signals();
+  // A program started in the background leaves the terminal to the one in the foreground.
+  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
+    return;
+  }
+  // No ending signal may come between the change and the handlers that undo it, and SIGTTOU
+  // none between the check above and the change.
+  sigset_t blocked = ending_signals();
+  sigaddset(&blocked, SIGTTOU);
   sigset_t previous;
   sigprocmask(SIG_BLOCK, &blocked, &previous);
   settings.c_iflag |= IUTF8;

@@ -1,14 +1,18 @@
 // Fuzz target for the whole program: the menu loop driven by in-memory input. It must end, write
 // only its own texts, and end with status 0 (quit word or end of input) or 101 (a line that is
-// not valid UTF-8), as the input dictates.
+// not valid UTF-8), as the input dictates; through the stream path it must do the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "console/memory_console.hpp"
+#include "console/stream_console.hpp"
 #include "console/utf8.hpp"
 #include "main/menu.hpp"
 
@@ -56,6 +60,42 @@ bool is_program_line(const std::string& line) {
   return fixed_lines().count(line) != 0 || std::regex_match(line, variable);
 }
 
+// Random puzzles differ from run to run in their digits only.
+std::string without_digits(std::string text) {
+  for (char& character : text) {
+    if (character >= '0' && character <= '9') {
+      character = '#';
+    }
+  }
+  return text;
+}
+
+// The same input through the standard consoles' stream path, in reads of a size the input
+// sets, makes the same session: splitting lines from reads and gathering output change nothing
+// but the number of writes.
+void check_stream_console(std::string_view input, int status, const MemoryStreams& memory) {
+  const std::size_t read_size = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
+  std::size_t position = 0;
+  std::string output;
+  std::string errors;
+  ByteStreams streams;
+  streams.read = [&](char* buffer, std::size_t capacity, std::string&) {
+    const std::size_t size = std::min({read_size, capacity, input.size() - position});
+    input.copy(buffer, size, position);
+    position += size;
+    return static_cast<std::ptrdiff_t>(size);
+  };
+  streams.write = [&](std::string_view text, std::string&) {
+    output += text;
+    return true;
+  };
+  streams.report = [&](std::string_view text) { errors += text; };
+  Console console = stream_console(std::move(streams));
+  require(run_program(console) == status);
+  require(without_digits(output) == without_digits(memory.output));
+  require(errors == memory.errors);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,5 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(streams->errors.empty());
     }
   }
+  check_stream_console(streams->input, status, *streams);
   return 0;
 }
