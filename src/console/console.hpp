@@ -27,7 +27,8 @@ struct Console {
   // waits, at `flush`, or once much is kept); returns false with `error` set when a write
   // failed.
   std::function<bool(std::string_view text, std::string& error)> write;
-  // Writes out what `write` kept back; returns false with `error` set when that failed.
+  // Writes out what `write` kept back; returns false with `error` set when that failed. May be
+  // left empty by a console whose writes go out at once.
   std::function<bool(std::string& error)> flush;
   // The failure report's stream; best effort, as there is nowhere left to report to.
   std::function<void(std::string_view text)> report;

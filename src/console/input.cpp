@@ -30,7 +30,8 @@ void write_text(Console& console, std::string_view text) {
 
 void flush_output(Console& console) {
   std::string error;
-  if (!console.flush(error)) {
+  // A console made without a flush writes everything at once: nothing is kept back.
+  if (console.flush && !console.flush(error)) {
     fail(WRITE_FAILURE_CONTEXT, error);
   }
 }

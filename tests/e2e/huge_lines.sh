@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 GIB=$((1024 * 1024 * 1024))
 
 # <size> bytes of <text> repeated: a text without line feeds whose length divides <size>.
-repeat() { yes -- "$2" | tr -d '\n' | head -c "$1"; }
+# `yes` and `tr` end by SIGPIPE when `head` has had enough: that is no failure.
+repeat() { (set +o pipefail && yes -- "$2" | tr -d '\n' | head -c "$1"); }
 
 ideographic_space=$'\xE3\x80\x80'  # U+3000, three bytes
 
