@@ -23,6 +23,13 @@ test:
 	  echo "Windows build skipped: install g++-mingw-w64-x86-64, wine and wine64 for it"; \
 	fi
 
+# Lines of more than 1 GiB under a 256 MiB address-space limit: slow, so not part of `make test`.
+.PHONY: test-huge-lines
+test-huge-lines:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target safe-puzzle
+	tests/e2e/huge_lines.sh $(BUILD_DIR)/safe-puzzle
+
 # The Windows .exe, cross-built with MinGW-w64; its tests run under Wine.
 test-windows:
 	cmake -S . -B $(BUILD_DIR)-windows -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_WERROR=ON \

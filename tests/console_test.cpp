@@ -5,6 +5,7 @@
 
 #include "console/entry.hpp"
 #include "console/input.hpp"
+#include "console/input_line.hpp"
 #include "console/line_buffer.hpp"
 #include "console/utf16.hpp"
 #include "console/utf8.hpp"
@@ -208,6 +209,149 @@ TEST(LineBuffer, ReportsAFailedRead) {
   EXPECT_EQ(last, ReadStatus::Failed);
 }
 
+std::string repeat(std::string_view piece, std::size_t count) {
+  std::string text;
+  text.reserve(piece.size() * count);
+  for (std::size_t index = 0; index < count; ++index) {
+    text += piece;
+  }
+  return text;
+}
+
+const std::string IDEOGRAPHIC_SPACE = "\xE3\x80\x80";
+
+// What the program asks of a trimmed line: the quit word, a one-byte choice, a digit entry.
+std::string decisions(std::string_view trimmed) {
+  std::string answer = is_quit_word(trimmed) ? "quit " : "";
+  if (trimmed.size() == 1) {
+    answer += "choice " + std::string(trimmed) + " ";
+  }
+  const DigitEntry entry = parse_digit_entry(trimmed);
+  if (const auto* code = std::get_if<Code>(&entry)) {
+    answer += "code " + digits_to_string(*code);
+  } else if (const auto* error = std::get_if<EntryError>(&entry)) {
+    answer += "error " + std::to_string(static_cast<int>(*error));
+  }
+  return answer;
+}
+
+InputLine take_in_pieces(std::string_view text, std::size_t first_piece) {
+  InputLine line;
+  line.append(text.substr(0, first_piece));
+  line.append(text.substr(first_piece));
+  return line;
+}
+
+// The line taken in pieces agrees with the rules applied to the whole line, wherever it is cut.
+TEST(InputLine, AgreesWithTheWholeLineRulesWhereverTheBytesAreCut) {
+  const std::string lines[] = {
+      "",
+      "1\n",
+      " q\r\n",
+      "\t 0123456 \t\n",
+      IDEOGRAPHIC_SPACE + "2" + IDEOGRAPHIC_SPACE + "\r\n",
+      "\xC2\xA0q\xC2\x85",
+      "1 2",
+      "\xE2\x80\x8B"
+      "1",  // U+200B is not White_Space
+      "\xEF\xBC\x90\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94\xEF\xBC\x95\xEF\xBC\x96",
+      "01234\xEF\xBC\n",
+      std::string("\0", 1),
+      "\xF0\x9F\x94\x92 \xF4\x8F\xBF\xBF",
+      "\x80",
+      "\xC3",
+      "a\xE5\xAF"
+      "b",
+      "\xC0\xAF",
+      "\xE0\x80\xAF",
+      "\xED\xA0\x80",
+      "\xF0\x80\x80\xAF",
+      "\xF4\x90\x80\x80",
+      "\xFF",
+      "\xE5\x41\x41",
+      "1\xE3\x80\n",
+  };
+  for (const std::string& text : lines) {
+    const bool valid = is_valid_utf8(text);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+      const InputLine line = take_in_pieces(text, cut);
+      ASSERT_EQ(line.is_valid_utf8(), valid) << ::testing::PrintToString(text) << " cut at " << cut;
+      if (valid) {
+        EXPECT_EQ(line.trimmed_text(), trim_white_space(text)) << ::testing::PrintToString(text);
+        EXPECT_EQ(line.trimmed_size(), trim_white_space(text).size());
+      }
+    }
+  }
+}
+
+// Long lines are kept only in part, yet every decision on them is the one the whole line gives.
+TEST(InputLine, ALongLineGivesTheAnswersOfTheWholeLine) {
+  const std::size_t kept = InputLine::KEPT_SIZE;
+  const std::string spaces = repeat(IDEOGRAPHIC_SPACE, 100000);
+  const std::string lines[] = {
+      spaces + "1" + spaces + "\r\n",
+      spaces + "q" + repeat(" ", 300000) + "\n",
+      "0123456" + repeat("\t", 300000) + spaces,
+      "012345" + spaces + "6",
+      "q" + spaces + "q",
+      repeat("x", 1000000),
+      repeat("x", kept) + "\n",                       // as long as is kept whole
+      repeat("x", kept + 1) + "\n",                   // one byte more
+      repeat("x", kept - 1) + "\xE5\xAF\x86" + "\n",  // a character across the kept size
+      repeat("x", kept - 1) + spaces,
+      repeat(" ", kept + 5) + "0123456",
+  };
+  for (const std::string& text : lines) {
+    const std::string_view whole = trim_white_space(text);
+    for (const std::size_t cut : {std::size_t{0}, kept, text.size() / 2}) {
+      const InputLine line = take_in_pieces(text, cut);
+      ASSERT_TRUE(line.is_valid_utf8());
+      EXPECT_EQ(line.trimmed_size(), whole.size());
+      EXPECT_EQ(decisions(line.trimmed_text()), decisions(whole)) << whole.substr(0, 20);
+      EXPECT_LE(line.trimmed_text().size(), kept);
+      if (whole.size() <= kept) {
+        EXPECT_EQ(line.trimmed_text(), whole);
+      } else {
+        EXPECT_GE(line.trimmed_text().size(), kept - 3);
+        EXPECT_EQ(whole.substr(0, line.trimmed_text().size()), line.trimmed_text());
+      }
+    }
+  }
+}
+
+// Invalid UTF-8 anywhere in a line longer than several chunks, also a sequence cut by a chunk's
+// end, makes the line invalid; a valid sequence cut there does not.
+TEST(InputLine, InvalidUtf8AnywhereInALongLineIsFound) {
+  const std::size_t chunk = LineBuffer::CHUNK_SIZE;
+  const std::string long_text = repeat("x", 3 * chunk);
+  const std::string at_chunk_end = repeat("x", chunk - 1);
+  struct Case {
+    std::string line;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"\xFF" + long_text + "\n", false},
+      {long_text + "\xC0\xAF" + long_text + "\n", false},
+      {long_text + "\xE5\xAF\n", false},  // a sequence cut short by the line feed
+      {at_chunk_end + "\xE5\xAF\x86" + long_text + "\n", true},
+      {at_chunk_end +
+           "\xE5\xAF"
+           "A" +
+           long_text + "\n",
+       false},
+      {at_chunk_end + "\xED\xA0\x80" + long_text + "\n", false},
+  };
+  for (const Case& c : cases) {
+    TrickleReader reader{c.line + "q\n", 0, chunk};
+    LineBuffer buffer;
+    InputLine line;
+    ASSERT_EQ(buffer.read_line(line, std::ref(reader)).status, ReadStatus::Line);
+    EXPECT_EQ(line.is_valid_utf8(), c.valid) << c.line.substr(c.line.size() - 3);
+    ASSERT_EQ(buffer.read_line(line, std::ref(reader)).status, ReadStatus::Line);
+    EXPECT_EQ(line.trimmed_text(), "q");
+  }
+}
+
 }  // namespace
 }  // namespace safe_puzzle
 
@@ -228,33 +372,61 @@ TEST(Utf16, UnpairedSurrogatesBecomeInvalidUtf8) {
   }
 }
 
-TEST(ConsoleLines, JoinsASurrogatePairSplitBetweenReads) {
-  std::u16string pending = u"1\xD83D";  // the first read ends inside a pair
+// Console reads, decoded as the Windows console decodes them and split into lines.
+std::vector<std::string> console_lines(std::vector<std::u16string> reads, ReadStatus& last) {
+  ConsoleInputDecoder decoder;
+  std::size_t next = 0;
+  auto read_console = [&](char* buffer, std::size_t, std::string&) -> std::ptrdiff_t {
+    std::string bytes;
+    while (bytes.empty() && !decoder.ended) {
+      if (next == reads.size()) {
+        finish_console_input(decoder, bytes);
+      } else {
+        decode_console_input(decoder, reads[next++], bytes);
+      }
+    }
+    bytes.copy(buffer, bytes.size());
+    return static_cast<std::ptrdiff_t>(bytes.size());
+  };
+  LineBuffer buffer;
+  std::vector<std::string> lines;
   std::string line;
-  EXPECT_EQ(take_console_line(pending, false, line), ConsoleLine::NeedMore);
-  pending += u"\xDD12\r\n2\r\n";
-  ASSERT_EQ(take_console_line(pending, false, line), ConsoleLine::Line);
-  EXPECT_EQ(line, "1\xF0\x9F\x94\x92\r\n");
-  ASSERT_EQ(take_console_line(pending, false, line), ConsoleLine::Line);
-  EXPECT_EQ(line, "2\r\n");
-  EXPECT_EQ(take_console_line(pending, false, line), ConsoleLine::NeedMore);
+  for (;;) {
+    const ReadResult result = buffer.read_line(line, read_console);
+    if (result.status != ReadStatus::Line) {
+      last = result.status;
+      return lines;
+    }
+    lines.push_back(line);
+  }
+}
+
+TEST(ConsoleLines, JoinsASurrogatePairSplitBetweenReads) {
+  ReadStatus last{};
+  // The first read ends inside a pair.
+  const auto lines = console_lines({u"1\xD83D", u"\xDD12\r\n2\r\n"}, last);
+  EXPECT_EQ(lines, (std::vector<std::string>{"1\xF0\x9F\x94\x92\r\n", "2\r\n"}));
+  EXPECT_EQ(last, ReadStatus::End);
 }
 
 TEST(ConsoleLines, CtrlZAtTheStartOfALineEndsInput) {
-  std::u16string pending = u"\x1A\r\n";
-  std::string line;
-  EXPECT_EQ(take_console_line(pending, false, line), ConsoleLine::End);
-  pending = u"a\x1A\r\n";  // not at the start: an ordinary character
-  ASSERT_EQ(take_console_line(pending, false, line), ConsoleLine::Line);
-  EXPECT_EQ(line, "a\x1A\r\n");
+  ReadStatus last{};
+  EXPECT_EQ(console_lines({u"\x1A\r\n", u"1\r\n"}, last), std::vector<std::string>{});
+  EXPECT_EQ(last, ReadStatus::End);
+  EXPECT_EQ(console_lines({u"1\r\n\x1A\r\n2\r\n"}, last), std::vector<std::string>{"1\r\n"});
+  EXPECT_EQ(last, ReadStatus::End);
+  // Not at the start: an ordinary character.
+  EXPECT_EQ(console_lines({u"a\x1A\r\n"}, last), std::vector<std::string>{"a\x1A\r\n"});
 }
 
 TEST(ConsoleLines, WhatIsLeftAtTheEndIsALastLine) {
-  std::u16string pending = u"q";
-  std::string line;
-  ASSERT_EQ(take_console_line(pending, true, line), ConsoleLine::Line);
-  EXPECT_EQ(line, "q");
-  EXPECT_EQ(take_console_line(pending, true, line), ConsoleLine::End);
+  ReadStatus last{};
+  EXPECT_EQ(console_lines({u"q"}, last), std::vector<std::string>{"q"});
+  EXPECT_EQ(last, ReadStatus::End);
+  // A high surrogate left unpaired at the end.
+  const auto lines = console_lines({u"1\xD83D"}, last);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_FALSE(is_valid_utf8(lines[0]));
 }
 
 }  // namespace

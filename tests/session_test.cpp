@@ -1,7 +1,6 @@
 // The menu loop and the screens driven in memory through the console seam.
 #include <gtest/gtest.h>
 
-#include <new>
 #include <regex>
 
 #include "console/input.hpp"
@@ -56,20 +55,6 @@ TEST(Session, EndOfInputEndsQuietlyWithStatus0) {
   Session session("1\n0123456\n");
   EXPECT_EQ(run_program(session.console, session.engine), 0);
   EXPECT_TRUE(session.streams->errors.empty());
-}
-
-TEST(Session, ALineTooLongForMemoryIsAReadFailure) {
-  Session session("1\n");
-  Console console = session.console;
-  int reads = 0;
-  console.read_line = [&](std::string& line) {
-    if (++reads == 2) {
-      throw std::bad_alloc();
-    }
-    return session.console.read_line(line);
-  };
-  EXPECT_EQ(run_program(console, session.engine), FAILURE_STATUS);
-  EXPECT_EQ(session.streams->errors, "讀取猜測失敗: line too long for the available memory\n");
 }
 
 TEST(Session, InvalidUtf8IsAReadFailure) {

@@ -6,21 +6,30 @@
 #include <string>
 #include <string_view>
 
+#include "console/input_line.hpp"
+
 namespace safe_puzzle {
 
-enum class ReadStatus { Line, End, Failed };
+// WriteFailed: the output kept back until this read could not be written out.
+enum class ReadStatus { Line, End, Failed, WriteFailed };
 
 struct ReadResult {
   ReadStatus status = ReadStatus::Line;
-  std::string error;  // what went wrong, when Failed
+  std::string error;  // what went wrong, when Failed or WriteFailed
 };
 
 struct Console {
-  // Replaces `line` with the next line of input, its line feed included (the last line may
-  // lack one). End means no character was left.
-  std::function<ReadResult(std::string& line)> read_line;
-  // Writes all of `text` and flushes it; returns false with `error` set when that failed.
+  // Hands the next line of input, its line feed included (the last line may lack one), to
+  // `line`, cleared first. End means no character was left. Output kept back by `write` goes
+  // out before the console waits for input, so every prompt shows before its answer is typed.
+  std::function<ReadResult(InputLine& line)> read_line;
+  // Writes `text`, or keeps it to go out with what follows (at the latest at the next read that
+  // waits, at `flush`, or once much is kept); returns false with `error` set when a write
+  // failed.
   std::function<bool(std::string_view text, std::string& error)> write;
+  // Writes out what `write` kept back; returns false with `error` set when that failed. May be
+  // left empty by a console whose writes go out at once.
+  std::function<bool(std::string& error)> flush;
   // The failure report's stream; best effort, as there is nowhere left to report to.
   std::function<void(std::string_view text)> report;
 };

@@ -8,12 +8,18 @@
 
 namespace safe_puzzle {
 
-// Writes `text`; a failed write ends the session (status 101).
+// Writes `text`, or keeps it to go out later (see Console::write); a failed write ends the
+// session (status 101).
 void write_text(Console& console, std::string_view text);
+
+// Writes out what the console kept back; a failed write ends the session (status 101).
+void flush_output(Console& console);
 
 // Reads one line and returns it without its leading and trailing white space. The end of
 // input ends the session (status 0); a failed read or a line that is not valid UTF-8 ends it
-// with status 101 and a report that starts with `context`.
+// with status 101 and a report that starts with `context`. A line is never held whole: one
+// whose trimmed text is longer than InputLine::KEPT_SIZE bytes comes back as its first
+// characters, which give the same answer to every question the program asks of a line.
 std::string read_line_trimmed(Console& console, std::string_view context);
 
 // "q" or "Q" and nothing else.
@@ -21,5 +27,10 @@ bool is_quit_word(std::string_view trimmed) noexcept;
 
 // Waits for Enter before the menu comes back; what the line holds does not matter.
 void pause_for_enter(Console& console);
+
+// The end of a session: writes out what the console kept back, then the report, if any, and
+// gives the exit status. Should that last write fail, its failure is the one reported: it was
+// output of the session, due before whatever ended it.
+int end_session(Console& console, SessionEnd end);
 
 }  // namespace safe_puzzle

@@ -3,7 +3,8 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
+#include <cstring>
+#include <string_view>
 
 #include "console/console.hpp"
 
@@ -17,22 +18,23 @@ struct LineBuffer {
   std::size_t end = 0;
   bool at_end = false;
 
+  // Hands the next line, its line feed included, to `line` (an InputLine, or a std::string
+  // that collects it whole): cleared first, then given the line's bytes in one or more pieces.
   // `read_chunk(buffer, capacity, error)` returns the bytes read, 0 at the end of the stream,
   // or a negative value with `error` set.
-  template <class ReadChunk>
-  ReadResult read_line(std::string& line, ReadChunk read_chunk) {
+  template <class Line, class ReadChunk>
+  ReadResult read_line(Line& line, ReadChunk read_chunk) {
     line.clear();
     for (;;) {
       const char* const first = chunk.data() + begin;
-      const char* const last = chunk.data() + end;
-      for (const char* byte = first; byte != last; ++byte) {
-        if (*byte == '\n') {
-          line.append(first, byte + 1);
-          begin += static_cast<std::size_t>(byte + 1 - first);
-          return {ReadStatus::Line, {}};
-        }
+      const auto available = end - begin;
+      if (const void* found = std::memchr(first, '\n', available)) {
+        const auto size = static_cast<std::size_t>(static_cast<const char*>(found) - first) + 1;
+        line.append(std::string_view(first, size));
+        begin += size;
+        return {ReadStatus::Line, {}};
       }
-      line.append(first, last);
+      line.append(std::string_view(first, available));
       begin = end = 0;
       if (at_end) {
         return {line.empty() ? ReadStatus::End : ReadStatus::Line, {}};

@@ -5,9 +5,11 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "console/console.hpp"
-#include "console/line_buffer.hpp"
+#include "console/posix_terminal.hpp"
+#include "console/stream_console.hpp"
 
 namespace safe_puzzle {
 
@@ -36,30 +38,29 @@ Console standard_console() {
   // A reader that went away must show up as a failed write, not kill the process.
   std::signal(SIGPIPE, SIG_IGN);
 
-  auto buffer = std::make_shared<LineBuffer>();
-  Console console;
-  console.read_line = [buffer](std::string& line) {
-    return buffer->read_line(line, [](char* chunk, std::size_t size, std::string& error) {
-      for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, chunk, size);
-        if (got >= 0) {
-          return static_cast<std::ptrdiff_t>(got);
-        }
-        if (errno != EINTR) {
-          error = describe_errno(errno);
-          return std::ptrdiff_t{-1};
-        }
+  // Held by the reader, so the terminal gets its setting back when the console ends.
+  auto erase = std::make_shared<WholeCharacterErase>();
+  ByteStreams streams;
+  streams.read = [erase](char* buffer, std::size_t capacity, std::string& error) {
+    for (;;) {
+      const ssize_t got = ::read(STDIN_FILENO, buffer, capacity);
+      if (got >= 0) {
+        return static_cast<std::ptrdiff_t>(got);
       }
-    });
+      if (errno != EINTR) {
+        error = describe_errno(errno);
+        return std::ptrdiff_t{-1};
+      }
+    }
   };
-  console.write = [](std::string_view text, std::string& error) {
+  streams.write = [](std::string_view text, std::string& error) {
     return write_all(STDOUT_FILENO, text, error);
   };
-  console.report = [](std::string_view text) {
+  streams.report = [](std::string_view text) {
     std::string ignored;
     write_all(STDERR_FILENO, text, ignored);
   };
-  return console;
+  return stream_console(std::move(streams));
 }
 
 }  // namespace safe_puzzle

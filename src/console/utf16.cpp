@@ -30,17 +30,38 @@ void append_utf8(std::string& text, char32_t code_point) {
 
 }  // namespace
 
+void decode_utf16(Utf16Decoder& decoder, std::u16string_view units, std::string& text) {
+  for (const char16_t unit : units) {
+    if (decoder.held != 0) {
+      const char32_t high = decoder.held;
+      decoder.held = 0;
+      if (is_low_surrogate(unit)) {
+        append_utf8(text, 0x10000 + ((high - 0xD800) << 10) + (char32_t{unit} - 0xDC00));
+        continue;
+      }
+      append_utf8(text, high);
+    }
+    if (is_high_surrogate(unit)) {
+      decoder.held = unit;
+    } else {
+      append_utf8(text, unit);
+    }
+  }
+}
+
+void finish_utf16(Utf16Decoder& decoder, std::string& text) {
+  if (decoder.held != 0) {
+    append_utf8(text, decoder.held);
+    decoder.held = 0;
+  }
+}
+
 std::string utf16_to_utf8(std::u16string_view text) {
   std::string result;
   result.reserve(text.size() * 3);
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    char32_t unit = text[index];
-    if (is_high_surrogate(unit) && index + 1 < text.size() && is_low_surrogate(text[index + 1])) {
-      unit = 0x10000 + ((unit - 0xD800) << 10) + (char32_t{text[index + 1]} - 0xDC00);
-      ++index;
-    }
-    append_utf8(result, unit);
-  }
+  Utf16Decoder decoder;
+  decode_utf16(decoder, text, result);
+  finish_utf16(decoder, result);
   return result;
 }
 
@@ -77,24 +98,25 @@ std::u16string utf8_to_utf16(std::string_view text) {
   return result;
 }
 
-ConsoleLine take_console_line(std::u16string& pending, bool at_end, std::string& line) {
-  std::size_t end = pending.find(u'\n');
-  if (end == std::u16string::npos) {
-    if (!at_end) {
-      return ConsoleLine::NeedMore;
-    }
-    if (pending.empty()) {
-      return ConsoleLine::End;
-    }
-    end = pending.size() - 1;
+void decode_console_input(ConsoleInputDecoder& decoder, std::u16string_view units,
+                          std::string& bytes) {
+  if (decoder.ended) {
+    return;
   }
-  if (pending.front() == CONSOLE_END_OF_INPUT) {
-    pending.clear();
-    return ConsoleLine::End;
+  std::size_t size = 0;
+  for (; size < units.size(); ++size) {
+    if (decoder.at_line_start && units[size] == CONSOLE_END_OF_INPUT) {
+      decoder.ended = true;
+      break;
+    }
+    decoder.at_line_start = units[size] == u'\n';
   }
-  line = utf16_to_utf8(std::u16string_view(pending).substr(0, end + 1));
-  pending.erase(0, end + 1);
-  return ConsoleLine::Line;
+  decode_utf16(decoder.text, units.substr(0, size), bytes);
+}
+
+void finish_console_input(ConsoleInputDecoder& decoder, std::string& bytes) {
+  finish_utf16(decoder.text, bytes);
+  decoder.ended = true;
 }
 
 }  // namespace safe_puzzle

@@ -35,53 +35,13 @@ Decoded decode_at(std::string_view text, std::size_t index) noexcept {
 }  // namespace
 
 bool is_valid_utf8(std::string_view text) noexcept {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t size = text.size();
-  std::size_t index = 0;
-  while (index < size) {
-    const unsigned char lead = bytes[index];
-    if (lead < 0x80U) {
-      ++index;
-      continue;
-    }
-    // The allowed range of the second byte rules out overlong forms, surrogates and code
-    // points above U+10FFFF.
-    std::size_t length = 0;
-    unsigned char second_low = 0x80U;
-    unsigned char second_high = 0xBFU;
-    if (lead >= 0xC2U && lead <= 0xDFU) {
-      length = 2;
-    } else if (lead >= 0xE0U && lead <= 0xEFU) {
-      length = 3;
-      if (lead == 0xE0U) {
-        second_low = 0xA0U;
-      } else if (lead == 0xEDU) {
-        second_high = 0x9FU;
-      }
-    } else if (lead >= 0xF0U && lead <= 0xF4U) {
-      length = 4;
-      if (lead == 0xF0U) {
-        second_low = 0x90U;
-      } else if (lead == 0xF4U) {
-        second_high = 0x8FU;
-      }
-    } else {
+  Utf8Decoder decoder;
+  for (const char byte : text) {
+    if (decode_utf8_byte(decoder, static_cast<unsigned char>(byte)) == Utf8Step::Invalid) {
       return false;
     }
-    if (size - index < length) {
-      return false;
-    }
-    if (bytes[index + 1] < second_low || bytes[index + 1] > second_high) {
-      return false;
-    }
-    for (std::size_t offset = 2; offset < length; ++offset) {
-      if (!is_continuation(bytes[index + offset])) {
-        return false;
-      }
-    }
-    index += length;
   }
-  return true;
+  return decoder.continuations_left == 0;
 }
 
 bool is_white_space(char32_t code_point) noexcept {

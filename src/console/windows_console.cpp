@@ -1,14 +1,18 @@
 // The standard console on Windows. A handle that is a console is read with ReadConsoleW and
 // written with WriteConsoleW, converting to and from UTF-8, so Chinese shows and can be typed
 // whatever the console's code page. Pipes and files carry the same UTF-8 bytes as elsewhere,
-// with no line-end translation.
+// with no line-end translation. Output is gathered as on every platform: what is pending goes
+// out before ReadConsoleW or ReadFile is called.
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "console/console.hpp"
-#include "console/line_buffer.hpp"
+#include "console/stream_console.hpp"
 #include "console/utf16.hpp"
 
 namespace safe_puzzle {
@@ -76,52 +80,55 @@ bool write_handle(HANDLE handle, std::string_view text, std::string& error) {
   return is_console(handle) ? write_console(handle, text, error) : write_file(handle, text, error);
 }
 
+// Console input is read as UTF-16 and handed on as UTF-8 bytes.
 struct ConsoleInput {
   HANDLE handle;
-  std::u16string pending;
-  bool at_end = false;
+  ConsoleInputDecoder decoder;
+  std::string bytes;
 };
 
-ReadResult read_console_line(ConsoleInput& input, std::string& line) {
-  line.clear();
+std::ptrdiff_t read_console(ConsoleInput& input, char* buffer, std::size_t capacity,
+                            std::string& error) {
+  // A unit gives at most three bytes, and a held high surrogate one more with its pair.
+  char16_t units[1024];
+  const auto wanted = static_cast<DWORD>(std::min(std::size(units), (capacity - 1) / 3));
   for (;;) {
-    switch (take_console_line(input.pending, input.at_end, line)) {
-      case ConsoleLine::Line:
-        return {ReadStatus::Line, {}};
-      case ConsoleLine::End:
-        return {ReadStatus::End, {}};
-      case ConsoleLine::NeedMore:
-        break;
+    if (input.decoder.ended) {
+      return 0;
     }
-    char16_t buffer[1024];
     DWORD read = 0;
-    if (!ReadConsoleW(input.handle, buffer, static_cast<DWORD>(std::size(buffer)), &read,
-                      nullptr)) {
-      return {ReadStatus::Failed, describe_error(GetLastError())};
+    if (!ReadConsoleW(input.handle, units, wanted, &read, nullptr)) {
+      error = describe_error(GetLastError());
+      return -1;
     }
+    input.bytes.clear();
     if (read == 0) {
-      input.at_end = true;
+      finish_console_input(input.decoder, input.bytes);
+    } else {
+      decode_console_input(input.decoder, std::u16string_view(units, read), input.bytes);
     }
-    input.pending.append(buffer, read);
+    // Nothing to hand on yet when the read held only the first half of a surrogate pair.
+    if (!input.bytes.empty()) {
+      input.bytes.copy(buffer, input.bytes.size());
+      return static_cast<std::ptrdiff_t>(input.bytes.size());
+    }
   }
 }
 
-ReadResult read_file_line(HANDLE handle, LineBuffer& buffer, std::string& line) {
-  return buffer.read_line(line, [handle](char* chunk, std::size_t size, std::string& error) {
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-      return std::ptrdiff_t{0};  // no standard input at all: nothing to read
+std::ptrdiff_t read_file(HANDLE handle, char* buffer, std::size_t capacity, std::string& error) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+    return 0;  // no standard input at all: nothing to read
+  }
+  DWORD read = 0;
+  if (!ReadFile(handle, buffer, static_cast<DWORD>(capacity), &read, nullptr)) {
+    const DWORD code = GetLastError();
+    if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) {
+      return 0;  // the writer closed its end: the end of input
     }
-    DWORD read = 0;
-    if (!ReadFile(handle, chunk, static_cast<DWORD>(size), &read, nullptr)) {
-      const DWORD code = GetLastError();
-      if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) {
-        return std::ptrdiff_t{0};  // the writer closed its end: the end of input
-      }
-      error = describe_error(code);
-      return std::ptrdiff_t{-1};
-    }
-    return static_cast<std::ptrdiff_t>(read);
-  });
+    error = describe_error(code);
+    return -1;
+  }
+  return static_cast<std::ptrdiff_t>(read);
 }
 
 }  // namespace
@@ -131,24 +138,25 @@ Console standard_console() {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
 
-  Console console;
+  ByteStreams streams;
   if (is_console(input)) {
-    auto state = std::make_shared<ConsoleInput>(ConsoleInput{input, {}, false});
-    console.read_line = [state](std::string& line) { return read_console_line(*state, line); };
+    auto state = std::make_shared<ConsoleInput>(ConsoleInput{input, {}, {}});
+    streams.read = [state](char* buffer, std::size_t capacity, std::string& error) {
+      return read_console(*state, buffer, capacity, error);
+    };
   } else {
-    auto buffer = std::make_shared<LineBuffer>();
-    console.read_line = [input, buffer](std::string& line) {
-      return read_file_line(input, *buffer, line);
+    streams.read = [input](char* buffer, std::size_t capacity, std::string& error) {
+      return read_file(input, buffer, capacity, error);
     };
   }
-  console.write = [output](std::string_view text, std::string& error) {
+  streams.write = [output](std::string_view text, std::string& error) {
     return write_handle(output, text, error);
   };
-  console.report = [errors](std::string_view text) {
+  streams.report = [errors](std::string_view text) {
     std::string ignored;
     write_handle(errors, text, ignored);
   };
-  return console;
+  return stream_console(std::move(streams));
 }
 
 }  // namespace safe_puzzle

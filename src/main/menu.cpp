@@ -41,11 +41,9 @@ void run_menu(Console& console, RandomEngine& engine) {
 int run_program(Console& console, RandomEngine& engine) {
   try {
     run_menu(console, engine);
+    flush_output(console);
   } catch (const SessionEnd& end) {
-    if (!end.report.empty()) {
-      console.report(end.report);
-    }
-    return end.status;
+    return end_session(console, end);
   }
   return 0;
 }

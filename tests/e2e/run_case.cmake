@@ -6,8 +6,8 @@
 #
 # Modes: exact (<name>.in gives <name>.out), dev_full (output to /dev/full), closed_pipe (the
 # reader leaves after one byte), closed_stdin, stdin_directory, long_line (a 10 MB line),
-# random_puzzle and code_puzzle (the statement is parsed and solved back through choice 1),
-# two_runs_differ.
+# long_line_bad_utf8 (invalid UTF-8 far into long lines), random_puzzle and code_puzzle (the
+# statement is parsed and solved back through choice 1), two_runs_differ.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -133,6 +133,34 @@ elseif(MODE STREQUAL "long_line")
   string(APPEND expected "${menu}\n請輸入四個7位數的猜測，每個數字不能重複：\n")
   string(APPEND expected "請輸入第 1 個猜測（或輸入 q 返回選單）：\n輸入不合法，必須為 7 個數字\n")
   string(APPEND expected "請輸入第 1 個猜測（或輸入 q 返回選單）：\n${menu}")
+  if(NOT out STREQUAL expected)
+    fail("unexpected output:\n${out}")
+  endif()
+
+elseif(MODE STREQUAL "long_line_bad_utf8")
+  # Invalid UTF-8 at the start, in the middle or at the very end of a long line, or cut by the
+  # end of the first 64 KiB read, is a failed read; the same sequence completed after the cut
+  # is an ordinary character.
+  string(REPEAT "x" 1048576 long)
+  string(REPEAT "x" 65534 before_cut)
+  string(ASCII 255 stray)
+  string(ASCII 192 175 overlong)
+  string(ASCII 229 175 cut)
+  string(ASCII 134 completion)
+  set(input "${WORK}/${name}.in")
+  foreach(line "${stray}${long}" "${long}${overlong}${long}" "${long}${cut}"
+               "${before_cut}${cut}A${long}")
+    file(WRITE "${input}" "${line}\nq\n")
+    run_program("${input}")
+    check_status("${status}" 101)
+    if(NOT out STREQUAL menu OR NOT err MATCHES "^讀取模式失敗: input is not valid UTF-8\n$")
+      fail("expected the menu and a failed read, got:\n${out}\n${err}")
+    endif()
+  endforeach()
+  file(WRITE "${input}" "${before_cut}${cut}${completion}${long}\n\nq\n")
+  run_program("${input}")
+  check_status("${status}" 0)
+  set(expected "${menu}無效選擇，請輸入 1、2、3 或 q 以退出。\n\n按下 Enter 鍵返回選單...\n${menu}")
   if(NOT out STREQUAL expected)
     fail("unexpected output:\n${out}")
   endif()

@@ -1,5 +1,5 @@
-// Fuzz target for the input path: UTF-8 validation, trimming, the quit word and the seven-digit
-// entry, each checked against its rule written out plainly.
+// Fuzz target for the input path: UTF-8 validation, trimming, the line taken in as it is read,
+// the quit word and the seven-digit entry, each checked against its rule written out plainly.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include "console/entry.hpp"
 #include "console/input.hpp"
+#include "console/input_line.hpp"
 #include "console/utf16.hpp"
 #include "console/utf8.hpp"
 
@@ -128,12 +129,32 @@ void check_entry(std::string_view trimmed) {
   }
 }
 
+// The line taken in two reads, cut where its first byte says, agrees with the whole-text rules:
+// the same validity and trimmed length, and the trimmed text itself or, past the kept size, a
+// prefix of it that is neither one nor seven bytes long.
+void check_input_line(std::string_view text, bool valid) {
+  const std::size_t cut =
+      text.empty() ? 0 : static_cast<unsigned char>(text[0]) % (text.size() + 1);
+  InputLine line;
+  line.append(text.substr(0, cut));
+  line.append(text.substr(cut));
+  require(line.is_valid_utf8() == valid);
+  if (valid) {
+    const std::string_view trimmed = trim_white_space(text);
+    const std::string kept = line.trimmed_text();
+    require(line.trimmed_size() == trimmed.size());
+    require(trimmed.substr(0, kept.size()) == kept);
+    require(kept.size() == trimmed.size() || kept.size() >= InputLine::KEPT_SIZE - 3);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const bool valid = is_valid_utf8(text);
   require(valid == reference_valid_utf8(text));
+  check_input_line(text, valid);
   if (valid) {
     require(utf16_to_utf8(utf8_to_utf16(text)) == text);
     check_trimming(text);

@@ -1,14 +1,18 @@
 // Fuzz target for the whole program: the menu loop driven by in-memory input. It must end, write
 // only its own texts, and end with status 0 (quit word or end of input) or 101 (a line that is
-// not valid UTF-8), as the input dictates.
+// not valid UTF-8), as the input dictates; through the stream path it must do the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "console/memory_console.hpp"
+#include "console/stream_console.hpp"
 #include "console/utf8.hpp"
 #include "main/menu.hpp"
 
@@ -48,6 +52,9 @@ const std::set<std::string>& fixed_lines() {
   return lines;
 }
 
+// A fixed seed, so that whatever the fuzzer finds replays, and both consoles draw alike.
+constexpr std::uint64_t SEED = 2026;
+
 bool is_program_line(const std::string& line) {
   static const std::regex variable(
       "請輸入第 [1-4] 個猜測（或輸入 q 返回選單）：|Guess #[1-4]: [0-9]{7}|"
@@ -56,14 +63,40 @@ bool is_program_line(const std::string& line) {
   return fixed_lines().count(line) != 0 || std::regex_match(line, variable);
 }
 
+// The same input through the standard consoles' stream path, in reads of a size the input
+// sets, makes the same session: splitting lines from reads and gathering output change nothing
+// but the number of writes.
+void check_stream_console(std::string_view input, int status, const MemoryStreams& memory) {
+  const std::size_t read_size = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
+  std::size_t position = 0;
+  std::string output;
+  std::string errors;
+  ByteStreams streams;
+  streams.read = [&](char* buffer, std::size_t capacity, std::string&) {
+    const std::size_t size = std::min({read_size, capacity, input.size() - position});
+    input.copy(buffer, size, position);
+    position += size;
+    return static_cast<std::ptrdiff_t>(size);
+  };
+  streams.write = [&](std::string_view text, std::string&) {
+    output += text;
+    return true;
+  };
+  streams.report = [&](std::string_view text) { errors += text; };
+  Console console = stream_console(std::move(streams));
+  RandomEngine engine = seeded_engine(SEED);
+  require(run_program(console, engine) == status);
+  require(output == memory.output);
+  require(errors == memory.errors);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto streams = std::make_shared<MemoryStreams>();
   streams->input.assign(reinterpret_cast<const char*>(data), size);
   Console console = memory_console(streams);
-  // A fixed seed, so that whatever the fuzzer finds replays.
-  RandomEngine engine = seeded_engine(2026);
+  RandomEngine engine = seeded_engine(SEED);
   const int status = run_program(console, engine);
 
   // Every line written is one of the program's own.
@@ -89,5 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(streams->errors.empty());
     }
   }
+  check_stream_console(streams->input, status, *streams);
   return 0;
 }

@@ -1,0 +1,149 @@
+// The standard consoles' common part over fake streams: when gathered output goes out, and how
+// the session ends when it cannot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/memory_console.hpp"
+#include "console/stream_console.hpp"
+#include "main/menu.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+const std::string MENU = "請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出): \n";
+const std::string WRITE_FAILURE = "寫入標準輸出 (stdout) 失敗: No space left on device\n";
+
+// Input arrives in the given chunks; every write and read is logged in order.
+struct FakeStreams {
+  std::vector<std::string> chunks;
+  std::size_t next = 0;
+  std::size_t writes_before_failure = static_cast<std::size_t>(-1);
+  std::vector<std::string> events;  // "read", or the text of a write
+  std::string output;
+  std::string errors;
+
+  explicit FakeStreams(std::vector<std::string> input) : chunks(std::move(input)) {}
+
+  // The streams refer to this object, which must outlive them.
+  ByteStreams byte_streams() {
+    ByteStreams streams;
+    streams.read = [this](char* buffer, std::size_t capacity, std::string&) {
+      events.push_back("read");
+      if (next == chunks.size()) {
+        return std::ptrdiff_t{0};
+      }
+      EXPECT_LE(chunks[next].size(), capacity);
+      chunks[next].copy(buffer, chunks[next].size());
+      return static_cast<std::ptrdiff_t>(chunks[next++].size());
+    };
+    streams.write = [this](std::string_view text, std::string& error) {
+      if (writes_before_failure-- == 0) {
+        error = "No space left on device";
+        return false;
+      }
+      events.emplace_back(text);
+      output += text;
+      return true;
+    };
+    streams.report = [this](std::string_view text) { errors += text; };
+    return streams;
+  }
+};
+
+int run_session(Console& console) {
+  RandomEngine engine = seeded_engine(1);
+  return run_program(console, engine);
+}
+
+// The same session in memory, where each write goes out at once.
+std::string memory_output(const std::vector<std::string>& chunks) {
+  auto streams = std::make_shared<MemoryStreams>();
+  for (const std::string& chunk : chunks) {
+    streams->input += chunk;
+  }
+  Console console = memory_console(streams);
+  run_session(console);
+  return streams->output;
+}
+
+TEST(StreamConsole, EachWaitForInputFindsThePromptWrittenAndEachChunkOneWrite) {
+  FakeStreams fake({"x\n\n1\n01", "23456\nq\n"});
+  Console console = stream_console(fake.byte_streams());
+  EXPECT_EQ(run_session(console), 0);
+  ASSERT_EQ(fake.events.size(), 6U);
+  EXPECT_EQ(fake.events[0], MENU);
+  EXPECT_EQ(fake.events[1], "read");
+  // The first chunk's answers, up to the prompt for the guess its last line begins.
+  EXPECT_EQ(fake.events[2], "無效選擇，請輸入 1、2、3 或 q 以退出。\n\n按下 Enter 鍵返回選單...\n" +
+                                MENU +
+                                "\n請輸入四個7位數的猜測，每個數字不能重複：\n"
+                                "請輸入第 1 個猜測（或輸入 q 返回選單）：\n");
+  EXPECT_EQ(fake.events[3], "read");
+  EXPECT_EQ(fake.events[4], "請輸入第 2 個猜測（或輸入 q 返回選單）：\n" + MENU);
+  EXPECT_EQ(fake.events[5], "read");
+  EXPECT_EQ(fake.output, memory_output(fake.chunks));
+  EXPECT_TRUE(fake.errors.empty());
+}
+
+TEST(StreamConsole, LongOutputWithoutAReadGoesOutInLargeWrites) {
+  std::string choices;
+  for (int round = 0; round < 2000; ++round) {
+    choices += "x\n\n";
+  }
+  FakeStreams fake({choices, "q\n"});
+  Console console = stream_console(fake.byte_streams());
+  EXPECT_EQ(run_session(console), 0);
+  // The writes between the first read and the next: all but the last were large.
+  std::vector<std::size_t> sizes;
+  for (std::size_t index = 2; fake.events.at(index) != "read"; ++index) {
+    sizes.push_back(fake.events[index].size());
+  }
+  ASSERT_GE(sizes.size(), 4U);
+  sizes.pop_back();
+  for (const std::size_t size : sizes) {
+    EXPECT_GE(size, OUTPUT_GATHER_SIZE);
+    EXPECT_LT(size, OUTPUT_GATHER_SIZE + MENU.size());
+  }
+  EXPECT_EQ(fake.output, memory_output(fake.chunks));
+}
+
+TEST(StreamConsole, EndOfInputWritesEverythingBeforeIt) {
+  FakeStreams fake({"1\n0123456\n"});
+  Console console = stream_console(fake.byte_streams());
+  EXPECT_EQ(run_session(console), 0);
+  EXPECT_EQ(fake.output, memory_output(fake.chunks));
+  EXPECT_EQ(fake.events.back(), "read");
+}
+
+// A write that fails ends the session with status 101 and its report, whenever the gathered
+// output meets it: before a read, at the quit word, or before another failure's report.
+TEST(StreamConsole, AFailedWriteIsReportedWhereverTheOutputGoesOut) {
+  struct Case {
+    std::vector<std::string> chunks;
+    std::size_t writes_before_failure;
+    std::size_t reads;  // made before the session ended
+    std::string report;
+  };
+  const Case cases[] = {
+      {{"x\n"}, 0, 0, WRITE_FAILURE},          // before the first read
+      {{"x\n", "q\n"}, 1, 1, WRITE_FAILURE},   // before a later read
+      {{"x\n\nq\n"}, 1, 1, WRITE_FAILURE},     // at the quit word
+      {{"x\n\n\xFF\n"}, 1, 1, WRITE_FAILURE},  // before the report of a bad line
+      {{"x\n\n\xFF\n"}, 2, 1, "讀取模式失敗: input is not valid UTF-8\n"},
+  };
+  for (const Case& c : cases) {
+    FakeStreams fake(c.chunks);
+    fake.writes_before_failure = c.writes_before_failure;
+    Console console = stream_console(fake.byte_streams());
+    EXPECT_EQ(run_session(console), FAILURE_STATUS);
+    EXPECT_EQ(fake.errors, c.report);
+    EXPECT_EQ(std::count(fake.events.begin(), fake.events.end(), "read"), c.reads);
+  }
+}
+
+}  // namespace
+}  // namespace safe_puzzle
