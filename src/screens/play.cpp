@@ -34,8 +34,8 @@ std::string misfit_text(std::size_t index, const Guess& guess, const GuessFit& f
       if (fit.matches == 0) {
         text += "沒有任何數字在正確的位置，應有 " + required_matches() + " 個。\n";
       } else {
-        text += "只有 " + count + " 個數字在正確的位置（" + places_text(fit.matches) +
-                "），應有 " + required_matches() + " 個。\n";
+        text += "只有 " + count + " 個數字在正確的位置（" + places_text(fit.matches) + "），應有 " +
+                required_matches() + " 個。\n";
       }
       break;
     case FitVerdict::TooManyMatches:
@@ -104,7 +104,7 @@ void play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
     }
     if (is_hint_word(*line)) {
       write_text(console, hints < puzzle.guesses.size() ? hint_text(hints++, puzzle)
-                                                         : std::string{NO_HINTS_LEFT});
+                                                        : std::string{NO_HINTS_LEFT});
       continue;
     }
     const DigitEntry entry = parse_digit_entry(*line);
