@@ -98,16 +98,13 @@ void play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
   for (;;) {
     write_text(console, PROMPT);
     const std::optional<std::string> line = read_entry(console);
-    if (!line) {
-      write_text(console, answer_with_reason(puzzle));
-      return;
-    }
-    if (is_hint_word(*line)) {
+    if (line && is_hint_word(*line)) {
       write_text(console, hints < puzzle.guesses.size() ? hint_text(hints++, puzzle)
                                                         : std::string{NO_HINTS_LEFT});
       continue;
     }
-    const DigitEntry entry = parse_digit_entry(*line);
+    // The end of input gives up as the quit word does.
+    const DigitEntry entry = line ? parse_digit_entry(*line) : DigitEntry{QuitEntry{}};
     if (const auto* code = std::get_if<Code>(&entry)) {
       ++tries;
       if (*code == puzzle.code) {
