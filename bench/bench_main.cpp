@@ -11,6 +11,7 @@
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
 #include "oracle.hpp"
+#include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
 #include "puzzle/uniqueness.hpp"
 
@@ -81,11 +82,55 @@ void puzzle_for_code(benchmark::State& state) {
   }
 }
 
+void count_fitting_codes_per_call(benchmark::State& state) {
+  const auto& sets = corpus();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(count_fitting_codes(sets[index].guesses));
+    index = (index + 1) % sets.size();
+  }
+}
+
+// Unrelated guesses without a common code, as a mistyped puzzle gives them.
+template <std::size_t GuessCount>
+const std::vector<std::vector<Guess>>& conflicting_sets() {
+  static const std::vector<std::vector<Guess>> sets = [] {
+    constexpr std::size_t SETS = 64;
+    RandomEngine engine = seeded_engine(CORPUS_SEED + GuessCount);
+    std::vector<std::vector<Guess>> result;
+    while (result.size() < SETS) {
+      std::vector<Guess> guesses(GuessCount);
+      for (Guess& guess : guesses) {
+        guess = random_code(engine);
+      }
+      if (solve_guesses(guesses).empty()) {
+        result.push_back(std::move(guesses));
+      }
+    }
+    return result;
+  }();
+  return sets;
+}
+
+template <std::size_t GuessCount>
+void smallest_conflict_of(benchmark::State& state) {
+  const auto& sets = conflicting_sets<GuessCount>();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(smallest_conflict(sets[index]));
+    index = (index + 1) % sets.size();
+  }
+}
+
 BENCHMARK(brute_force_per_call)->Unit(benchmark::kMillisecond);
 BENCHMARK(solve_guesses_per_call);
 BENCHMARK(is_only_answer_per_call);
 BENCHMARK(random_puzzle)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
 BENCHMARK(puzzle_for_code)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(count_fitting_codes_per_call)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(smallest_conflict_of, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(smallest_conflict_of, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(smallest_conflict_of, 20)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's median processor time per iteration over its repetitions for the
 // closing ratios: processor time leaves out the time the process waits for a core on a busy
@@ -116,6 +161,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 at("random_puzzle") / brute);
     std::printf("  find_puzzle_for_code: mean %.3f of one brute-force solve per puzzle\n",
                 at("puzzle_for_code") / brute);
+    std::printf("  count_fitting_codes: %.0fx faster than the brute-force oracle per call\n",
+                brute / at("count_fitting_codes_per_call"));
+    for (const char* count : {"4", "10", "20"}) {
+      std::printf(
+          "  smallest_conflict, %s guesses without a common code: %.3f of one brute-force"
+          " solve per call\n",
+          count, at(std::string{"smallest_conflict_of<"} + count + ">") / brute);
+    }
   }
 
  private:

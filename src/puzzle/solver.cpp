@@ -89,4 +89,26 @@ std::vector<Code> all_fitting_codes(std::span<const Guess> guesses) {
   return std::move(search.codes);
 }
 
+std::size_t count_fitting_codes(std::span<const Guess> guesses) {
+  struct Count {
+    detail::PairTables tables;
+    std::span<const Guess> guesses;
+    std::size_t count = 0;
+
+    static bool cuts(const detail::Shape& /*shape*/) { return false; }
+    bool on_shape(const detail::Shape& shape) {
+      PartialCode digits = shape.digits;
+      auto count_code = [this](const Code& code) {
+        count += detail::fits_unsearched_guesses(code, guesses) ? 1 : 0;
+        return false;
+      };
+      detail::complete_free_positions(tables, digits, 0, shape.used, count_code);
+      return false;
+    }
+  };
+  Count search{detail::make_pair_tables(guesses), guesses};
+  detail::search_shapes(search.tables, search);
+  return search.count;
+}
+
 }  // namespace safe_puzzle

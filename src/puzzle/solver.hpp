@@ -1,6 +1,7 @@
 #pragma once
 // Finding the codes that fit a set of guesses.
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -18,5 +19,9 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses);
 // Every code of seven distinct digits that fits every guess, in ascending order.
 // Precondition: every digit of the guesses is 0 to 9.
 std::vector<Code> all_fitting_codes(std::span<const Guess> guesses);
+
+// How many codes all_fitting_codes would list, without listing them.
+// Precondition: every digit of the guesses is 0 to 9.
+std::size_t count_fitting_codes(std::span<const Guess> guesses);
 
 }  // namespace safe_puzzle

@@ -8,7 +8,7 @@ namespace safe_puzzle {
 ScreenEnd run_puzzle_for_code(Console& console, RandomEngine& engine, int max_attempts) {
   const std::optional<Code> code =
       read_digit_entry(console, "\n請輸入一個7位數密碼（每個數字不能重複，或輸入 q 返回選單）：\n",
-                       "讀取密碼失敗", code_entry_messages());
+                       CODE_READ_CONTEXT, code_entry_messages());
   if (!code) {
     return ScreenEnd::Quit;
   }

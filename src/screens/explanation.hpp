@@ -1,0 +1,34 @@
+#pragma once
+// Explanations as text: each guess with its right places marked, the few guesses that already
+// leave no code, how many codes fit.
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "puzzle/explain.hpp"
+#include "puzzle/types.hpp"
+
+namespace safe_puzzle {
+
+// Guess `index` (from 0) named as the statement names it: A, B, C, D, and past Z on to AA, AB
+// and so on.
+std::string guess_label(std::size_t index);
+
+// The positions of a mask as the texts number places, from 1: "第 3、6 位".
+// Precondition: the mask holds a position.
+std::string places_text(MatchMask places);
+
+// The guess after its label, its places listed, and a line under it pointing at them:
+//   "A: 8925407  第 1、6 位\n"
+//   "   ^    ^\n"
+// Precondition: `places` holds a position.
+std::string marked_guess_text(std::size_t index, const Guess& guess, MatchMask places);
+
+// What the explanation adds to the answer: for one answer, every guess marked where the answer
+// matches it; for none, the guesses of the conflict; for several, how many codes fit.
+// Precondition: the explanation is one of `guesses` (as many matches as guesses, conflict
+// indices among them).
+std::string explanation_text(const Explanation& explanation, std::span<const Guess> guesses);
+
+}  // namespace safe_puzzle

@@ -1,0 +1,24 @@
+#pragma once
+// Playing one puzzle: the player types codes until the right one, asks for hints, or gives up
+// and sees the answer with its reason.
+
+#include <cstdint>
+#include <string>
+
+#include "console/console.hpp"
+#include "puzzle/types.hpp"
+
+namespace safe_puzzle {
+
+// The line naming the seed a puzzle was drawn from, so that it can be drawn again.
+std::string seed_line(std::uint64_t seed);
+
+// Writes the seed line and the puzzle's story without its answer, then takes the player's
+// entries at a prompt: a code (judged by the code entry's rule and messages), "h" for the two
+// right places of the next guess, A to D, or the quit word. It ends at the right code, or with
+// the answer and its reason at the quit word or the end of input. Returns the exit status: 0,
+// or FAILURE_STATUS after a failed read or write, whose report it has written.
+// Precondition: the puzzle's code is the only one that fits its guesses.
+int run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed);
+
+}  // namespace safe_puzzle
