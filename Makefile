@@ -74,7 +74,7 @@ check: format-check tidy test-sanitize fuzz memcheck
 
 format-check:
 	find src tests bench -name '*.cpp' -o -name '*.hpp' | sort | \
-	  xargs -r clang-format --dry-run --Werror </dev/null
+	  xargs -r clang-format --dry-run --Werror
 
 tidy:
 	$(call configure,tidy,$(build)-tidy)
@@ -102,10 +102,10 @@ bench-build:
 	$(call configure,bench,$(build)-bench)
 	cmake --build $(build)-bench -j $(JOBS) --target safe-puzzle-bench
 
-# The benchmark's own check of the solver against the oracle, with one short timing: seconds.
+# The benchmark's own check of the solver against the oracle on its corpus, then every benchmark
+# timed briefly: a few seconds, for CI. `make bench` gives the figures to quote.
 bench-check: bench-build
-	$(build)-bench/bench/safe-puzzle-bench --benchmark_filter='^solve_guesses_per_call$$' \
-	  --benchmark_repetitions=1 --benchmark_min_time=0.01
+	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.01
 
 clean:
 	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize fuzz memcheck tidy bench)

@@ -107,7 +107,11 @@ if [ -n "$windows_build" ]; then
   (cd "$work/zip" && cmake -E tar xf "$zip")
   # One top-level folder, named as the zip, holding the program, its note and the licence.
   folder=$(basename "$zip" .zip)
-  [ "$(ls "$work/zip")" = "$folder" ] || { echo "the zip holds more than $folder:"; ls "$work/zip"; exit 1; }
+  if [ "$(ls "$work/zip")" != "$folder" ]; then
+    echo "the zip holds more than the folder $folder:"
+    ls "$work/zip"
+    exit 1
+  fi
   ls -l "$work/zip/$folder"
   [ "$(ls "$work/zip/$folder" | tr '\n' ' ')" = "LICENSE.txt README.txt safe-puzzle.exe " ]
   grep -q $'^safe-puzzle [0-9.]* for Windows\r$' "$work/zip/$folder/README.txt"
