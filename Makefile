@@ -105,7 +105,7 @@ bench-build:
 # The benchmark's own check of the solver against the oracle on its corpus, then every benchmark
 # timed briefly: a few seconds, for CI. `make bench` gives the figures to quote.
 bench-check: bench-build
-	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.01
+	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.1
 
 clean:
 	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize fuzz memcheck tidy bench)
