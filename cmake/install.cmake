@@ -3,6 +3,8 @@
 # built before it.
 include(GNUInstallDirs)
 
+# The .deb's Maintainer field. The default names the project with a stand-in address: whoever
+# publishes packages gives their own (-DSAFE_PUZZLE_MAINTAINER="Name <address>").
 set(SAFE_PUZZLE_MAINTAINER "The safe-puzzle developers <safe-puzzle@example.org>" CACHE STRING
     "Name and e-mail address of the packages' maintainer")
 
