@@ -1,86 +1,115 @@
-# Thin wrapper over CMake: `make run` builds and starts the program, `make test` builds and
-# runs every test: the native ones, then those of the Windows build under Wine when MinGW-w64
-# and Wine are installed. Both work on a fresh clone.
+# Thin wrapper over CMake and its presets (CMakePresets.json). All of it works on a fresh clone:
+#   make           builds the program (the release build, in BUILD_DIR)
+#   make run       builds the program and starts it
+#   make test      builds and runs the native tests, then the Windows build's under Wine when
+#                  MinGW-w64 and Wine are installed; the tests need GoogleTest
+#   make packages  the .deb and the .tar.gz, and the Windows .zip once the Windows build exists
+#   make check     formatting, clang-tidy, sanitizers, fuzzing and Valgrind
+# BUILD_DIR (relative or absolute) holds the release build; the other builds sit beside it with
+# the preset's name added (build-dev, build-windows, ...). CMAKE_FLAGS go to every configure.
+MAKEFLAGS += --no-print-directory
+
 BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 MINGW_CXX = x86_64-w64-mingw32-g++-posix
 
-.PHONY: run test test-windows check test-sanitize fuzz tidy format-check bench bench-build packages check-packages clean
+build := $(abspath $(BUILD_DIR))
+# $(call configure,<preset>,<folder>)
+configure = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS)
+# $(call run_tests,<folder>[,<ctest options>])
+run_tests = ctest --test-dir $(1) -j $(JOBS) --output-on-failure --no-tests=error $(2)
 
-run:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target safe-puzzle
-	./$(BUILD_DIR)/safe-puzzle
+.PHONY: all run test test-native test-huge-lines test-windows packages check-packages check format-check tidy \
+  test-sanitize fuzz memcheck bench bench-build bench-check clean
 
-test:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_WERROR=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --no-tests=error
+all:
+	$(call configure,release,$(build))
+	cmake --build $(build) -j $(JOBS)
+
+run: all
+	$(build)/safe-puzzle
+
+test: test-native
 	@if command -v $(MINGW_CXX) >/dev/null && command -v wine >/dev/null; then \
-	  $(MAKE) --no-print-directory test-windows; \
+	  $(MAKE) test-windows; \
 	else \
-	  echo "Windows build skipped: install g++-mingw-w64-x86-64, wine and wine64 for it"; \
+	  echo "== Windows tests skipped: install g++-mingw-w64-x86-64, wine and wine64 for them"; \
 	fi
 
+test-native:
+	@echo "== native tests ($(build)-dev)"
+	$(call configure,dev,$(build)-dev)
+	cmake --build $(build)-dev -j $(JOBS)
+	$(call run_tests,$(build)-dev)
+
 # Lines of more than 1 GiB under a 256 MiB address-space limit: slow, so not part of `make test`.
-.PHONY: test-huge-lines
-test-huge-lines:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_WERROR=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target safe-puzzle
-	tests/e2e/huge_lines.sh $(BUILD_DIR)/safe-puzzle
+test-huge-lines: all
+	tests/e2e/huge_lines.sh $(build)/safe-puzzle
 
 # The Windows .exe, cross-built with MinGW-w64; its tests run under Wine.
 test-windows:
-	cmake -S . -B $(BUILD_DIR)-windows -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_WERROR=ON \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-	cmake --build $(BUILD_DIR)-windows -j $(JOBS)
-	tests/windows/with_wine.sh \
-	  ctest --test-dir $(BUILD_DIR)-windows -j $(JOBS) --output-on-failure --no-tests=error
+	@echo "== Windows tests under Wine ($(build)-windows)"
+	$(call configure,windows,$(build)-windows)
+	cmake --build $(build)-windows -j $(JOBS)
+	tests/windows/with_wine.sh $(call run_tests,$(build)-windows)
+
+# Packages: a .deb and a .tar.gz, and the Windows .zip when the Windows build exists. The
+# builds come first, in parallel; cpack then finds them done.
+packages: all
+	cd $(build) && cpack
+	@if [ -d $(build)-windows ]; then \
+	  set -e; \
+	  echo "cmake --build $(build)-windows -j $(JOBS) && cpack"; \
+	  cmake --build $(build)-windows -j $(JOBS); \
+	  cd $(build)-windows && cpack; \
+	fi
+
+# Installs every package and runs it. The .deb is installed with dpkg and removed afterwards,
+# so this needs root: meant for CI.
+check-packages: packages
+	tests/install/check_packages.sh $(build) $(build)-windows
 
 # Quality gates: the tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
-# targets for FUZZ_SECONDS each, clang-tidy and clang-format. All need clang.
-FUZZ_SECONDS ?= 60
-SOURCES = $(shell git ls-files '*.cpp' '*.hpp')
-
-check: format-check tidy test-sanitize fuzz
-
-test-sanitize:
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DSAFE_PUZZLE_SANITIZE=ON -DSAFE_PUZZLE_WERROR=ON
-	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS)
-	ctest --test-dir $(BUILD_DIR)-sanitize -j $(JOBS) --output-on-failure --no-tests=error
-
-fuzz:
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DSAFE_PUZZLE_FUZZ=ON -DSAFE_PUZZLE_WERROR=ON
-	cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target input_fuzz session_fuzz
-	tests/fuzz/run_fuzzers.sh $(abspath $(BUILD_DIR)-fuzz) $(FUZZ_SECONDS)
-
-tidy:
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-tidy -DSAFE_PUZZLE_TIDY=ON -DSAFE_PUZZLE_TESTS=OFF
-	cmake --build $(BUILD_DIR)-tidy -j $(JOBS)
+# targets for FUZZ_SECONDS each, clang-tidy, clang-format (these need clang), and the unit tests
+# under Valgrind.
+check: format-check tidy test-sanitize fuzz memcheck
 
 format-check:
-	clang-format --dry-run --Werror $(SOURCES)
+	find src tests bench -name '*.cpp' -o -name '*.hpp' | sort | \
+	  xargs -r clang-format --dry-run --Werror
 
-# Packages: a .deb and a .tar.gz, and the Windows .zip when the Windows build exists.
-packages:
-	cd $(BUILD_DIR) && cpack
-	if [ -d $(BUILD_DIR)-windows ]; then cd $(BUILD_DIR)-windows && cpack; fi
+tidy:
+	$(call configure,tidy,$(build)-tidy)
+	cmake --build $(build)-tidy -j $(JOBS)
 
-# Installs every package and runs it (installs the .deb with dpkg: meant for CI, as root).
-check-packages:
-	tests/install/check_packages.sh $(BUILD_DIR) $(BUILD_DIR)-windows
+test-sanitize:
+	$(call configure,sanitize,$(build)-sanitize)
+	cmake --build $(build)-sanitize -j $(JOBS)
+	$(call run_tests,$(build)-sanitize)
+
+fuzz:
+	$(call configure,fuzz,$(build)-fuzz)
+	cmake --build $(build)-fuzz -j $(JOBS) --target input_fuzz session_fuzz
+	tests/fuzz/run_fuzzers.sh $(build)-fuzz $(FUZZ_SECONDS)
+
+memcheck:
+	$(call configure,memcheck,$(build)-memcheck)
+	cmake --build $(build)-memcheck -j $(JOBS)
+	$(call run_tests,$(build)-memcheck,-L unit)
 
 bench: bench-build
-	./$(BUILD_DIR)-bench/bench/safe-puzzle-bench
+	$(build)-bench/bench/safe-puzzle-bench
 
 bench-build:
-	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_BENCH=ON \
-	  -DSAFE_PUZZLE_WERROR=ON
-	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target safe-puzzle-bench
+	$(call configure,bench,$(build)-bench)
+	cmake --build $(build)-bench -j $(JOBS) --target safe-puzzle-bench
+
+# The benchmark's own check of the solver against the oracle on its corpus, then every benchmark
+# timed briefly: a few seconds, for CI. `make bench` gives the figures to quote.
+bench-check: bench-build
+	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.1
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(BUILD_DIR)-windows $(BUILD_DIR)-sanitize \
-	  $(BUILD_DIR)-fuzz $(BUILD_DIR)-tidy
+	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize fuzz memcheck tidy bench)

@@ -12,6 +12,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# CLI11 is header-only, so Debian's copy (libcli11-dev) serves this build too. Its CMake package
+# names all of /usr/include, which would put the build machine's C library headers before
+# MinGW-w64's; the search sees instead a root of the build's own that holds CLI11's package and
+# headers alone.
+set(cli11_root ${CMAKE_BINARY_DIR}/cli11-root)
+if(EXISTS /usr/share/cmake/CLI11 AND NOT EXISTS ${cli11_root}/usr/include/CLI)
+  file(MAKE_DIRECTORY ${cli11_root}/usr/include)
+  file(CREATE_LINK /usr/include/CLI ${cli11_root}/usr/include/CLI SYMBOLIC)
+  file(COPY /usr/share/cmake/CLI11 DESTINATION ${cli11_root}/usr/share/cmake)
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${cli11_root})
+
 # One self-contained .exe: no MinGW runtime DLL to ship beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
