@@ -4,6 +4,7 @@
 #include <new>
 #include <regex>
 
+#include "console/failure.hpp"
 #include "console/input.hpp"
 #include "console/memory_console.hpp"
 #include "main/menu.hpp"

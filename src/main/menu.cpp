@@ -10,7 +10,6 @@ namespace safe_puzzle {
 namespace {
 
 constexpr std::string_view MENU = "請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出): \n";
-constexpr std::string_view SEED_FAILURE_CONTEXT = "取得隨機種子失敗";
 constexpr std::string_view INVALID_CHOICE = "無效選擇，請輸入 1、2、3 或 q 以退出。\n";
 
 }  // namespace
@@ -48,11 +47,6 @@ int run_program(Console& console, RandomEngine& engine) {
     return end.status;
   }
   return 0;
-}
-
-int report_seed_failure(Console& console, std::string_view error) {
-  console.report(std::string{SEED_FAILURE_CONTEXT} + ": " + std::string{error} + "\n");
-  return FAILURE_STATUS;
 }
 
 }  // namespace safe_puzzle
