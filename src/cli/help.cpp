@@ -19,7 +19,7 @@ std::string usage_line(HelpTopic topic) {
     case HelpTopic::Program:
       break;
   }
-  return "safe-puzzle [--help | --version]\n";
+  return "safe-puzzle\n";
 }
 
 constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
@@ -77,6 +77,9 @@ std::string_view subcommand_name(HelpTopic topic) {
 }
 
 std::string help_text(HelpTopic topic) {
+  if (topic == HelpTopic::Program) {
+    return program_help();
+  }
   const std::string usage = "用法：" + usage_line(topic) + "\n";
   switch (topic) {
     case HelpTopic::Solve:
@@ -97,7 +100,7 @@ std::string help_text(HelpTopic topic) {
     case HelpTopic::Program:
       break;
   }
-  return program_help();
+  return usage;
 }
 
 std::string help_pointer(HelpTopic topic) {
