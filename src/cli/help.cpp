@@ -60,6 +60,28 @@ std::string program_help() {
          "執行「safe-puzzle 子命令 --help」查看子命令的說明。\n";
 }
 
+// What follows the usage line in a subcommand's help.
+std::string subcommand_help(HelpTopic topic) {
+  switch (topic) {
+    case HelpTopic::Solve:
+      return "找出符合所有猜測的密碼。猜測通常是四個，每個都是 7 個不重複的數字，\n"
+             "前後的空白會被去掉。恰有一個密碼符合時列出它，否則說明沒有或多於一個。\n\n"
+             "選項：\n"
+             "  --all        列出所有符合的密碼，一行一個\n"
+             "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
+             std::string{HELP_OPTION};
+    case HelpTopic::Random:
+      return "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
+    case HelpTopic::ForCode:
+      return "為一個 7 個不同數字的密碼找出四個不同的猜測，使它成為唯一的答案，\n"
+             "寫成題目並附上答案。\n\n選項：\n" +
+             batch_options();
+    case HelpTopic::Program:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string_view subcommand_name(HelpTopic topic) {
@@ -80,27 +102,7 @@ std::string help_text(HelpTopic topic) {
   if (topic == HelpTopic::Program) {
     return program_help();
   }
-  const std::string usage = "用法：" + usage_line(topic) + "\n";
-  switch (topic) {
-    case HelpTopic::Solve:
-      return usage +
-             "找出符合所有猜測的密碼。猜測通常是四個，每個都是 7 個不重複的數字，\n"
-             "前後的空白會被去掉。恰有一個密碼符合時列出它，否則說明沒有或多於一個。\n\n"
-             "選項：\n"
-             "  --all        列出所有符合的密碼，一行一個\n"
-             "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
-             std::string{HELP_OPTION};
-    case HelpTopic::Random:
-      return usage + "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
-    case HelpTopic::ForCode:
-      return usage +
-             "為一個 7 個不同數字的密碼找出四個不同的猜測，使它成為唯一的答案，\n"
-             "寫成題目並附上答案。\n\n選項：\n" +
-             batch_options();
-    case HelpTopic::Program:
-      break;
-  }
-  return usage;
+  return "用法：" + usage_line(topic) + "\n" + subcommand_help(topic);
 }
 
 std::string help_pointer(HelpTopic topic) {
