@@ -237,9 +237,11 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
   program.add_flag("-h,--help", raw.help)->disable_flag_override();
   program.add_flag("--version", raw.version)->disable_flag_override();
 
+  // A new subcommand takes a topic and a request type, its options here and a case below.
   std::array<Subcommand, 3> subcommands = {{{HelpTopic::Solve, nullptr, false, {}},
                                             {HelpTopic::Random, nullptr, false, {}},
                                             {HelpTopic::ForCode, nullptr, false, {}}}};
+  auto& [solve_command, random_command, for_code_command] = subcommands;
   for (Subcommand& subcommand : subcommands) {
     subcommand.app = program.add_subcommand(std::string{subcommand_name(subcommand.topic)});
     subcommand.app->set_help_flag();
@@ -251,14 +253,14 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
     // The last of a repeated option counts, as with most commands.
     return app.add_option(name, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   };
-  for (Subcommand* batch : {&subcommands[1], &subcommands[2]}) {
+  for (Subcommand* batch : {&random_command, &for_code_command}) {
     batch->numbers.count = add_number(*batch->app, "--count", raw.count);
     batch->numbers.seed = add_number(*batch->app, "--seed", raw.seed);
     batch->numbers.jobs = add_number(*batch->app, "--jobs", raw.jobs);
   }
-  subcommands[0].app->add_option("GUESS", raw.positionals);
-  subcommands[0].app->add_flag("--all", raw.all)->disable_flag_override();
-  subcommands[2].app->add_option("CODE", raw.positionals);
+  solve_command.app->add_option("GUESS", raw.positionals);
+  solve_command.app->add_flag("--all", raw.all)->disable_flag_override();
+  for_code_command.app->add_option("CODE", raw.positionals);
 
   auto chosen = [&]() -> const Subcommand* {
     for (const Subcommand& subcommand : subcommands) {
