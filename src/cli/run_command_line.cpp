@@ -69,7 +69,10 @@ struct CommandRunner {
 int run_command_line(Console& console, const std::vector<std::string>& arguments) {
   const Command command = parse_command_line(arguments, default_job_count());
   try {
-    return std::visit(CommandRunner{console}, command);
+    const int status = std::visit(CommandRunner{console}, command);
+    // Once output is gathered, flush_output(console) goes here too: what is still held must be
+    // out, or its failure reported, before the status stands.
+    return status;
   } catch (const SessionEnd& end) {
     if (!end.report.empty()) {
       console.report(end.report);
