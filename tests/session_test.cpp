@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "console/failure.hpp"
 #include "console/input.hpp"
 #include "console/memory_console.hpp"
 #include "main/menu.hpp"

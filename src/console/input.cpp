@@ -62,6 +62,16 @@ void pause_for_enter(Console& console) {
   read_line_trimmed(console, PAUSE_READ_CONTEXT);
 }
 
+int run_session(Console& console, const std::function<int()>& session) {
+  try {
+    const int status = session();
+    flush_output(console);
+    return status;
+  } catch (const SessionEnd& end) {
+    return end_session(console, end);
+  }
+}
+
 int end_session(Console& console, SessionEnd end) {
   try {
     flush_output(console);

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing through the console, with the fatal handling of failed streams.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,9 @@ void pause_for_enter(Console& console);
 // gives the exit status. Should that last write fail, its failure is the one reported: it was
 // output of the session, due before whatever ended it.
 int end_session(Console& console, SessionEnd end);
+
+// Runs a whole session and gives its exit status: `session`'s own, once everything it wrote is
+// out, or the status of whatever ended it early (see end_session).
+int run_session(Console& console, const std::function<int()>& session);
 
 }  // namespace safe_puzzle

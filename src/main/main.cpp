@@ -1,13 +1,21 @@
 // safe-puzzle: solve, draw and build puzzles about a safe's seven-digit code.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/run_command_line.hpp"
+#include "console/arguments.hpp"
 #include "console/console.hpp"
+#include "console/failure.hpp"
 #include "generate/random.hpp"
 #include "main/menu.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   safe_puzzle::Console console = safe_puzzle::standard_console();
+  const std::vector<std::string> arguments = safe_puzzle::program_arguments(argc, argv);
+  if (!arguments.empty()) {
+    return safe_puzzle::run_command_line(console, arguments);
+  }
   std::string error;
   std::optional<safe_puzzle::RandomEngine> engine = safe_puzzle::system_engine(error);
   if (!engine) {

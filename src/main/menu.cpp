@@ -10,7 +10,6 @@ namespace safe_puzzle {
 namespace {
 
 constexpr std::string_view MENU = "請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出): \n";
-constexpr std::string_view SEED_FAILURE_CONTEXT = "取得隨機種子失敗";
 constexpr std::string_view INVALID_CHOICE = "無效選擇，請輸入 1、2、3 或 q 以退出。\n";
 
 }  // namespace
@@ -39,18 +38,10 @@ void run_menu(Console& console, RandomEngine& engine) {
 }
 
 int run_program(Console& console, RandomEngine& engine) {
-  try {
+  return run_session(console, [&] {
     run_menu(console, engine);
-    flush_output(console);
-  } catch (const SessionEnd& end) {
-    return end_session(console, end);
-  }
-  return 0;
-}
-
-int report_seed_failure(Console& console, std::string_view error) {
-  console.report(std::string{SEED_FAILURE_CONTEXT} + ": " + std::string{error} + "\n");
-  return FAILURE_STATUS;
+    return 0;
+  });
 }
 
 }  // namespace safe_puzzle

@@ -1,8 +1,6 @@
 #pragma once
 // The menu loop: choice, screen, pause, menu again, until the quit word.
 
-#include <string_view>
-
 #include "console/console.hpp"
 #include "generate/random.hpp"
 
@@ -14,8 +12,5 @@ void run_menu(Console& console, RandomEngine& engine);
 // The whole session: the menu loop, then the exit status. A session that ends early (end of
 // input, a failed read or write) writes its report, if any, and gives that status.
 int run_program(Console& console, RandomEngine& engine);
-
-// When no random seed could be had: the report, and the failure status to end with.
-int report_seed_failure(Console& console, std::string_view error);
 
 }  // namespace safe_puzzle

@@ -123,19 +123,12 @@ void play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
 
 }  // namespace
 
-std::string seed_line(std::uint64_t seed) { return "隨機種子: " + std::to_string(seed) + "\n"; }
-
 int run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
   SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
-  try {
+  return run_session(console, [&] {
     play(console, puzzle, seed);
-  } catch (const SessionEnd& end) {
-    if (!end.report.empty()) {
-      console.report(end.report);
-    }
-    return end.status;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace safe_puzzle

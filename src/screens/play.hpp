@@ -3,15 +3,11 @@
 // and sees the answer with its reason.
 
 #include <cstdint>
-#include <string>
 
 #include "console/console.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
-
-// The line naming the seed a puzzle was drawn from, so that it can be drawn again.
-std::string seed_line(std::uint64_t seed);
 
 // Writes the seed line and the puzzle's story without its answer, then takes the player's
 // entries at a prompt: a code (judged by the code entry's rule and messages), "h" for the two

@@ -15,7 +15,7 @@ ScreenEnd run_puzzle_for_code(Console& console, RandomEngine& engine, int max_at
   if (const std::optional<Puzzle> puzzle = find_puzzle_for_code(*code, engine, max_attempts)) {
     print_puzzle_statement(console, *puzzle, CODE_PUZZLE_QUESTION);
   } else {
-    write_text(console, "無法為此密碼生成合適的題目\n");
+    write_text(console, NO_PUZZLE_FOR_CODE);
   }
   return ScreenEnd::Finished;
 }

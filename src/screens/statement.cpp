@@ -5,6 +5,8 @@
 
 namespace safe_puzzle {
 
+std::string seed_line(std::uint64_t seed) { return "種子: " + std::to_string(seed) + "\n"; }
+
 std::string puzzle_story(const Puzzle& puzzle, std::string_view question) {
   const auto& guesses = puzzle.guesses;
   std::string text = "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n";

@@ -2,12 +2,19 @@
 # exit status and standard error. Works natively and under an emulator such as Wine.
 #
 #   cmake -DPROGRAM=<exe> [-DEMULATOR=<runner>] -DCASE=<dir>/<name> -DMODE=<mode>
-#         [-DSTATUS=<n>] [-DSTDERR=<regex>] -DWORK=<scratch dir> -P run_case.cmake
+#         [-DSTATUS=<n>] [-DSTDERR=<regex>] [-DARGS=<arguments>] [-DALONE=<arguments>]
+#         [-DUSAGE_ERROR=<what> -DHELP_OF=<subcommand>] -DWORK=<scratch dir> -P run_case.cmake
 #
-# Modes: exact (<name>.in gives <name>.out), dev_full (output to /dev/full), closed_pipe (the
-# reader leaves after one byte), closed_stdin, stdin_directory, long_line (a 10 MB line),
-# long_line_bad_utf8 (invalid UTF-8 far into long lines), random_puzzle and code_puzzle (the
-# statement is parsed and solved back through choice 1), two_runs_differ.
+# Modes: exact (<name>.in, or nothing, gives <name>.out, or nothing), dev_full (output to
+# /dev/full), closed_pipe (the reader leaves after one byte), closed_stdin, stdin_directory,
+# long_line (a 10 MB line), long_line_bad_utf8 (invalid UTF-8 far into long lines),
+# random_puzzle and code_puzzle (the statement is parsed and solved back through choice 1),
+# two_runs_differ. With ARGS, the program gets them as its arguments.
+# Command-line modes: usage_error (USAGE_ERROR is the report's first line, after
+# "safe-puzzle: ", and HELP_OF the subcommand its second line points to), jobs_agree (the
+# same output twice with --jobs 1 and with --jobs 2), batch_seeds (each JSON line equals the
+# puzzle made alone, by ALONE with --seed and --json), solve_back (each JSON puzzle's guesses
+# go to the solve subcommand and give its code as the one answer).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -58,11 +65,33 @@ function(check_output_text actual expected)
   check_output("${actual}" "${WORK}/${name}.expected")
 endfunction()
 
-# Runs the program on an input file; sets out, err and status in the caller.
+# Runs the program on an input file with ARGS; sets out, err and status in the caller.
 macro(run_program input)
-  execute_process(COMMAND ${run} INPUT_FILE "${input}" OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  RESULT_VARIABLE status)
+  execute_process(COMMAND ${run} ${ARGS} INPUT_FILE "${input}" OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err RESULT_VARIABLE status)
 endmacro()
+
+# The same with other arguments and no input.
+macro(run_with)
+  execute_process(COMMAND ${run} ${ARGN} INPUT_FILE "${no_input}" OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err RESULT_VARIABLE status)
+endmacro()
+set(no_input "${WORK}/${name}.no_input")
+file(WRITE "${no_input}" "")
+
+# The JSON Lines of a batch of puzzles: sets `puzzles` in the caller, one "seed|code|guesses"
+# entry per line, the guesses separated by commas.
+function(parse_puzzle_lines text)
+  string(REGEX MATCHALL "[^\n]+" lines "${text}")
+  set(result "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^{\"seed\":([0-9]+),\"code\":\"([0-9]+)\",\"guesses\":\\[\"([0-9]+)\",\"([0-9]+)\",\"([0-9]+)\",\"([0-9]+)\"\\]}$")
+      fail("not a puzzle's JSON line: ${line}")
+    endif()
+    list(APPEND result "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3},${CMAKE_MATCH_4},${CMAKE_MATCH_5},${CMAKE_MATCH_6}")
+  endforeach()
+  set(puzzles "${result}" PARENT_SCOPE)
+endfunction()
 
 set(menu "請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出): \n")
 set(statement_pattern
@@ -106,23 +135,87 @@ function(solve_back guesses answer)
 endfunction()
 
 if(MODE STREQUAL "exact")
-  run_program("${CASE}.in")
-  check_output("${out}" "${CASE}.out")
+  set(input "${no_input}")
+  if(EXISTS "${CASE}.in")
+    set(input "${CASE}.in")
+  endif()
+  run_program("${input}")
+  if(EXISTS "${CASE}.out")
+    check_output("${out}" "${CASE}.out")
+  else()
+    check_output_text("${out}" "")
+  endif()
   check_status("${status}" "${STATUS}")
   check_stderr("${err}")
 
+elseif(MODE STREQUAL "usage_error")
+  run_program("${no_input}")
+  check_status("${status}" 2)
+  check_output_text("${out}" "")
+  set(command safe-puzzle)
+  if(NOT HELP_OF STREQUAL "")
+    string(APPEND command " ${HELP_OF}")
+  endif()
+  set(expected "safe-puzzle: ${USAGE_ERROR}\n請執行「${command} --help」查看用法。\n")
+  if(NOT err STREQUAL expected)
+    fail("standard error is not the usage report:\n${err}\nexpected:\n${expected}")
+  endif()
+
+elseif(MODE STREQUAL "jobs_agree")
+  run_with(${ARGS} --jobs 1)
+  check_status("${status}" 0)
+  set(first "${out}")
+  foreach(jobs 1 2 2)
+    run_with(${ARGS} --jobs ${jobs})
+    check_status("${status}" 0)
+    check_output_text("${out}" "${first}")
+  endforeach()
+
+elseif(MODE STREQUAL "batch_seeds")
+  run_program("${no_input}")
+  check_status("${status}" 0)
+  parse_puzzle_lines("${out}")
+  string(REGEX MATCHALL "[^\n]+\n" batch_lines "${out}")
+  foreach(line puzzle IN ZIP_LISTS batch_lines puzzles)
+    string(REGEX MATCH "^[0-9]+" seed "${puzzle}")
+    run_with(${ALONE} --seed ${seed} --json)
+    check_status("${status}" 0)
+    if(NOT out STREQUAL line)
+      fail("the batch's puzzle of seed ${seed} differs from the one made alone:\n${line}${out}")
+    endif()
+  endforeach()
+
+elseif(MODE STREQUAL "solve_back")
+  run_program("${no_input}")
+  check_status("${status}" 0)
+  parse_puzzle_lines("${out}")
+  foreach(puzzle IN LISTS puzzles)
+    string(REPLACE "|" ";" fields "${puzzle}")
+    list(GET fields 1 code)
+    list(GET fields 2 guesses)
+    string(REPLACE "," ";" guess_list "${guesses}")
+    run_with(solve ${guess_list} --json)
+    check_status("${status}" 0)
+    string(REPLACE "," "\",\"" quoted_guesses "${guesses}")
+    set(expected "{\"guesses\":[\"${quoted_guesses}\"],\"result\":\"unique\",\"codes\":[\"${code}\"]}\n")
+    if(NOT out STREQUAL expected)
+      fail("solving ${guesses} did not give ${code} alone:\n${out}")
+    endif()
+  endforeach()
+
 elseif(MODE STREQUAL "dev_full")
-  execute_process(COMMAND ${run} INPUT_FILE "${CASE}.in" OUTPUT_FILE /dev/full
+  execute_process(COMMAND ${run} ${ARGS} INPUT_FILE "${CASE}.in" OUTPUT_FILE /dev/full
                   ERROR_VARIABLE err RESULT_VARIABLE status)
   check_status("${status}" 101)
   check_stderr("${err}")
 
 elseif(MODE STREQUAL "closed_pipe")
-  # Many invalid choices make many lines; `head` leaves after the first byte.
+  # Many invalid choices make many lines (or the arguments ask for a long batch); `head`
+  # leaves after the first byte. The timeout is far below the time the whole output takes.
   string(REPEAT "x\n\n" 20000 lines)
   file(WRITE "${WORK}/${name}.in" "${lines}q\n")
-  execute_process(COMMAND ${run} INPUT_FILE "${WORK}/${name}.in" COMMAND head -c 1
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULTS_VARIABLE statuses)
+  execute_process(COMMAND ${run} ${ARGS} INPUT_FILE "${WORK}/${name}.in" COMMAND head -c 1
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULTS_VARIABLE statuses TIMEOUT 60)
   list(GET statuses 0 status)
   check_status("${status}" 101)
   check_stderr("${err}")

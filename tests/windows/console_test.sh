@@ -15,7 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-screen() { tmux -L "$server" capture-pane -p -J -t console; }
+pane=console
+screen() { tmux -L "$server" capture-pane -p -J -t "$pane"; }
 
 fail() {
   echo "console test: $1" >&2
@@ -75,4 +76,18 @@ done
 [ -s "$work/status" ] || fail "the program did not end after the quit word"
 status=$(cat "$work/status")
 [ "$status" = "0" ] || fail "exit status $status, expected 0"
+
+# The command line in a console: the arguments arrive as UTF-16, so seven full-width digits
+# get the wrong-length message as on Linux, and the report's Chinese shows.
+pane=arguments
+tmux -L "$server" new-session -d -s arguments -x 160 -y 50 \
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all wine '$program' solve ０１２３４５６; echo \$? > '$work/arguments_status'; sleep 60"
+wait_for "safe-puzzle: 第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"
+wait_for "請執行「safe-puzzle solve --help」查看用法。"
+for _ in $(seq 1 300); do
+  [ -s "$work/arguments_status" ] && break
+  sleep 0.1
+done
+status=$(cat "$work/arguments_status" 2>/dev/null || true)
+[ "$status" = "2" ] || fail "exit status '$status' for a bad argument, expected 2"
 echo "console test passed"

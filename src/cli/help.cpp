@@ -1,0 +1,117 @@
+#include "cli/help.hpp"
+
+#include "cli/batch.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+constexpr std::string_view PROGRAM = "safe-puzzle";
+
+std::string usage_line(HelpTopic topic) {
+  switch (topic) {
+    case HelpTopic::Solve:
+      return "safe-puzzle solve 猜測... [--all] [--json]\n";
+    case HelpTopic::Random:
+      return "safe-puzzle random [--count N] [--seed S] [--jobs J] [--json]\n";
+    case HelpTopic::ForCode:
+      return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--jobs J] [--json]\n";
+    case HelpTopic::Program:
+      break;
+  }
+  return "safe-puzzle\n";
+}
+
+constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
+
+std::string batch_options() {
+  return "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
+         "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成，S 為 0 到 18446744073709551615\n"
+         "               的十進位整數；省略時由作業系統隨機選取\n"
+         "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
+         std::to_string(MAX_JOBS) +
+         "（預設為處理器數）\n"
+         "  --json       每題輸出一行 JSON\n" +
+         std::string{HELP_OPTION} +
+         "\n每題之前有一行標出它的種子；以 --seed 指定同一個種子，就得到同一題。\n";
+}
+
+std::string program_help() {
+  return "保險箱的密碼是 7 個不同的數字；四人各猜一次，每人都恰好猜對兩個位置不相鄰的數字。\n"
+         "不加參數時開啟互動選單，加上子命令時直接解題或出題。\n\n"
+         "用法：\n"
+         "  safe-puzzle                開啟互動選單\n  " +
+         usage_line(HelpTopic::Solve) + "  " + usage_line(HelpTopic::Random) + "  " +
+         usage_line(HelpTopic::ForCode) +
+         "  safe-puzzle --help | -h\n"
+         "  safe-puzzle --version\n\n"
+         "子命令：\n"
+         "  solve        找出符合所有猜測的密碼\n"
+         "  random       隨機生成有唯一答案的題目\n"
+         "  for-code     為指定的密碼生成題目\n\n"
+         "選項：\n" +
+         std::string{HELP_OPTION} +
+         "  --version    顯示版本\n\n"
+         "結束狀態：\n"
+         "  0    完成所要求的事（solve：恰有一個密碼符合）\n"
+         "  1    solve：沒有或多於一個密碼符合；for-code：有密碼無法生成題目\n"
+         "  2    用法錯誤\n"
+         "  101  無法寫入標準輸出，或無法取得隨機種子\n\n"
+         "執行「safe-puzzle 子命令 --help」查看子命令的說明。\n";
+}
+
+// What follows the usage line in a subcommand's help.
+std::string subcommand_help(HelpTopic topic) {
+  switch (topic) {
+    case HelpTopic::Solve:
+      return "找出符合所有猜測的密碼。猜測通常是四個，每個都是 7 個不重複的數字，\n"
+             "前後的空白會被去掉。恰有一個密碼符合時列出它，否則說明沒有或多於一個。\n\n"
+             "選項：\n"
+             "  --all        列出所有符合的密碼，一行一個\n"
+             "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
+             std::string{HELP_OPTION};
+    case HelpTopic::Random:
+      return "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
+    case HelpTopic::ForCode:
+      return "為一個 7 個不同數字的密碼找出四個不同的猜測，使它成為唯一的答案，\n"
+             "寫成題目並附上答案。\n\n選項：\n" +
+             batch_options();
+    case HelpTopic::Program:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view subcommand_name(HelpTopic topic) {
+  switch (topic) {
+    case HelpTopic::Solve:
+      return "solve";
+    case HelpTopic::Random:
+      return "random";
+    case HelpTopic::ForCode:
+      return "for-code";
+    case HelpTopic::Program:
+      break;
+  }
+  return {};
+}
+
+std::string help_text(HelpTopic topic) {
+  if (topic == HelpTopic::Program) {
+    return program_help();
+  }
+  return "用法：" + usage_line(topic) + "\n" + subcommand_help(topic);
+}
+
+std::string help_pointer(HelpTopic topic) {
+  std::string command{PROGRAM};
+  if (topic != HelpTopic::Program) {
+    command += ' ';
+    command += subcommand_name(topic);
+  }
+  return "請執行「" + command + " --help」查看用法。\n";
+}
+
+}  // namespace safe_puzzle

@@ -1,0 +1,25 @@
+#pragma once
+// The command line's JSON Lines: one object per line. Only numbers, digit strings and fixed
+// words go in, so nothing ever needs escaping.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "puzzle/types.hpp"
+
+namespace safe_puzzle {
+
+// {"seed":42,"code":"0123456","guesses":["…","…","…","…"]} and a line feed.
+std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle);
+
+// A code the builder gave up on: the same object with no guesses.
+std::string no_puzzle_json(std::uint64_t seed, const Code& code);
+
+// {"guesses":[…],"result":"…","codes":[…]} and a line feed.
+// Precondition: `result` is an ASCII word.
+std::string solve_json(std::span<const Guess> guesses, std::string_view result,
+                       std::span<const Code> codes);
+
+}  // namespace safe_puzzle

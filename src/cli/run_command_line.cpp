@@ -1,0 +1,74 @@
+#include "cli/run_command_line.hpp"
+
+#include <optional>
+#include <variant>
+
+#include "cli/command_line.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/puzzle_batches.hpp"
+#include "cli/solve_command.hpp"
+#include "console/failure.hpp"
+#include "console/input.hpp"
+#include "generate/random.hpp"
+#include "version.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+struct CommandRunner {
+  Console& console;
+
+  int operator()(const SolveRequest& request) const { return run_solve(console, request); }
+
+  int operator()(const RandomRequest& request) const {
+    return with_first_seed(request.batch, [&](std::uint64_t seed) {
+      return run_random_batch(console, request.batch, seed);
+    });
+  }
+
+  int operator()(const ForCodeRequest& request) const {
+    return with_first_seed(request.batch, [&](std::uint64_t seed) {
+      return run_for_code_batch(console, request.code, request.batch, seed);
+    });
+  }
+
+  int operator()(const HelpRequest& request) const {
+    write_text(console, help_text(request.topic));
+    return DONE_STATUS;
+  }
+
+  int operator()(const VersionRequest&) const {
+    write_text(console, "safe-puzzle " + std::string{SAFE_PUZZLE_VERSION} + "\n");
+    return DONE_STATUS;
+  }
+
+  int operator()(const UsageError& error) const {
+    console.report(error.report);
+    return USAGE_STATUS;
+  }
+
+  // The seed given, or one from the system: every puzzle shows its own, so any of them can be
+  // made again.
+  template <class Run>
+  int with_first_seed(const BatchRequest& batch, Run run) const {
+    if (batch.seed) {
+      return run(*batch.seed);
+    }
+    std::string error;
+    const std::optional<std::uint64_t> seed = system_seed(error);
+    if (!seed) {
+      return report_seed_failure(console, error);
+    }
+    return run(*seed);
+  }
+};
+
+}  // namespace
+
+int run_command_line(Console& console, const std::vector<std::string>& arguments) {
+  const Command command = parse_command_line(arguments, default_job_count());
+  return run_session(console, [&] { return std::visit(CommandRunner{console}, command); });
+}
+
+}  // namespace safe_puzzle

@@ -1,0 +1,52 @@
+#include "cli/solve_command.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "cli/exit_status.hpp"
+#include "cli/json.hpp"
+#include "console/input.hpp"
+#include "puzzle/digits.hpp"
+#include "puzzle/solver.hpp"
+#include "screens/solve_outcome.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+std::string_view result_word(std::size_t fitting) {
+  if (fitting == 0) {
+    return "none";
+  }
+  return fitting == 1 ? "unique" : "several";
+}
+
+std::string code_list_text(std::span<const Code> codes) {
+  std::string text = "所有符合的密碼（共 " + std::to_string(codes.size()) + " 個）：\n";
+  for (const Code& code : codes) {
+    text += digits_to_string(code) + '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+int run_solve(Console& console, const SolveRequest& request) {
+  const std::vector<Code> codes =
+      request.all ? all_fitting_codes(request.guesses) : solve_guesses(request.guesses);
+  // The smallest two, ascending, are what the solver finds; the outcome needs no more.
+  const std::span<const Code> smallest(codes.data(),
+                                       std::min<std::size_t>(codes.size(), SOLUTION_CAP));
+  if (request.json) {
+    write_text(console, solve_json(request.guesses, result_word(codes.size()), codes));
+  } else {
+    std::string text = solve_outcome_text(request.guesses, smallest);
+    if (request.all && !codes.empty()) {
+      text += code_list_text(codes);
+    }
+    write_text(console, text);
+  }
+  return codes.size() == 1 ? DONE_STATUS : NOT_DONE_STATUS;
+}
+
+}  // namespace safe_puzzle

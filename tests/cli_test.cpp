@@ -1,0 +1,275 @@
+// The command line in memory: argument parsing, the ordered batch, and whole commands through
+// the console seam.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <regex>
+#include <stdexcept>
+#include <thread>
+
+#include "cli/batch.hpp"
+#include "cli/command_line.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/puzzle_batches.hpp"
+#include "cli/run_command_line.hpp"
+#include "console/memory_console.hpp"
+#include "oracle.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+using testing::brute_force_solve;
+using testing::code_of;
+
+constexpr unsigned DEFAULT_JOBS = 3;
+
+Command parse(const std::vector<std::string>& arguments) {
+  return parse_command_line(arguments, DEFAULT_JOBS);
+}
+
+BatchRequest batch_of(const Command& command) {
+  if (const auto* random = std::get_if<RandomRequest>(&command)) {
+    return random->batch;
+  }
+  if (const auto* for_code = std::get_if<ForCodeRequest>(&command)) {
+    return for_code->batch;
+  }
+  ADD_FAILURE() << "not a batch: " << command.index();
+  return {};
+}
+
+// The first line of a usage error's report: what is wrong.
+std::string usage_complaint(const Command& command) {
+  const auto* error = std::get_if<UsageError>(&command);
+  if (error == nullptr) {
+    ADD_FAILURE() << "not a usage error: " << command.index();
+    return {};
+  }
+  return error->report.substr(0, error->report.find('\n'));
+}
+
+TEST(CommandLine, BatchOptionsAndTheirDefaults) {
+  constexpr std::uint64_t MAX = std::numeric_limits<std::uint64_t>::max();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::uint64_t count;
+    std::optional<std::uint64_t> seed;
+    unsigned jobs;
+    bool json;
+  };
+  const Case cases[] = {
+      {{"random"}, 1, std::nullopt, DEFAULT_JOBS, false},
+      {{"random", "--count", "5", "--seed", "18446744073709551615", "--jobs", "256", "--json"},
+       5,
+       MAX,
+       256,
+       true},
+      {{"random", "--count=007", "--seed=0", "--jobs=1"}, 7, 0, 1, false},
+      // White space around a value goes, as around a typed line; the last of an option counts.
+      {{"random", "--seed", "\u3000 12\t", "--count", "2", "--count", "9"},
+       9,
+       12,
+       DEFAULT_JOBS,
+       false},
+      {{"for-code", "--json", "0123456", "--count", "18446744073709551615"},
+       MAX,
+       std::nullopt,
+       DEFAULT_JOBS,
+       true},
+  };
+  for (const Case& c : cases) {
+    const BatchRequest batch = batch_of(parse(c.arguments));
+    EXPECT_EQ(batch.count, c.count) << c.arguments[1];
+    EXPECT_EQ(batch.seed, c.seed) << c.arguments[1];
+    EXPECT_EQ(batch.jobs, c.jobs) << c.arguments[1];
+    EXPECT_EQ(batch.json, c.json) << c.arguments[1];
+  }
+  const auto for_code = std::get<ForCodeRequest>(parse({"for-code", " 0123456\u3000"}));
+  EXPECT_EQ(for_code.code, code_of("0123456"));
+}
+
+TEST(CommandLine, SolveTakesAnyNumberOfGuesses) {
+  const auto one = std::get<SolveRequest>(parse({"solve", "0123456"}));
+  EXPECT_EQ(one.guesses, std::vector<Guess>{code_of("0123456")});
+  EXPECT_FALSE(one.all || one.json);
+  const auto five = std::get<SolveRequest>(
+      parse({"solve", "--all", "0123456", "1234567", "2345678", "3456789", "4567890", "--json"}));
+  EXPECT_EQ(five.guesses.size(), 5U);
+  EXPECT_TRUE(five.all && five.json);
+}
+
+TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
+  EXPECT_EQ(std::get<HelpRequest>(parse({"-h"})).topic, HelpTopic::Program);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"--bogus", "--help"})).topic, HelpTopic::Program);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"solve", "123", "--help"})).topic, HelpTopic::Solve);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"for-code", "-h", "--count", "0"})).topic,
+            HelpTopic::ForCode);
+  EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse({"--version"})));
+}
+
+TEST(CommandLine, MalformedValuesAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string complaint;
+  };
+  const Case cases[] = {
+      // Beyond 2^64 by far: the overflow is caught, not wrapped.
+      {{"random", "--seed", "99999999999999999999999"},
+       "safe-puzzle: --seed 的值「99999999999999999999999」太大（最大為 18446744073709551615）"},
+      {{"random", "--count", "1e3"}, "safe-puzzle: --count 的值「1e3」不是十進位的非負整數"},
+      {{"random", "--jobs", " "}, "safe-puzzle: --jobs 的值「 」不是十進位的非負整數"},
+      {{"random", "--jobs", "１"}, "safe-puzzle: --jobs 的值「１」不是十進位的非負整數"},
+      // Bytes that are not UTF-8 are judged by their count, and not echoed.
+      {{"solve", "\xff"}, "safe-puzzle: 第 1 個猜測：輸入不合法，必須為 7 個數字"},
+      {{"solve", "0123456",
+        "\xff"
+        "123456"},
+       "safe-puzzle: 第 2 個猜測：輸入不合法，請只輸入數字。"},
+      {{"for-code",
+        "\xff"
+        "123456"},
+       "safe-puzzle: 密碼：密碼格式不正確！請只輸入數字。"},
+      // The first offending character decides, as at the menu's prompts.
+      {{"solve", "11abcde"}, "safe-puzzle: 第 1 個猜測「11abcde」：輸入不合法，不能有重複的數字。"},
+      {{"random", "--seed"}, "safe-puzzle: 選項 --seed 需要一個值"},
+      {{"--version=2"}, "safe-puzzle: 選項 --version 不接受值"},
+      {{"solve", "0123456", "random"},
+       "safe-puzzle: 第 2 個猜測「random」：輸入不合法，必須為 7 個數字"},
+      {{"random", "solve"}, "safe-puzzle: 多餘的參數「solve」"},
+      {{"-x", "random"}, "safe-puzzle: 不認識的選項「-x」"},
+      {{"", "random"}, "safe-puzzle: 不認識的子命令「」"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(usage_complaint(parse(c.arguments)), c.complaint) << c.arguments.back();
+  }
+}
+
+TEST(OrderedBatch, HandsItemsOnInOrderWithABoundedNumberAhead) {
+  constexpr std::uint64_t COUNT = 300;
+  constexpr unsigned JOBS = 4;
+  std::atomic<std::uint64_t> started = 0;
+  std::atomic<std::uint64_t> emitted = 0;
+  std::atomic<std::uint64_t> most_ahead = 0;
+  std::vector<std::uint64_t> order;
+  run_ordered_batch(
+      COUNT, JOBS,
+      [&](std::uint64_t index) {
+        const std::uint64_t ahead = ++started - emitted;
+        std::uint64_t seen = most_ahead;
+        while (ahead > seen && !most_ahead.compare_exchange_weak(seen, ahead)) {
+        }
+        // Uneven work, so that later items are often done before earlier ones.
+        std::this_thread::sleep_for(std::chrono::microseconds((index * 7919) % 500));
+        return std::to_string(index);
+      },
+      [&](std::uint64_t index, std::string& text) {
+        EXPECT_EQ(text, std::to_string(index));
+        order.push_back(index);
+        ++emitted;
+      });
+  ASSERT_EQ(order.size(), COUNT);
+  for (std::uint64_t index = 0; index < COUNT; ++index) {
+    EXPECT_EQ(order[index], index);
+  }
+  EXPECT_LE(most_ahead, std::uint64_t{JOBS} * ITEMS_AHEAD_PER_JOB + 1);
+}
+
+TEST(OrderedBatch, AFailedHandOnStopsTheWorkersPromptly) {
+  constexpr unsigned JOBS = 4;
+  std::atomic<std::uint64_t> made = 0;
+  const auto make = [&](std::uint64_t index) {
+    ++made;
+    return std::to_string(index);
+  };
+  const auto emit = [](std::uint64_t index, std::string&) {
+    if (index == 5) {
+      throw SessionEnd{FAILURE_STATUS, "gone"};
+    }
+  };
+  EXPECT_THROW(run_ordered_batch(1'000'000, JOBS, make, emit), SessionEnd);
+  EXPECT_LE(made, 6 + std::uint64_t{JOBS} * ITEMS_AHEAD_PER_JOB);
+}
+
+TEST(OrderedBatch, AFailureToMakeAnItemComesOut) {
+  const auto make = [](std::uint64_t index) -> std::string {
+    if (index == 17) {
+      throw std::runtime_error("no memory left");
+    }
+    return {};
+  };
+  std::uint64_t emitted = 0;
+  EXPECT_THROW(run_ordered_batch(100, 2, make, [&](std::uint64_t, std::string&) { ++emitted; }),
+               std::runtime_error);
+  EXPECT_LE(emitted, 17U);
+}
+
+struct Streams {
+  std::shared_ptr<MemoryStreams> streams = std::make_shared<MemoryStreams>();
+  Console console = memory_console(streams);
+};
+
+TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
+  Streams text;
+  BatchRequest batch{2, 5, 2, false};
+  EXPECT_EQ(run_for_code_batch(text.console, code_of("0123456"), batch, 5, 0), NOT_DONE_STATUS);
+  EXPECT_EQ(text.streams->output,
+            "種子: 5\n無法為此密碼生成合適的題目\n\n種子: 6\n無法為此密碼生成合適的題目\n");
+  Streams json;
+  batch.json = true;
+  EXPECT_EQ(run_for_code_batch(json.console, code_of("0123456"), batch, 5, 0), NOT_DONE_STATUS);
+  EXPECT_EQ(json.streams->output,
+            "{\"seed\":5,\"code\":\"0123456\",\"guesses\":[]}\n"
+            "{\"seed\":6,\"code\":\"0123456\",\"guesses\":[]}\n");
+}
+
+TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswer) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::uint64_t first_seed;
+    std::uint64_t count;
+  };
+  const Case cases[] = {
+      {{"random", "--seed", "77", "--count", "12", "--json"}, 77, 12},
+      {{"for-code", "9081726", "--seed", "3", "--count", "6", "--json", "--jobs", "2"}, 3, 6},
+  };
+  const std::regex line(
+      "\\{\"seed\":(\\d+),\"code\":\"(\\d{7})\","
+      "\"guesses\":\\[\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\"\\]\\}\n");
+  for (const Case& c : cases) {
+    Streams streams;
+    ASSERT_EQ(run_command_line(streams.console, c.arguments), DONE_STATUS);
+    std::uint64_t puzzles = 0;
+    const std::string& output = streams.streams->output;
+    for (auto match = std::sregex_iterator(output.begin(), output.end(), line);
+         match != std::sregex_iterator(); ++match, ++puzzles) {
+      const std::array<Guess, GUESS_COUNT> guesses = {
+          code_of((*match)[3].str()), code_of((*match)[4].str()), code_of((*match)[5].str()),
+          code_of((*match)[6].str())};
+      EXPECT_EQ((*match)[1].str(), std::to_string(c.first_seed + puzzles));
+      EXPECT_EQ(brute_force_solve(guesses), std::vector<Code>{code_of((*match)[2].str())})
+          << match->str();
+    }
+    EXPECT_EQ(puzzles, c.count);
+  }
+}
+
+TEST(RunCommandLine, AFailedWriteEndsTheBatchWithTheReport) {
+  Streams streams;
+  streams.streams->output_capacity = 1000;
+  EXPECT_EQ(run_command_line(streams.console, {"random", "--count", "100000", "--seed", "1"}),
+            FAILURE_STATUS);
+  EXPECT_EQ(streams.streams->errors, "寫入標準輸出 (stdout) 失敗: simulated write error\n");
+}
+
+TEST(RunCommandLine, AUsageErrorWritesNothingOnTheOutput) {
+  Streams streams;
+  EXPECT_EQ(run_command_line(streams.console, {"random", "--count", "0"}), USAGE_STATUS);
+  EXPECT_EQ(streams.streams->output, "");
+  EXPECT_EQ(streams.streams->errors,
+            "safe-puzzle: --count 的值「0」太小（最小為 1）\n"
+            "請執行「safe-puzzle random --help」查看用法。\n");
+}
+
+}  // namespace
+}  // namespace safe_puzzle
