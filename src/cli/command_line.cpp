@@ -28,6 +28,7 @@ struct RawArguments {
   std::string jobs;
   bool all = false;
   bool json = false;
+  bool explain = false;
 };
 
 // Each number option: the place of its value and whether it was given at all.
@@ -41,12 +42,12 @@ struct Subcommand {
   HelpTopic topic;
   CLI::App* app = nullptr;
   bool help = false;
-  NumberOptions numbers;  // the batch subcommands' only
+  NumberOptions numbers;  // those the subcommand has; the others stay null
 };
 
 // Value options and flags by their long names, to name them in CLI11's complaints.
 constexpr std::array<std::string_view, 3> VALUE_OPTIONS = {"count", "seed", "jobs"};
-constexpr std::array<std::string_view, 4> FLAGS = {"help", "version", "all", "json"};
+constexpr std::array<std::string_view, 5> FLAGS = {"help", "version", "all", "json", "explain"};
 
 std::string in_quotes(std::string_view argument) {
   // Bytes that are not UTF-8 would garble the report: such an argument is named, not shown.
@@ -131,6 +132,21 @@ std::variant<Code, UsageError> parse_entry(HelpTopic topic, std::string_view arg
   return usage_error(topic, name + in_quotes(argument) + "：" + message_for(error, messages));
 }
 
+// The value of --seed into `seed` when it was given; the usage error when it is malformed.
+std::optional<UsageError> parse_seed(HelpTopic topic, const RawArguments& raw,
+                                     const NumberOptions& given,
+                                     std::optional<std::uint64_t>& seed) {
+  if (given.seed->count() == 0) {
+    return std::nullopt;
+  }
+  auto value = parse_number(topic, "--seed", raw.seed, 0, MAX_U64);
+  if (auto* error = std::get_if<UsageError>(&value)) {
+    return std::move(*error);
+  }
+  seed = std::get<std::uint64_t>(value);
+  return std::nullopt;
+}
+
 std::variant<BatchRequest, UsageError> parse_batch(HelpTopic topic, const RawArguments& raw,
                                                    const NumberOptions& given,
                                                    unsigned default_jobs) {
@@ -144,12 +160,8 @@ std::variant<BatchRequest, UsageError> parse_batch(HelpTopic topic, const RawArg
     }
     batch.count = std::get<std::uint64_t>(count);
   }
-  if (given.seed->count() > 0) {
-    auto seed = parse_number(topic, "--seed", raw.seed, 0, MAX_U64);
-    if (auto* error = std::get_if<UsageError>(&seed)) {
-      return std::move(*error);
-    }
-    batch.seed = std::get<std::uint64_t>(seed);
+  if (auto error = parse_seed(topic, raw, given, batch.seed)) {
+    return std::move(*error);
   }
   if (given.jobs->count() > 0) {
     auto jobs = parse_number(topic, "--jobs", raw.jobs, 1, MAX_JOBS);
@@ -166,7 +178,7 @@ Command parse_solve(const RawArguments& raw) {
   if (raw.positionals.empty()) {
     return usage_error(topic, "缺少猜測");
   }
-  SolveRequest request{{}, raw.all, raw.json};
+  SolveRequest request{{}, raw.all, raw.json, raw.explain};
   for (std::size_t index = 0; index < raw.positionals.size(); ++index) {
     const std::string name = "第 " + std::to_string(index + 1) + " 個猜測";
     auto guess = parse_entry(topic, raw.positionals[index], name, guess_entry_messages());
@@ -206,6 +218,14 @@ Command parse_for_code(const RawArguments& raw, const NumberOptions& numbers,
   return ForCodeRequest{std::get<Code>(code), std::get<BatchRequest>(batch)};
 }
 
+Command parse_play(const RawArguments& raw, const NumberOptions& numbers) {
+  PlayRequest request;
+  if (auto error = parse_seed(HelpTopic::Play, raw, numbers, request.seed)) {
+    return std::move(*error);
+  }
+  return request;
+}
+
 // CLI11's own complaint, in the program's words. With extras allowed and every value taken as
 // text, what is left is an option without its value, or a flag given one.
 UsageError map_parse_error(HelpTopic topic, const CLI::ParseError& error) {
@@ -238,16 +258,20 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
   program.add_flag("--version", raw.version)->disable_flag_override();
 
   // A new subcommand takes a topic and a request type, its options here and a case below.
-  std::array<Subcommand, 3> subcommands = {{{HelpTopic::Solve, nullptr, false, {}},
+  std::array<Subcommand, 4> subcommands = {{{HelpTopic::Solve, nullptr, false, {}},
                                             {HelpTopic::Random, nullptr, false, {}},
-                                            {HelpTopic::ForCode, nullptr, false, {}}}};
-  auto& [solve_command, random_command, for_code_command] = subcommands;
+                                            {HelpTopic::ForCode, nullptr, false, {}},
+                                            {HelpTopic::Play, nullptr, false, {}}}};
+  auto& [solve_command, random_command, for_code_command, play_command] = subcommands;
   for (Subcommand& subcommand : subcommands) {
     subcommand.app = program.add_subcommand(std::string{subcommand_name(subcommand.topic)});
     subcommand.app->set_help_flag();
     subcommand.app->allow_extras();
     subcommand.app->add_flag("-h,--help", subcommand.help)->disable_flag_override();
-    subcommand.app->add_flag("--json", raw.json)->disable_flag_override();
+  }
+  // Playing is a conversation at the prompt: it has no JSON form.
+  for (Subcommand* writer : {&solve_command, &random_command, &for_code_command}) {
+    writer->app->add_flag("--json", raw.json)->disable_flag_override();
   }
   auto add_number = [](CLI::App& app, const std::string& name, std::string& value) {
     // The last of a repeated option counts, as with most commands.
@@ -260,6 +284,8 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
   }
   solve_command.app->add_option("GUESS", raw.positionals);
   solve_command.app->add_flag("--all", raw.all)->disable_flag_override();
+  solve_command.app->add_flag("--explain", raw.explain)->disable_flag_override();
+  play_command.numbers.seed = add_number(*play_command.app, "--seed", raw.seed);
   for_code_command.app->add_option("CODE", raw.positionals);
 
   auto chosen = [&]() -> const Subcommand* {
@@ -305,6 +331,8 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
       return parse_random(raw, subcommand->numbers, default_jobs);
     case HelpTopic::ForCode:
       return parse_for_code(raw, subcommand->numbers, default_jobs);
+    case HelpTopic::Play:
+      return parse_play(raw, subcommand->numbers);
     case HelpTopic::Program:
       break;
   }

@@ -16,6 +16,7 @@ struct SolveRequest {
   std::vector<Guess> guesses;
   bool all = false;
   bool json = false;
+  bool explain = false;  // with the reason for the outcome
 };
 
 // How many puzzles, from which seed, on how many threads, in which form.
@@ -35,6 +36,11 @@ struct ForCodeRequest {
   BatchRequest batch;
 };
 
+// One random puzzle to play, the one `random` makes from the same seed.
+struct PlayRequest {
+  std::optional<std::uint64_t> seed;  // none: drawn from the system
+};
+
 struct HelpRequest {
   HelpTopic topic = HelpTopic::Program;
 };
@@ -46,7 +52,7 @@ struct UsageError {
   std::string report;
 };
 
-using Command = std::variant<SolveRequest, RandomRequest, ForCodeRequest, HelpRequest,
+using Command = std::variant<SolveRequest, RandomRequest, ForCodeRequest, PlayRequest, HelpRequest,
                              VersionRequest, UsageError>;
 
 // Reads the arguments after the program's name (at least one: with none the menu runs).

@@ -11,11 +11,13 @@ constexpr std::string_view PROGRAM = "safe-puzzle";
 std::string usage_line(HelpTopic topic) {
   switch (topic) {
     case HelpTopic::Solve:
-      return "safe-puzzle solve 猜測... [--all] [--json]\n";
+      return "safe-puzzle solve 猜測... [--all] [--explain] [--json]\n";
     case HelpTopic::Random:
       return "safe-puzzle random [--count N] [--seed S] [--jobs J] [--json]\n";
     case HelpTopic::ForCode:
       return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--jobs J] [--json]\n";
+    case HelpTopic::Play:
+      return "safe-puzzle play [--seed S]\n";
     case HelpTopic::Program:
       break;
   }
@@ -24,11 +26,15 @@ std::string usage_line(HelpTopic topic) {
 
 constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
 
+// What follows either subcommand's own line on --seed.
+constexpr std::string_view SEED_VALUES =
+    "               S 為 0 到 18446744073709551615 的十進位整數；\n"
+    "               省略時由作業系統隨機選取\n";
+
 std::string batch_options() {
   return "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
-         "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成，S 為 0 到 18446744073709551615\n"
-         "               的十進位整數；省略時由作業系統隨機選取\n"
-         "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
+         "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成；\n" +
+         std::string{SEED_VALUES} + "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
          std::to_string(MAX_JOBS) +
          "（預設為處理器數）\n"
          "  --json       每題輸出一行 JSON\n" +
@@ -42,21 +48,22 @@ std::string program_help() {
          "用法：\n"
          "  safe-puzzle                開啟互動選單\n  " +
          usage_line(HelpTopic::Solve) + "  " + usage_line(HelpTopic::Random) + "  " +
-         usage_line(HelpTopic::ForCode) +
+         usage_line(HelpTopic::ForCode) + "  " + usage_line(HelpTopic::Play) +
          "  safe-puzzle --help | -h\n"
          "  safe-puzzle --version\n\n"
          "子命令：\n"
          "  solve        找出符合所有猜測的密碼\n"
          "  random       隨機生成有唯一答案的題目\n"
-         "  for-code     為指定的密碼生成題目\n\n"
+         "  for-code     為指定的密碼生成題目\n"
+         "  play         玩一道隨機題目：輸入密碼、取得提示，或放棄並查看答案\n\n"
          "選項：\n" +
          std::string{HELP_OPTION} +
          "  --version    顯示版本\n\n"
          "結束狀態：\n"
-         "  0    完成所要求的事（solve：恰有一個密碼符合）\n"
+         "  0    完成所要求的事（solve：恰有一個密碼符合；play：猜中、放棄或輸入結束）\n"
          "  1    solve：沒有或多於一個密碼符合；for-code：有密碼無法生成題目\n"
          "  2    用法錯誤\n"
-         "  101  無法寫入標準輸出，或無法取得隨機種子\n\n"
+         "  101  無法讀取標準輸入或寫入標準輸出，或無法取得隨機種子\n\n"
          "執行「safe-puzzle 子命令 --help」查看子命令的說明。\n";
 }
 
@@ -68,6 +75,8 @@ std::string subcommand_help(HelpTopic topic) {
              "前後的空白會被去掉。恰有一個密碼符合時列出它，否則說明沒有或多於一個。\n\n"
              "選項：\n"
              "  --all        列出所有符合的密碼，一行一個\n"
+             "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
+             "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
              std::string{HELP_OPTION};
     case HelpTopic::Random:
@@ -76,6 +85,13 @@ std::string subcommand_help(HelpTopic topic) {
       return "為一個 7 個不同數字的密碼找出四個不同的猜測，使它成為唯一的答案，\n"
              "寫成題目並附上答案。\n\n選項：\n" +
              batch_options();
+    case HelpTopic::Play:
+      return "玩一道隨機題目：先寫出種子與題目，不附答案，再請您輸入密碼。密碼不對時，\n"
+             "說明它與哪幾個猜測不符；輸入 h 依 A、B、C、D 的順序提示一個猜測猜對的兩個\n"
+             "位置；輸入 q 或輸入結束時放棄，並寫出答案與理由。\n\n"
+             "選項：\n"
+             "  --seed S     由種子 S 生成題目，與「safe-puzzle random --seed S」同一題；\n" +
+             std::string{SEED_VALUES} + std::string{HELP_OPTION};
     case HelpTopic::Program:
       break;
   }
@@ -92,6 +108,8 @@ std::string_view subcommand_name(HelpTopic topic) {
       return "random";
     case HelpTopic::ForCode:
       return "for-code";
+    case HelpTopic::Play:
+      return "play";
     case HelpTopic::Program:
       break;
   }

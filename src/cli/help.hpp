@@ -7,7 +7,7 @@
 namespace safe_puzzle {
 
 // The program as a whole, or one of its subcommands.
-enum class HelpTopic { Program, Solve, Random, ForCode };
+enum class HelpTopic { Program, Solve, Random, ForCode, Play };
 
 // The subcommand's name as typed; empty for the program.
 std::string_view subcommand_name(HelpTopic topic);

@@ -40,11 +40,15 @@ std::uint64_t puzzle_seed(std::uint64_t first_seed, std::uint64_t index) noexcep
   return first_seed + index;  // unsigned: wraps modulo 2^64
 }
 
+Puzzle random_puzzle_of_seed(std::uint64_t seed) {
+  RandomEngine engine = seeded_engine(seed);
+  return generate_random_puzzle(engine);
+}
+
 int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t first_seed) {
   write_batch(console, batch, [&](std::uint64_t index) {
     const std::uint64_t seed = puzzle_seed(first_seed, index);
-    RandomEngine engine = seeded_engine(seed);
-    return puzzle_text(seed, generate_random_puzzle(engine), RANDOM_PUZZLE_QUESTION, batch.json);
+    return puzzle_text(seed, random_puzzle_of_seed(seed), RANDOM_PUZZLE_QUESTION, batch.json);
   });
   return DONE_STATUS;
 }

@@ -10,6 +10,7 @@
 #include "console/failure.hpp"
 #include "console/input.hpp"
 #include "generate/random.hpp"
+#include "screens/play.hpp"
 #include "version.hpp"
 
 namespace safe_puzzle {
@@ -22,14 +23,20 @@ struct CommandRunner {
   int operator()(const SolveRequest& request) const { return run_solve(console, request); }
 
   int operator()(const RandomRequest& request) const {
-    return with_first_seed(request.batch, [&](std::uint64_t seed) {
+    return with_seed(request.batch.seed, [&](std::uint64_t seed) {
       return run_random_batch(console, request.batch, seed);
     });
   }
 
   int operator()(const ForCodeRequest& request) const {
-    return with_first_seed(request.batch, [&](std::uint64_t seed) {
+    return with_seed(request.batch.seed, [&](std::uint64_t seed) {
       return run_for_code_batch(console, request.code, request.batch, seed);
+    });
+  }
+
+  int operator()(const PlayRequest& request) const {
+    return with_seed(request.seed, [&](std::uint64_t seed) {
+      return run_play(console, random_puzzle_of_seed(seed), seed);
     });
   }
 
@@ -51,9 +58,9 @@ struct CommandRunner {
   // The seed given, or one from the system: every puzzle shows its own, so any of them can be
   // made again.
   template <class Run>
-  int with_first_seed(const BatchRequest& batch, Run run) const {
-    if (batch.seed) {
-      return run(*batch.seed);
+  int with_seed(const std::optional<std::uint64_t>& given, Run run) const {
+    if (given) {
+      return run(*given);
     }
     std::string error;
     const std::optional<std::uint64_t> seed = system_seed(error);

@@ -1,13 +1,16 @@
 #include "cli/solve_command.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "cli/exit_status.hpp"
 #include "cli/json.hpp"
 #include "console/input.hpp"
 #include "puzzle/digits.hpp"
+#include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
+#include "screens/explanation.hpp"
 #include "screens/solve_outcome.hpp"
 
 namespace safe_puzzle {
@@ -37,10 +40,18 @@ int run_solve(Console& console, const SolveRequest& request) {
   // The smallest two, ascending, are what the solver finds; the outcome needs no more.
   const std::span<const Code> smallest(codes.data(),
                                        std::min<std::size_t>(codes.size(), SOLUTION_CAP));
+  std::optional<Explanation> explanation;
+  if (request.explain) {
+    explanation = explain_guesses(request.guesses);
+  }
   if (request.json) {
-    write_text(console, solve_json(request.guesses, result_word(codes.size()), codes));
+    write_text(console, solve_json(request.guesses, result_word(codes.size()), codes, explanation));
   } else {
+    // The reason follows the outcome it explains; the full list, being longest, comes last.
     std::string text = solve_outcome_text(request.guesses, smallest);
+    if (explanation) {
+      text += explanation_text(*explanation, request.guesses);
+    }
     if (request.all && !codes.empty()) {
       text += code_list_text(codes);
     }

@@ -14,7 +14,10 @@
 # "safe-puzzle: ", and HELP_OF the subcommand its second line points to), jobs_agree (the
 # same output twice with --jobs 1 and with --jobs 2), batch_seeds (each JSON line equals the
 # puzzle made alone, by ALONE with --seed and --json), solve_back (each JSON puzzle's guesses
-# go to the solve subcommand and give its code as the one answer).
+# go to the solve subcommand and give its code as the one answer), play_hides_code (ARGS play
+# a seed's puzzle, which is the one `random` writes; hints, wrong codes and invalid entries do
+# not show its code before it is found, given up on or the input ends), play_system_seed (ARGS
+# play without a seed; the seed shown makes the same puzzle with `random`).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -202,6 +205,72 @@ elseif(MODE STREQUAL "solve_back")
       fail("solving ${guesses} did not give ${code} alone:\n${out}")
     endif()
   endforeach()
+
+elseif(MODE STREQUAL "play_hides_code")
+  # The puzzle as `random` writes it from the seed given in ARGS.
+  list(FIND ARGS --seed seed_at)
+  math(EXPR seed_at "${seed_at} + 1")
+  list(GET ARGS ${seed_at} seed)
+  run_with(random --seed ${seed} --json)
+  parse_puzzle_lines("${out}")
+  string(REPLACE "|" ";" fields "${puzzles}")
+  list(GET fields 1 code)
+  list(GET fields 2 guesses)
+  string(REPLACE "," "\n" guess_lines "${guesses}")
+  run_with(random --seed ${seed})
+  string(FIND "${out}" "\n答案: " answer_at)
+  string(SUBSTRING "${out}" 0 ${answer_at} story)
+  # Every way to be wrong or ask, each several times: the guesses themselves, the code turned
+  # by one place, its first two digits swapped, its first six digits, hints past the last.
+  string(SUBSTRING "${code}" 1 6 code_tail)
+  string(SUBSTRING "${code}" 0 1 code_first)
+  string(SUBSTRING "${code}" 1 1 code_second)
+  string(SUBSTRING "${code}" 2 5 code_rest)
+  set(wrong "${guess_lines}\n${code_tail}${code_first}\n${code_second}${code_first}${code_rest}")
+  set(typed "h\n${wrong}\nh\nabcdefg\n${code_tail}\nh\nh\n${wrong}\nh\nh\n")
+  set(input "${WORK}/${name}.in")
+  foreach(ending "${code}\n" "q\n" "")
+    file(WRITE "${input}" "${typed}${ending}")
+    run_program("${input}")
+    check_status("${status}" 0)
+    check_stderr("${err}")
+    string(FIND "${out}" "${story}" story_at)
+    if(NOT story_at EQUAL 0)
+      fail("the story is not that of `random --seed ${seed}`:\n${out}")
+    endif()
+    set(reveal "\n答案: ${code}\n")
+    if(ending STREQUAL "${code}\n")
+      set(reveal "\n恭喜！${code} 正是保險箱的密碼。")
+    endif()
+    string(FIND "${out}" "${reveal}" revealed_at)
+    string(FIND "${out}" "${code}" first_at)
+    string(FIND "${reveal}" "${code}" code_in_reveal)
+    math(EXPR expected_at "${revealed_at} + ${code_in_reveal}")
+    if(revealed_at EQUAL -1 OR NOT first_at EQUAL expected_at)
+      fail("the code ${code} shows before it is found or given up on:\n${out}")
+    endif()
+  endforeach()
+
+elseif(MODE STREQUAL "play_system_seed")
+  # Without --seed the seed shown makes the same puzzle with `random`.
+  file(WRITE "${WORK}/${name}.in" "q\n")
+  run_program("${WORK}/${name}.in")
+  check_status("${status}" 0)
+  check_stderr("${err}")
+  if(NOT out MATCHES "^種子: ([0-9]+)\n")
+    fail("no seed line:\n${out}")
+  endif()
+  set(played "${out}")
+  run_with(random --seed ${CMAKE_MATCH_1})
+  check_status("${status}" 0)
+  string(FIND "${out}" "\n答案: " answer_at)
+  string(SUBSTRING "${out}" 0 ${answer_at} story)
+  string(SUBSTRING "${out}" ${answer_at} -1 answer)
+  set(expected "${story}\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n${answer}")
+  string(FIND "${played}" "${expected}" found)
+  if(NOT found EQUAL 0)
+    fail("the puzzle played is not the one `random` makes from its seed:\n${played}\n${out}")
+  endif()
 
 elseif(MODE STREQUAL "dev_full")
   execute_process(COMMAND ${run} ${ARGS} INPUT_FILE "${CASE}.in" OUTPUT_FILE /dev/full
