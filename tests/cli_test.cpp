@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <regex>
 #include <stdexcept>
@@ -14,7 +15,11 @@
 #include "cli/puzzle_batches.hpp"
 #include "cli/run_command_line.hpp"
 #include "console/memory_console.hpp"
+#include "generate/puzzles.hpp"
+#include "generate/random_code.hpp"
 #include "oracle.hpp"
+#include "puzzle/digits.hpp"
+#include "puzzle/rules.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -99,12 +104,29 @@ TEST(CommandLine, SolveTakesAnyNumberOfGuesses) {
   EXPECT_TRUE(five.all && five.json);
 }
 
+TEST(CommandLine, ExplainIsSolvesAndPlayTakesASeedAlone) {
+  const auto plain = std::get<SolveRequest>(parse({"solve", "0123456"}));
+  EXPECT_FALSE(plain.explain);
+  const auto explained = std::get<SolveRequest>(parse({"solve", "--explain", "0123456", "--all"}));
+  EXPECT_TRUE(explained.explain && explained.all);
+  EXPECT_EQ(std::get<PlayRequest>(parse({"play"})).seed, std::nullopt);
+  EXPECT_EQ(std::get<PlayRequest>(parse({"play", "--seed", "\u3000 7 ", "--seed=42"})).seed, 42U);
+  EXPECT_EQ(usage_complaint(parse({"play", "--seed", "-1"})),
+            "safe-puzzle: --seed 的值「-1」不是十進位的非負整數");
+  EXPECT_EQ(usage_complaint(parse({"play", "--jobs", "2"})), "safe-puzzle: 不認識的選項「--jobs」");
+  EXPECT_EQ(usage_complaint(parse({"random", "--explain"})),
+            "safe-puzzle: 不認識的選項「--explain」");
+  EXPECT_EQ(usage_complaint(parse({"solve", "--explain=no", "0123456"})),
+            "safe-puzzle: 選項 --explain 不接受值");
+}
+
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(std::get<HelpRequest>(parse({"-h"})).topic, HelpTopic::Program);
   EXPECT_EQ(std::get<HelpRequest>(parse({"--bogus", "--help"})).topic, HelpTopic::Program);
   EXPECT_EQ(std::get<HelpRequest>(parse({"solve", "123", "--help"})).topic, HelpTopic::Solve);
   EXPECT_EQ(std::get<HelpRequest>(parse({"for-code", "-h", "--count", "0"})).topic,
             HelpTopic::ForCode);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"play", "--seed", "x", "-h"})).topic, HelpTopic::Play);
   EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse({"--version"})));
 }
 
@@ -252,6 +274,109 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswer) {
     }
     EXPECT_EQ(puzzles, c.count);
   }
+}
+
+// The numbers after the explanation's member in solve's JSON, one list per bracketed group.
+std::vector<std::vector<std::size_t>> json_number_lists(const std::string& text) {
+  std::vector<std::vector<std::size_t>> lists;
+  const std::regex group("\\[([0-9,]*)\\]");
+  const std::regex number("[0-9]+");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), group);
+       match != std::sregex_iterator(); ++match) {
+    const std::string numbers = (*match)[1].str();
+    std::vector<std::size_t>& list = lists.emplace_back();
+    for (auto found = std::sregex_iterator(numbers.begin(), numbers.end(), number);
+         found != std::sregex_iterator(); ++found) {
+      list.push_back(std::stoul(found->str()));
+    }
+  }
+  return lists;
+}
+
+// solve --explain --json against the oracle: the places of the answer, numbered from 1; a
+// group of guesses, numbered from 1, with no common code while every smaller one has one; the
+// count of every fitting code. One pass over all codes per set: for each code, the guesses it
+// fits as a bit set.
+TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
+  RandomEngine engine = seeded_engine(2718);
+  std::vector<std::vector<Guess>> sets;
+  for (int round = 0; round < 4; ++round) {
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    sets.emplace_back(puzzle.guesses.begin(), puzzle.guesses.end());
+  }
+  for (int round = 0; round < 12; ++round) {
+    sets.emplace_back(static_cast<std::size_t>(3 + round % 4));
+    for (Guess& guess : sets.back()) {
+      guess = random_code(engine);
+    }
+  }
+  std::array<int, 3> outcomes{};  // unique, none, several
+  for (const std::vector<Guess>& guesses : sets) {
+    std::vector<std::string> arguments{"solve", "--explain", "--json"};
+    for (const Guess& guess : guesses) {
+      arguments.push_back(digits_to_string(guess));
+    }
+    const std::size_t everyone = (std::size_t{1} << guesses.size()) - 1;
+    std::vector<bool> has_common_code(everyone + 1, false);
+    std::size_t count = 0;
+    for (const Code& code : testing::all_codes()) {
+      std::size_t fits = 0;
+      for (std::size_t index = 0; index < guesses.size(); ++index) {
+        fits |= guess_fits_code(code, guesses[index]) ? std::size_t{1} << index : 0;
+      }
+      has_common_code[fits] = true;
+      count += fits == everyone ? 1 : 0;
+    }
+    for (std::size_t group = everyone; group > 0; --group) {  // supersets come first
+      for (std::size_t bit = 1; bit <= everyone; bit <<= 1U) {
+        if ((group & bit) != 0 && has_common_code[group]) {
+          has_common_code[group & ~bit] = true;
+        }
+      }
+    }
+    Streams streams;
+    run_command_line(streams.console, arguments);
+    const std::string& output = streams.streams->output;
+    // The member after the list of codes, which is the last list a member follows.
+    const std::string explanation = output.substr(output.rfind("],\"") + 2);
+    const std::vector<std::vector<std::size_t>> lists = json_number_lists(explanation);
+    if (count == 1) {
+      outcomes[0] += 1;
+      ASSERT_EQ(explanation.substr(0, 11), "\"matches\":[") << output;
+      const Code answer = brute_force_solve(guesses).front();
+      ASSERT_EQ(lists.size(), guesses.size()) << output;
+      for (std::size_t index = 0; index < guesses.size(); ++index) {
+        std::vector<std::size_t> places;
+        for (std::size_t place = 0; place < CODE_LENGTH; ++place) {
+          if (answer[place] == guesses[index][place]) {
+            places.push_back(place + 1);
+          }
+        }
+        EXPECT_EQ(lists[index], places) << output;
+      }
+    } else if (count == 0) {
+      outcomes[1] += 1;
+      ASSERT_EQ(explanation.substr(0, 11), "\"conflict\":") << output;
+      ASSERT_EQ(lists.size(), 1U) << output;
+      std::size_t group = 0;
+      for (const std::size_t number : lists[0]) {
+        ASSERT_GE(number, 1U);
+        group |= std::size_t{1} << (number - 1);
+      }
+      EXPECT_FALSE(has_common_code[group]) << output;
+      for (std::size_t smaller = 0; smaller < everyone; ++smaller) {
+        if (std::popcount(smaller) < std::popcount(group)) {
+          EXPECT_TRUE(has_common_code[smaller]) << output << smaller;
+        }
+      }
+    } else {
+      outcomes[2] += 1;
+      EXPECT_EQ(explanation, "\"count\":" + std::to_string(count) + "}\n");
+    }
+  }
+  EXPECT_GE(outcomes[0], 4);  // every outcome comes up
+  EXPECT_GE(outcomes[1], 3);
+  EXPECT_GE(outcomes[2], 3);
 }
 
 TEST(RunCommandLine, AFailedWriteEndsTheBatchWithTheReport) {
