@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the Windows program in a real console: Wine gives a program run from a terminal a
 # console, so this runs it inside a private tmux server, types into it and reads the screen.
-# The input is chosen so that only correct UTF-16 decoding gives the expected answers.
+# The input is chosen so that only correct UTF-16 decoding gives the expected answers. Three
+# sessions: the menu, a usage error, and one puzzle played to its end.
 #
 #   console_test.sh <safe-puzzle.exe>
 set -euo pipefail
@@ -90,4 +91,34 @@ for _ in $(seq 1 300); do
 done
 status=$(cat "$work/arguments_status" 2>/dev/null || true)
 [ "$status" = "2" ] || fail "exit status '$status' for a bad argument, expected 2"
+
+# One puzzle played: seed 42's, whose code is 5208146. The story shows without its answer; a
+# wrong code gets the reason it fails, a hint marks A's places, full-width digits are too long,
+# and the right code is accepted.
+pane=play
+code=5208146
+play_prompt="請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）："
+tmux -L "$server" new-session -d -s play -x 160 -y 50 \
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all wine '$program' play --seed 42; echo \$? > '$work/play_status'; sleep 60"
+wait_for "現有四人猜測密碼，A 猜 9405128, B 猜 3248960, C 猜 5819076, D 猜 8906241。"
+wait_for "$play_prompt"
+type_line $'\u30003209146\u3000'
+wait_for "密碼 3209146 不正確："
+wait_for "B 猜 3248960：在正確位置的 2 個數字相鄰（第 1、2 位），但它們不應相鄰。"
+type_line "h"
+wait_for "提示：A 猜對的兩個數字"
+wait_for "A: 9405128  第 3、5 位"
+type_line "５２０８１４６"
+wait_for "密碼格式不正確！需要 7 個不同的數字。"
+if screen | grep -qF "$code"; then
+  fail "the code shows before it was typed"
+fi
+type_line "$code"
+wait_for "恭喜！$code 正是保險箱的密碼。您猜了 2 次，用了 1 個提示。"
+for _ in $(seq 1 300); do
+  [ -s "$work/play_status" ] && break
+  sleep 0.1
+done
+status=$(cat "$work/play_status" 2>/dev/null || true)
+[ "$status" = "0" ] || fail "exit status '$status' after the right code, expected 0"
 echo "console test passed"
