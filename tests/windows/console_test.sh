@@ -39,8 +39,8 @@ wait_for() {
 }
 
 type_line() {
-  tmux -L "$server" send-keys -t console -l -- "$1"
-  tmux -L "$server" send-keys -t console C-m
+  tmux -L "$server" send-keys -t "$pane" -l -- "$1"
+  tmux -L "$server" send-keys -t "$pane" C-m
 }
 
 menu="請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出):"
