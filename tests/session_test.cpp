@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <stdexcept>
 
 #include "console/failure.hpp"
 #include "console/input.hpp"
@@ -19,7 +20,7 @@ const std::string CODE_PROMPT = "\n請輸入一個7位數密碼（每個數字�
 struct Session {
   std::shared_ptr<MemoryStreams> streams = std::make_shared<MemoryStreams>();
   Console console = memory_console(streams);
-  RandomEngine engine = seeded_engine(1);
+  EngineSource engine = seeded_engine_source(1);
 
   explicit Session(std::string input) { streams->input = std::move(input); }
 };
@@ -64,18 +65,29 @@ TEST(Session, InvalidUtf8IsAReadFailure) {
   EXPECT_EQ(session.streams->errors, "讀取猜測失敗: input is not valid UTF-8\n");
 }
 
-TEST(Session, NoRandomSeedIsAFailureWithItsReport) {
-  Session session("");
-  EXPECT_EQ(report_seed_failure(session.console, "no entropy"), FAILURE_STATUS);
+// Without a seed the menu still works until a puzzle screen needs one; then the session ends
+// with its report, after what was written before.
+TEST(Session, NoRandomSeedEndsTheSessionWhenAPuzzleNeedsIt) {
+  Session session("x\n\n2\n");
+  session.engine = []() -> RandomEngine& { fail_seed("no entropy"); };
+  EXPECT_EQ(run_program(session.console, session.engine), FAILURE_STATUS);
   EXPECT_EQ(session.streams->errors, "取得隨機種子失敗: no entropy\n");
-  EXPECT_TRUE(session.streams->output.empty());
+  EXPECT_EQ(session.streams->output,
+            MENU + "無效選擇，請輸入 1、2、3 或 q 以退出。\n" + PAUSE + MENU);
+}
+
+TEST(Session, AnUnexpectedExceptionIsAFailureWithItsReport) {
+  Session session("");
+  EXPECT_EQ(run_session(session.console, []() -> int { throw std::runtime_error("no thread"); }),
+            FAILURE_STATUS);
+  EXPECT_EQ(session.streams->errors, "無法繼續執行: no thread\n");
 }
 
 // The same seed gives the same session: every screen draws from the engine it is given.
 TEST(Session, PuzzleScreensAreDeterministicFromTheSeed) {
   auto output_of = [](std::uint64_t seed) {
     Session session("2\n\n3\n0123456\n\nq\n");
-    session.engine = seeded_engine(seed);
+    session.engine = seeded_engine_source(seed);
     EXPECT_EQ(run_program(session.console, session.engine), 0);
     return session.streams->output;
   };

@@ -54,10 +54,7 @@ struct FakeStreams {
   }
 };
 
-int run_session(Console& console) {
-  RandomEngine engine = seeded_engine(1);
-  return run_program(console, engine);
-}
+int run_session(Console& console) { return run_program(console, seeded_engine_source(1)); }
 
 // The same session in memory, where each write goes out at once.
 std::string memory_output(const std::vector<std::string>& chunks) {

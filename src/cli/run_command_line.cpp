@@ -65,7 +65,7 @@ struct CommandRunner {
     std::string error;
     const std::optional<std::uint64_t> seed = system_seed(error);
     if (!seed) {
-      return report_seed_failure(console, error);
+      fail_seed(error);
     }
     return run(*seed);
   }

@@ -1,18 +1,9 @@
 #include "console/failure.hpp"
 
-#include <string>
+#include "console/input.hpp"
 
 namespace safe_puzzle {
 
-namespace {
-
-constexpr std::string_view SEED_FAILURE_CONTEXT = "取得隨機種子失敗";
-
-}  // namespace
-
-int report_seed_failure(Console& console, std::string_view error) {
-  console.report(std::string{SEED_FAILURE_CONTEXT} + ": " + std::string{error} + "\n");
-  return FAILURE_STATUS;
-}
+void fail_seed(std::string_view error) { fail_session("取得隨機種子失敗", error); }
 
 }  // namespace safe_puzzle

@@ -1,13 +1,12 @@
 #pragma once
-// Failures met before any session runs, reported the same way by the menu and the command line.
+// Failures that end a session although no read or write failed, reported like those.
 
 #include <string_view>
 
-#include "console/console.hpp"
-
 namespace safe_puzzle {
 
-// When no random seed could be had: the report, and the failure status to end with.
-int report_seed_failure(Console& console, std::string_view error);
+// No random seed could be had: ends the session with status 101 and the report
+// "取得隨機種子失敗: <error>".
+[[noreturn]] void fail_seed(std::string_view error);
 
 }  // namespace safe_puzzle

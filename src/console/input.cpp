@@ -1,5 +1,6 @@
 #include "console/input.hpp"
 
+#include <exception>
 #include <utility>
 
 namespace safe_puzzle {
@@ -11,7 +12,11 @@ constexpr std::string_view PAUSE_READ_CONTEXT = "讀取失敗";
 constexpr std::string_view WRITE_FAILURE_CONTEXT = "寫入標準輸出 (stdout) 失敗";
 constexpr std::string_view INVALID_UTF8 = "input is not valid UTF-8";
 
-[[noreturn]] void fail(std::string_view context, std::string_view error) {
+constexpr std::string_view UNEXPECTED_FAILURE_CONTEXT = "無法繼續執行";
+
+}  // namespace
+
+void fail_session(std::string_view context, std::string_view error) {
   std::string report{context};
   report += ": ";
   report += error;
@@ -19,12 +24,10 @@ constexpr std::string_view INVALID_UTF8 = "input is not valid UTF-8";
   throw SessionEnd{FAILURE_STATUS, std::move(report)};
 }
 
-}  // namespace
-
 void write_text(Console& console, std::string_view text) {
   std::string error;
   if (!console.write(text, error)) {
-    fail(WRITE_FAILURE_CONTEXT, error);
+    fail_session(WRITE_FAILURE_CONTEXT, error);
   }
 }
 
@@ -32,7 +35,7 @@ void flush_output(Console& console) {
   std::string error;
   // A console made without a flush writes everything at once: nothing is kept back.
   if (console.flush && !console.flush(error)) {
-    fail(WRITE_FAILURE_CONTEXT, error);
+    fail_session(WRITE_FAILURE_CONTEXT, error);
   }
 }
 
@@ -43,14 +46,14 @@ std::string read_line_trimmed(Console& console, std::string_view context) {
     case ReadStatus::End:
       throw SessionEnd{0, {}};
     case ReadStatus::Failed:
-      fail(context, result.error);
+      fail_session(context, result.error);
     case ReadStatus::WriteFailed:
-      fail(WRITE_FAILURE_CONTEXT, result.error);
+      fail_session(WRITE_FAILURE_CONTEXT, result.error);
     case ReadStatus::Line:
       break;
   }
   if (!line.is_valid_utf8()) {
-    fail(context, INVALID_UTF8);
+    fail_session(context, INVALID_UTF8);
   }
   return line.trimmed_text();
 }
@@ -69,6 +72,11 @@ int run_session(Console& console, const std::function<int()>& session) {
     return status;
   } catch (const SessionEnd& end) {
     return end_session(console, end);
+  } catch (const std::exception& failure) {
+    // Out of memory, or no thread to be had: still a report and the failure status, with what
+    // was written before it out first.
+    return end_session(console, {FAILURE_STATUS, std::string{UNEXPECTED_FAILURE_CONTEXT} + ": " +
+                                                     failure.what() + "\n"});
   }
 }
 

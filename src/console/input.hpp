@@ -9,6 +9,9 @@
 
 namespace safe_puzzle {
 
+// Ends the session with status 101 and the report "<context>: <error>".
+[[noreturn]] void fail_session(std::string_view context, std::string_view error);
+
 // Writes `text`, or keeps it to go out later (see Console::write); a failed write ends the
 // session (status 101).
 void write_text(Console& console, std::string_view text);
@@ -35,7 +38,8 @@ void pause_for_enter(Console& console);
 int end_session(Console& console, SessionEnd end);
 
 // Runs a whole session and gives its exit status: `session`'s own, once everything it wrote is
-// out, or the status of whatever ended it early (see end_session).
+// out, or the status of whatever ended it early (see end_session); any other exception is a
+// failure too (status 101, its report naming what went wrong).
 int run_session(Console& console, const std::function<int()>& session);
 
 }  // namespace safe_puzzle

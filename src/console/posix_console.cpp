@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "console/console.hpp"
@@ -38,10 +39,15 @@ Console standard_console() {
   // A reader that went away must show up as a failed write, not kill the process.
   std::signal(SIGPIPE, SIG_IGN);
 
-  // Held by the reader, so the terminal gets its setting back when the console ends.
-  auto erase = std::make_shared<WholeCharacterErase>();
+  // Made at the first read, so that a session that never reads (most of the command line)
+  // leaves the terminal alone; held by the reader, so the terminal gets its setting back when
+  // the console ends.
+  auto erase = std::make_shared<std::optional<WholeCharacterErase>>();
   ByteStreams streams;
   streams.read = [erase](char* buffer, std::size_t capacity, std::string& error) {
+    if (!erase->has_value()) {
+      erase->emplace();
+    }
     for (;;) {
       const ssize_t got = ::read(STDIN_FILENO, buffer, capacity);
       if (got >= 0) {

@@ -9,7 +9,7 @@ namespace safe_puzzle {
 
 namespace {
 
-constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int ENDING_SIGNALS[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 sigset_t ending_signals() noexcept {
   sigset_t set;

@@ -6,8 +6,8 @@
 namespace safe_puzzle {
 
 // While it lives, a terminal on standard input that edits lines (canonical mode) without IUTF8
-// has the flag on; when it ends, or when SIGINT, SIGTERM or SIGHUP ends the process, the flag
-// is put back as it was. No other setting is touched, and pipes, files and terminals that have
+// has the flag on; when it ends, or when SIGINT, SIGQUIT, SIGTERM or SIGHUP ends the process, the
+// flag is put back as it was. No other setting is touched, and pipes, files and terminals that have
 // the flag already are left alone.
 class WholeCharacterErase {
  public:

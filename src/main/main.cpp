@@ -1,13 +1,10 @@
 // safe-puzzle: solve, draw and build puzzles about a safe's seven-digit code.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/run_command_line.hpp"
 #include "console/arguments.hpp"
 #include "console/console.hpp"
-#include "console/failure.hpp"
-#include "generate/random.hpp"
 #include "main/menu.hpp"
 
 int main(int argc, char** argv) {
@@ -16,10 +13,5 @@ int main(int argc, char** argv) {
   if (!arguments.empty()) {
     return safe_puzzle::run_command_line(console, arguments);
   }
-  std::string error;
-  std::optional<safe_puzzle::RandomEngine> engine = safe_puzzle::system_engine(error);
-  if (!engine) {
-    return safe_puzzle::report_seed_failure(console, error);
-  }
-  return safe_puzzle::run_program(console, *engine);
+  return safe_puzzle::run_program(console, safe_puzzle::system_engine_source());
 }

@@ -1,7 +1,10 @@
 #include "main/menu.hpp"
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "console/failure.hpp"
 #include "console/input.hpp"
 #include "screens/screens.hpp"
 
@@ -14,7 +17,26 @@ constexpr std::string_view INVALID_CHOICE = "無效選擇，請輸入 1、2、3 
 
 }  // namespace
 
-void run_menu(Console& console, RandomEngine& engine) {
+EngineSource system_engine_source() {
+  auto engine = std::make_shared<std::optional<RandomEngine>>();
+  return [engine]() -> RandomEngine& {
+    if (!engine->has_value()) {
+      std::string error;
+      *engine = system_engine(error);
+      if (!engine->has_value()) {
+        fail_seed(error);
+      }
+    }
+    return **engine;
+  };
+}
+
+EngineSource seeded_engine_source(std::uint64_t seed) {
+  auto engine = std::make_shared<RandomEngine>(seeded_engine(seed));
+  return [engine]() -> RandomEngine& { return *engine; };
+}
+
+void run_menu(Console& console, const EngineSource& engine) {
   for (;;) {
     write_text(console, MENU);
     const std::string choice = read_line_trimmed(console, "讀取模式失敗");
@@ -25,9 +47,9 @@ void run_menu(Console& console, RandomEngine& engine) {
     if (choice == "1") {
       end = run_manual_solve(console);
     } else if (choice == "2") {
-      end = run_random_puzzle(console, engine);
+      end = run_random_puzzle(console, engine());
     } else if (choice == "3") {
-      end = run_puzzle_for_code(console, engine);
+      end = run_puzzle_for_code(console, engine());
     } else {
       write_text(console, INVALID_CHOICE);
     }
@@ -37,7 +59,7 @@ void run_menu(Console& console, RandomEngine& engine) {
   }
 }
 
-int run_program(Console& console, RandomEngine& engine) {
+int run_program(Console& console, const EngineSource& engine) {
   return run_session(console, [&] {
     run_menu(console, engine);
     return 0;

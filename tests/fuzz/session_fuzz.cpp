@@ -84,8 +84,7 @@ void check_stream_console(std::string_view input, int status, const MemoryStream
   };
   streams.report = [&](std::string_view text) { errors += text; };
   Console console = stream_console(std::move(streams));
-  RandomEngine engine = seeded_engine(SEED);
-  require(run_program(console, engine) == status);
+  require(run_program(console, seeded_engine_source(SEED)) == status);
   require(output == memory.output);
   require(errors == memory.errors);
 }
@@ -96,8 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto streams = std::make_shared<MemoryStreams>();
   streams->input.assign(reinterpret_cast<const char*>(data), size);
   Console console = memory_console(streams);
-  RandomEngine engine = seeded_engine(SEED);
-  const int status = run_program(console, engine);
+  const int status = run_program(console, seeded_engine_source(SEED));
 
   // Every line written is one of the program's own.
   const std::string& output = streams->output;

@@ -38,6 +38,18 @@ wait_for() {
   fail "timed out waiting for: $text"
 }
 
+# Waits for the program of the session whose status goes to `file` to end with `expected`.
+expect_status() {
+  local file=$1 expected=$2 what=$3
+  for _ in $(seq 1 300); do
+    [ -s "$file" ] && break
+    sleep 0.1
+  done
+  local status
+  status=$(cat "$file" 2>/dev/null || true)
+  [ "$status" = "$expected" ] || fail "exit status '$status' $what, expected $expected"
+}
+
 type_line() {
   tmux -L "$server" send-keys -t "$pane" -l -- "$1"
   tmux -L "$server" send-keys -t "$pane" C-m
@@ -70,13 +82,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 type_line "q"
-for _ in $(seq 1 300); do
-  [ -s "$work/status" ] && break
-  sleep 0.1
-done
-[ -s "$work/status" ] || fail "the program did not end after the quit word"
-status=$(cat "$work/status")
-[ "$status" = "0" ] || fail "exit status $status, expected 0"
+expect_status "$work/status" 0 "after the quit word"
 
 # The command line in a console: the arguments arrive as UTF-16, so seven full-width digits
 # get the wrong-length message as on Linux, and the report's Chinese shows.
@@ -85,12 +91,7 @@ tmux -L "$server" new-session -d -s arguments -x 160 -y 50 \
   "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all wine '$program' solve ０１２３４５６; echo \$? > '$work/arguments_status'; sleep 60"
 wait_for "safe-puzzle: 第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"
 wait_for "請執行「safe-puzzle solve --help」查看用法。"
-for _ in $(seq 1 300); do
-  [ -s "$work/arguments_status" ] && break
-  sleep 0.1
-done
-status=$(cat "$work/arguments_status" 2>/dev/null || true)
-[ "$status" = "2" ] || fail "exit status '$status' for a bad argument, expected 2"
+expect_status "$work/arguments_status" 2 "for a bad argument"
 
 # One puzzle played: seed 42's, whose code is 5208146. The story shows without its answer; a
 # wrong code gets the reason it fails, a hint marks A's places, full-width digits are too long,
@@ -115,10 +116,5 @@ if screen | grep -qF "$code"; then
 fi
 type_line "$code"
 wait_for "恭喜！$code 正是保險箱的密碼。您猜了 2 次，用了 1 個提示。"
-for _ in $(seq 1 300); do
-  [ -s "$work/play_status" ] && break
-  sleep 0.1
-done
-status=$(cat "$work/play_status" 2>/dev/null || true)
-[ "$status" = "0" ] || fail "exit status '$status' after the right code, expected 0"
+expect_status "$work/play_status" 0 "after the right code"
 echo "console test passed"
