@@ -1,5 +1,5 @@
-// The standard consoles' common part over fake streams: when gathered output goes out, and how
-// the session ends when it cannot.
+// The standard consoles' common part over fake streams: when output goes out, and how the
+// session ends when it cannot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,45 +67,48 @@ std::string memory_output(const std::vector<std::string>& chunks) {
   return streams->output;
 }
 
-TEST(StreamConsole, EachWaitForInputFindsThePromptWrittenAndEachChunkOneWrite) {
+// Every message goes out as the program writes it, so each wait for input finds its prompt
+// written, whatever the chunks of input hold.
+TEST(StreamConsole, EveryMessageGoesOutAsItIsWritten) {
   FakeStreams fake({"x\n\n1\n01", "23456\nq\n"});
   Console console = stream_console(fake.byte_streams());
   EXPECT_EQ(run_session(console), 0);
-  ASSERT_EQ(fake.events.size(), 6U);
-  EXPECT_EQ(fake.events[0], MENU);
-  EXPECT_EQ(fake.events[1], "read");
-  // The first chunk's answers, up to the prompt for the guess its last line begins.
-  EXPECT_EQ(fake.events[2], "無效選擇，請輸入 1、2、3 或 q 以退出。\n\n按下 Enter 鍵返回選單...\n" +
-                                MENU +
-                                "\n請輸入四個7位數的猜測，每個數字不能重複：\n"
-                                "請輸入第 1 個猜測（或輸入 q 返回選單）：\n");
-  EXPECT_EQ(fake.events[3], "read");
-  EXPECT_EQ(fake.events[4], "請輸入第 2 個猜測（或輸入 q 返回選單）：\n" + MENU);
-  EXPECT_EQ(fake.events[5], "read");
+  const std::vector<std::string> expected{
+      MENU,
+      "read",
+      "無效選擇，請輸入 1、2、3 或 q 以退出。\n",
+      "\n按下 Enter 鍵返回選單...\n",
+      MENU,
+      "\n請輸入四個7位數的猜測，每個數字不能重複：\n",
+      "請輸入第 1 個猜測（或輸入 q 返回選單）：\n",
+      "read",
+      "請輸入第 2 個猜測（或輸入 q 返回選單）：\n",
+      MENU,
+      "read",
+  };
+  EXPECT_EQ(fake.events, expected);
   EXPECT_EQ(fake.output, memory_output(fake.chunks));
   EXPECT_TRUE(fake.errors.empty());
 }
 
-TEST(StreamConsole, LongOutputWithoutAReadGoesOutInLargeWrites) {
-  std::string choices;
-  for (int round = 0; round < 2000; ++round) {
-    choices += "x\n\n";
-  }
-  FakeStreams fake({choices, "q\n"});
+// Text without a line end waits for it, for a read, or for a flush; a large one goes out alone.
+TEST(StreamConsole, OutputIsLineBuffered) {
+  FakeStreams fake({"q\n"});
   Console console = stream_console(fake.byte_streams());
-  EXPECT_EQ(run_session(console), 0);
-  // The writes between the first read and the next: all but the last were large.
-  std::vector<std::size_t> sizes;
-  for (std::size_t index = 2; fake.events.at(index) != "read"; ++index) {
-    sizes.push_back(fake.events[index].size());
-  }
-  ASSERT_GE(sizes.size(), 4U);
-  sizes.pop_back();
-  for (const std::size_t size : sizes) {
-    EXPECT_GE(size, OUTPUT_GATHER_SIZE);
-    EXPECT_LT(size, OUTPUT_GATHER_SIZE + MENU.size());
-  }
-  EXPECT_EQ(fake.output, memory_output(fake.chunks));
+  std::string error;
+  EXPECT_TRUE(console.write("ab", error));
+  EXPECT_TRUE(fake.events.empty());
+  EXPECT_TRUE(console.write("c\nde", error));
+  EXPECT_EQ(fake.events, std::vector<std::string>{"abc\n"});
+  EXPECT_TRUE(console.flush(error));
+  EXPECT_EQ(fake.events, (std::vector<std::string>{"abc\n", "de"}));
+  EXPECT_TRUE(console.write("f", error));
+  InputLine line;
+  EXPECT_EQ(console.read_line(line).status, ReadStatus::Line);
+  EXPECT_EQ(fake.events, (std::vector<std::string>{"abc\n", "de", "f", "read"}));
+  const std::string large(OUTPUT_GATHER_SIZE, 'g');
+  EXPECT_TRUE(console.write(large, error));
+  EXPECT_EQ(fake.events.back(), large);
 }
 
 TEST(StreamConsole, EndOfInputWritesEverythingBeforeIt) {
@@ -116,8 +119,7 @@ TEST(StreamConsole, EndOfInputWritesEverythingBeforeIt) {
   EXPECT_EQ(fake.events.back(), "read");
 }
 
-// A write that fails ends the session with status 101 and its report, whenever the gathered
-// output meets it: before a read, at the quit word, or before another failure's report.
+// A write that fails ends the session with status 101 and its report, wherever it happens.
 TEST(StreamConsole, AFailedWriteIsReportedWhereverTheOutputGoesOut) {
   struct Case {
     std::vector<std::string> chunks;
@@ -126,11 +128,10 @@ TEST(StreamConsole, AFailedWriteIsReportedWhereverTheOutputGoesOut) {
     std::string report;
   };
   const Case cases[] = {
-      {{"x\n"}, 0, 0, WRITE_FAILURE},          // before the first read
-      {{"x\n", "q\n"}, 1, 1, WRITE_FAILURE},   // before a later read
-      {{"x\n\nq\n"}, 1, 1, WRITE_FAILURE},     // at the quit word
-      {{"x\n\n\xFF\n"}, 1, 1, WRITE_FAILURE},  // before the report of a bad line
-      {{"x\n\n\xFF\n"}, 2, 1, "讀取模式失敗: input is not valid UTF-8\n"},
+      {{"x\n"}, 0, 0, WRITE_FAILURE},         // the first message, before any read
+      {{"x\n", "q\n"}, 1, 1, WRITE_FAILURE},  // a later one, more input still to come
+      {{"x\n\nq\n"}, 3, 1, WRITE_FAILURE},    // the menu again, before the quit word
+      {{"x\n\n\xFF\n"}, 4, 1, "讀取模式失敗: input is not valid UTF-8\n"},
   };
   for (const Case& c : cases) {
     FakeStreams fake(c.chunks);

@@ -23,9 +23,9 @@ struct Console {
   // `line`, cleared first. End means no character was left. Output kept back by `write` goes
   // out before the console waits for input, so every prompt shows before its answer is typed.
   std::function<ReadResult(InputLine& line)> read_line;
-  // Writes `text`, or keeps it to go out with what follows (at the latest at the next read that
-  // waits, at `flush`, or once much is kept); returns false with `error` set when a write
-  // failed.
+  // Writes `text` through its last line end at once; a line not yet ended may be kept to go out
+  // with its end (at the latest at the next read that waits, at `flush`, or once much is
+  // kept). Returns false with `error` set when a write failed.
   std::function<bool(std::string_view text, std::string& error)> write;
   // Writes out what `write` kept back; returns false with `error` set when that failed. May be
   // left empty by a console whose writes go out at once.

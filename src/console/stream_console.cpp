@@ -15,14 +15,28 @@ struct StreamState {
   std::string pending;  // output not written yet
 };
 
-bool write_pending(StreamState& state, std::string& error) {
-  if (state.pending.empty()) {
+// Writes the first `size` bytes of what is pending.
+bool write_pending(StreamState& state, std::size_t size, std::string& error) {
+  if (size == 0) {
     return true;
   }
-  const bool written = state.streams.write(state.pending, error);
+  const bool written = state.streams.write(std::string_view{state.pending}.substr(0, size), error);
   // Output that failed is not tried again: the failure ends the session.
-  state.pending.clear();
+  state.pending.erase(0, written ? size : state.pending.size());
   return written;
+}
+
+bool write_pending(StreamState& state, std::string& error) {
+  return write_pending(state, state.pending.size(), error);
+}
+
+// Line buffering: through the last line end, or all of it once it is large.
+bool write_ended_lines(StreamState& state, std::string& error) {
+  if (state.pending.size() >= OUTPUT_GATHER_SIZE) {
+    return write_pending(state, error);
+  }
+  const std::size_t last_line_end = state.pending.rfind('\n');
+  return last_line_end == std::string::npos || write_pending(state, last_line_end + 1, error);
 }
 
 ReadResult read_line(StreamState& state, InputLine& line) {
@@ -46,13 +60,12 @@ ReadResult read_line(StreamState& state, InputLine& line) {
 Console stream_console(ByteStreams streams) {
   auto state = std::make_shared<StreamState>();
   state->streams = std::move(streams);
-  state->pending.reserve(OUTPUT_GATHER_SIZE);
 
   Console console;
   console.read_line = [state](InputLine& line) { return read_line(*state, line); };
   console.write = [state](std::string_view text, std::string& error) {
     state->pending += text;
-    return state->pending.size() < OUTPUT_GATHER_SIZE || write_pending(*state, error);
+    return write_ended_lines(*state, error);
   };
   console.flush = [state](std::string& error) { return write_pending(*state, error); };
   console.report = [state](std::string_view text) { state->streams.report(text); };

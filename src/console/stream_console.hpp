@@ -1,8 +1,8 @@
 #pragma once
-// A console over plain byte streams, as the standard consoles have them. Output is gathered and
-// written when the program is about to wait for input, when much has gathered, and at a flush:
-// a session fed from a pipe or a file writes about once per chunk of input, while a user at a
-// terminal still sees every prompt before typing.
+// A console over plain byte streams, as the standard consoles have them. Output is line
+// buffered: whatever ends a line goes out at once, so every message (each ends its line) is
+// written as the program writes it and a prompt is out before the program waits; a line not yet
+// ended goes out with its end, before a read, at a flush, or once it is large.
 
 #include <cstddef>
 #include <functional>
@@ -23,8 +23,7 @@ struct ByteStreams {
   std::function<void(std::string_view text)> report;
 };
 
-// Gathered output goes out by itself once it is this large, so that a long run of output with
-// no read in between reaches its reader, and finds a vanished one, in good time.
+// An unended line goes out by itself once it is this large.
 inline constexpr std::size_t OUTPUT_GATHER_SIZE = std::size_t{64} * 1024;
 
 Console stream_console(ByteStreams streams);

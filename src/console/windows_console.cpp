@@ -1,8 +1,8 @@
 // The standard console on Windows. A handle that is a console is read with ReadConsoleW and
 // written with WriteConsoleW, converting to and from UTF-8, so Chinese shows and can be typed
 // whatever the console's code page. Pipes and files carry the same UTF-8 bytes as elsewhere,
-// with no line-end translation. Output is gathered as on every platform: what is pending goes
-// out before ReadConsoleW or ReadFile is called.
+// with no line-end translation. Output is line buffered as on every platform: anything still
+// pending goes out before ReadConsoleW or ReadFile is called.
 #include <windows.h>
 
 #include <algorithm>

@@ -64,7 +64,7 @@ bool is_program_line(const std::string& line) {
 }
 
 // The same input through the standard consoles' stream path, in reads of a size the input
-// sets, makes the same session: splitting lines from reads and gathering output change nothing
+// sets, makes the same session: splitting lines from reads and buffering output change nothing
 // but the number of writes.
 void check_stream_console(std::string_view input, int status, const MemoryStreams& memory) {
   const std::size_t read_size = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
