@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <thread>
 
@@ -59,6 +60,10 @@ std::string_view trimmed(std::string_view argument) {
   return is_valid_utf8(argument) ? trim_white_space(argument) : argument;
 }
 
+constexpr std::string_view EXTRA_ARGUMENT = "多餘的參數";
+constexpr std::string_view NO_SUBCOMMAND = "缺少子命令";
+constexpr std::string_view END_OF_OPTIONS = "--";
+
 UsageError usage_error(HelpTopic topic, std::string_view what) {
   std::string report = "safe-puzzle: ";
   report += what;
@@ -77,16 +82,14 @@ UsageError unexpected_argument(HelpTopic topic, bool subcommand_given,
   if (!subcommand_given) {
     return usage_error(topic, "不認識的子命令" + in_quotes(argument));
   }
-  return usage_error(topic, "多餘的參數" + in_quotes(argument));
+  return usage_error(topic, std::string{EXTRA_ARGUMENT} + in_quotes(argument));
 }
 
-std::optional<std::string> first_unexpected(const CLI::App& app) {
-  for (const std::string& argument : app.remaining()) {
-    if (argument != "--") {  // CLI11 keeps the end-of-options mark among what it left
-      return argument;
-    }
+std::optional<std::string> first_unexpected(const std::vector<std::string>& leftovers) {
+  if (leftovers.empty()) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return leftovers.front();
 }
 
 // A decimal number within [minimum, maximum], as the value of `option`.
@@ -191,6 +194,9 @@ Command parse_solve(const RawArguments& raw) {
 }
 
 Command parse_random(const RawArguments& raw, const NumberOptions& numbers, unsigned default_jobs) {
+  if (!raw.positionals.empty()) {
+    return unexpected_argument(HelpTopic::Random, true, raw.positionals.front());
+  }
   auto batch = parse_batch(HelpTopic::Random, raw, numbers, default_jobs);
   if (auto* error = std::get_if<UsageError>(&batch)) {
     return std::move(*error);
@@ -205,7 +211,7 @@ Command parse_for_code(const RawArguments& raw, const NumberOptions& numbers,
     return usage_error(topic, "缺少密碼");
   }
   if (raw.positionals.size() > 1) {
-    return usage_error(topic, "多餘的參數" + in_quotes(raw.positionals[1]));
+    return unexpected_argument(topic, true, raw.positionals[1]);
   }
   auto code = parse_entry(topic, raw.positionals.front(), "密碼", code_entry_messages());
   if (auto* error = std::get_if<UsageError>(&code)) {
@@ -219,6 +225,9 @@ Command parse_for_code(const RawArguments& raw, const NumberOptions& numbers,
 }
 
 Command parse_play(const RawArguments& raw, const NumberOptions& numbers) {
+  if (!raw.positionals.empty()) {
+    return unexpected_argument(HelpTopic::Play, true, raw.positionals.front());
+  }
   PlayRequest request;
   if (auto error = parse_seed(HelpTopic::Play, raw, numbers, request.seed)) {
     return std::move(*error);
@@ -296,8 +305,13 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
     }
     return nullptr;
   };
+  // What follows "--" is values, never options. It is kept from CLI11, which hands such values
+  // back to the program rather than the subcommand once the subcommand has values of its own.
+  const auto mark = std::find(arguments.begin(), arguments.end(), END_OF_OPTIONS);
+  const std::vector<std::string> values_after_mark(mark == arguments.end() ? mark : mark + 1,
+                                                   arguments.end());
   // CLI11 reads the list from its back.
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  std::vector<std::string> reversed(std::make_reverse_iterator(mark), arguments.rend());
   try {
     program.parse(reversed);
   } catch (const CLI::ParseError& error) {
@@ -315,13 +329,20 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
   if (raw.version) {
     return VersionRequest{};
   }
-  if (const auto argument = first_unexpected(program)) {
+  std::vector<std::string> leftovers = program.remaining();
+  if (subcommand != nullptr) {
+    raw.positionals.insert(raw.positionals.end(), values_after_mark.begin(),
+                           values_after_mark.end());
+  } else {
+    leftovers.insert(leftovers.end(), values_after_mark.begin(), values_after_mark.end());
+  }
+  if (const auto argument = first_unexpected(leftovers)) {
     return unexpected_argument(HelpTopic::Program, false, *argument);
   }
   if (subcommand == nullptr) {
-    return usage_error(HelpTopic::Program, "缺少子命令");
+    return usage_error(HelpTopic::Program, NO_SUBCOMMAND);
   }
-  if (const auto argument = first_unexpected(*subcommand->app)) {
+  if (const auto argument = first_unexpected(subcommand->app->remaining())) {
     return unexpected_argument(subcommand->topic, true, *argument);
   }
   switch (subcommand->topic) {
@@ -336,7 +357,7 @@ Command parse_command_line(const std::vector<std::string>& arguments, unsigned d
     case HelpTopic::Program:
       break;
   }
-  return usage_error(HelpTopic::Program, "缺少子命令");
+  return usage_error(HelpTopic::Program, NO_SUBCOMMAND);
 }
 
 unsigned default_job_count() {

@@ -52,20 +52,25 @@ constexpr std::array<MatchMask, POSITION_ORDERS> EXACT_POSITIONS_BY_ORDER = [] {
 }();
 
 // A free position has as candidates the digits that are neither taken by the guess so far
-// (two exact digits, then one more per filled position) nor the code's digit there: from
-// 10 - 6 - 1 = 3 for the last one to 10 - 2 = 8 for the first.
+// (two exact digits, then one more per filled position) nor the code's digit there, which may
+// be taken already: from 10 - 6 - 1 = 3 for the last one to 10 - 2 - 1 = 7 for the first.
 constexpr std::uint32_t FEWEST_CANDIDATES = DIGIT_COUNT - (CODE_LENGTH - 1) - 1;
-constexpr std::uint32_t MOST_CANDIDATES = DIGIT_COUNT - REQUIRED_MATCHES;
+constexpr std::uint32_t MOST_CANDIDATES = DIGIT_COUNT - REQUIRED_MATCHES - 1;
 
-// A range that every count of candidates divides, so that scaling a number below it down to
-// the count picks each candidate equally often: lcm(3, ..., 8) = 840.
-constexpr std::uint32_t CHOICE_RANGE = [] {
+constexpr std::uint32_t lcm_of_counts(std::uint32_t fewest, std::uint32_t most) {
   std::uint32_t range = 1;
-  for (std::uint32_t count = FEWEST_CANDIDATES; count <= MOST_CANDIDATES; ++count) {
+  for (std::uint32_t count = fewest; count <= most; ++count) {
     range = std::lcm(range, count);
   }
   return range;
-}();
+}
+
+// A range that every count of candidates divides, so that scaling a number below it down to
+// the count picks each candidate equally often. lcm(3, ..., 7) = 420 would do; 840, its double
+// (lcm(3, ..., 8)), is what the drawing has always used, and a seed must keep giving the
+// puzzles it gave.
+constexpr std::uint32_t CHOICE_RANGE = 840;
+static_assert(CHOICE_RANGE % lcm_of_counts(FEWEST_CANDIDATES, MOST_CANDIDATES) == 0);
 constexpr std::uint32_t CHOICE_RANGE_SQUARED = CHOICE_RANGE * CHOICE_RANGE;
 static_assert(CHOICE_RANGE_SQUARED / CHOICE_RANGE == CHOICE_RANGE, "fits 32 bits");
 
