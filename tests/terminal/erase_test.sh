@@ -62,13 +62,19 @@ tty=$(tmux -L "$server" display-message -p -t terminal '#{pane_tty}')
 
 menu="請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出):"
 
-# While a run waits at the menu, the terminal has IUTF8 and every other setting as before.
+# While a run waits at the menu, the terminal has IUTF8 and every other setting as before. The
+# flag comes with the first read, just after the menu shows: a few looks may be needed.
 check_run_settings() {
   local run=$1
   wait_for_file "$work/pid.$run"
   wait_for_text "$menu"
-  stty -a -F "$tty" > "$work/during.$run"
-  sed 's/-iutf8/iutf8/' "$work/before.$run" | diff - "$work/during.$run" >&2 ||
+  sed 's/-iutf8/iutf8/' "$work/before.$run" > "$work/wanted.$run"
+  for _ in $(seq 1 50); do
+    stty -a -F "$tty" > "$work/during.$run"
+    cmp -s "$work/wanted.$run" "$work/during.$run" && return 0
+    sleep 0.1
+  done
+  diff "$work/wanted.$run" "$work/during.$run" >&2 ||
     fail "run $run: the settings while it runs are not the ones before with IUTF8 on"
 }
 
