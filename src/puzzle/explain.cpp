@@ -15,22 +15,9 @@ namespace {
 
 // The search stops at the first code that fits every guess.
 bool have_common_code(std::span<const Guess> guesses) {
-  struct FirstCode {
-    const detail::PairTables& tables;
-    std::span<const Guess> guesses;
-
-    static bool cuts(const detail::Shape& /*shape*/) { return false; }
-    bool on_shape(const detail::Shape& shape) const {
-      PartialCode digits = shape.digits;
-      auto fits_the_rest = [this](const Code& code) {
-        return detail::fits_unsearched_guesses(code, guesses);
-      };
-      return detail::complete_free_positions(tables, digits, 0, shape.used, fits_the_rest);
-    }
-  };
-  const detail::PairTables tables = detail::make_pair_tables(guesses);
-  FirstCode visitor{tables, guesses};
-  return detail::search_shapes(tables, visitor);
+  return detail::search_codes(detail::make_pair_tables(guesses), [&guesses](const Code& code) {
+    return detail::fits_unsearched_guesses(code, guesses);
+  });
 }
 
 // The index of the first copy of each guess, in ascending order.

@@ -65,50 +65,24 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
 
 // Each code belongs to one shape (its match masks decide the picks), so no code comes twice.
 std::vector<Code> all_fitting_codes(std::span<const Guess> guesses) {
-  struct Collect {
-    detail::PairTables tables;
-    std::span<const Guess> guesses;
-    std::vector<Code> codes;
-
-    static bool cuts(const detail::Shape& /*shape*/) { return false; }
-    bool on_shape(const detail::Shape& shape) {
-      PartialCode digits = shape.digits;
-      auto collect = [this](const Code& code) {
-        if (detail::fits_unsearched_guesses(code, guesses)) {
-          codes.push_back(code);
-        }
-        return false;
-      };
-      detail::complete_free_positions(tables, digits, 0, shape.used, collect);
-      return false;
+  std::vector<Code> codes;
+  detail::search_codes(detail::make_pair_tables(guesses), [&](const Code& code) {
+    if (detail::fits_unsearched_guesses(code, guesses)) {
+      codes.push_back(code);
     }
-  };
-  Collect search{detail::make_pair_tables(guesses), guesses, {}};
-  detail::search_shapes(search.tables, search);
-  std::sort(search.codes.begin(), search.codes.end());
-  return std::move(search.codes);
+    return false;
+  });
+  std::sort(codes.begin(), codes.end());
+  return codes;
 }
 
 std::size_t count_fitting_codes(std::span<const Guess> guesses) {
-  struct Count {
-    detail::PairTables tables;
-    std::span<const Guess> guesses;
-    std::size_t count = 0;
-
-    static bool cuts(const detail::Shape& /*shape*/) { return false; }
-    bool on_shape(const detail::Shape& shape) {
-      PartialCode digits = shape.digits;
-      auto count_code = [this](const Code& code) {
-        count += detail::fits_unsearched_guesses(code, guesses) ? 1 : 0;
-        return false;
-      };
-      detail::complete_free_positions(tables, digits, 0, shape.used, count_code);
-      return false;
-    }
-  };
-  Count search{detail::make_pair_tables(guesses), guesses};
-  detail::search_shapes(search.tables, search);
-  return search.count;
+  std::size_t count = 0;
+  detail::search_codes(detail::make_pair_tables(guesses), [&](const Code& code) {
+    count += detail::fits_unsearched_guesses(code, guesses) ? 1 : 0;
+    return false;
+  });
+  return count;
 }
 
 }  // namespace safe_puzzle

@@ -59,21 +59,9 @@ bool has_no_other_answer(const Code& code, std::span<const Guess> guesses) {
     tables.try_first[index] =
         static_cast<detail::PairSet>(1U << (pair - detail::MATCH_PAIRS.begin()));
   }
-  auto is_other_answer = [&](const Code& found) {
+  return !detail::search_codes(tables, [&](const Code& found) {
     return found != code && detail::fits_unsearched_guesses(found, guesses);
-  };
-  struct OtherAnswer {
-    const detail::PairTables& tables;
-    decltype(is_other_answer)& is_other;
-
-    static bool cuts(const detail::Shape& /*shape*/) { return false; }
-    bool on_shape(const detail::Shape& shape) const {
-      PartialCode digits = shape.digits;
-      return detail::complete_free_positions(tables, digits, 0, shape.used, is_other);
-    }
-  };
-  OtherAnswer visitor{tables, is_other_answer};
-  return !detail::search_shapes(tables, visitor);
+  });
 }
 
 }  // namespace safe_puzzle

@@ -222,4 +222,22 @@ bool complete_free_positions(const PairTables& tables, PartialCode& digits, int 
   return stop;
 }
 
+// Every code of every shape to `on_code`, shape after shape (so not in ascending order over
+// all); `on_code` returns true to stop, and so does this when stopped.
+template <class OnCode>
+bool search_codes(const PairTables& tables, OnCode on_code) {
+  struct EveryCode {
+    const PairTables& tables;
+    OnCode& on_code;
+
+    static bool cuts(const Shape& /*shape*/) { return false; }
+    bool on_shape(const Shape& shape) const {
+      PartialCode digits = shape.digits;
+      return complete_free_positions(tables, digits, 0, shape.used, on_code);
+    }
+  };
+  EveryCode visitor{tables, on_code};
+  return search_shapes(tables, visitor);
+}
+
 }  // namespace safe_puzzle::detail
