@@ -1,0 +1,70 @@
+#pragma once
+// Solving a puzzle the way a person does: named deductions, easiest first, each a sentence a
+// person can check, and the puzzle's grade from the reasoning its path needs.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+#include "puzzle/types.hpp"
+
+namespace safe_puzzle {
+
+enum class Difficulty : std::uint8_t { Easy, Medium, Hard, Expert };
+
+// "easy", "medium", "hard", "expert": the names of the command line and of JSON.
+std::string_view difficulty_name(Difficulty difficulty) noexcept;
+// "易", "中", "難", "極難".
+std::string_view difficulty_label(Difficulty difficulty) noexcept;
+std::optional<Difficulty> parse_difficulty(std::string_view name) noexcept;
+
+// Guess `guess` (0 for A) has its right places at exactly the two positions of `places`.
+struct PairCandidate {
+  int guess = 0;
+  MatchMask places = 0;
+  friend bool operator==(const PairCandidate&, const PairCandidate&) = default;
+};
+// Position `position` (0 leftmost) of the code holds `digit`.
+struct DigitCandidate {
+  int position = 0;
+  Digit digit = 0;
+  friend bool operator==(const DigitCandidate&, const DigitCandidate&) = default;
+};
+using Candidate = std::variant<PairCandidate, DigitCandidate>;
+
+// A cell of a guess that a step speaks of, so that a front end can point at it.
+struct GuessCell {
+  int guess = 0;
+  int position = 0;
+  friend bool operator==(const GuessCell&, const GuessCell&) = default;
+};
+
+enum class Language : std::uint8_t { TraditionalChinese, English };
+
+// One deduction a person can check in their head.
+struct Step {
+  int level = 1;                    // 1 one guess, 2 two guesses, 3 three guesses, 4 a trial
+  std::string_view rule;            // a stable ASCII id of the rule that found it
+  std::vector<Candidate> removes;   // ruled out by this step
+  std::vector<Candidate> fixes;     // known from this step on (may be empty)
+  std::vector<GuessCell> cells;     // the cells the sentence speaks of
+  // What the sentence needs beyond the above (the rule's own facts), kept by the rule.
+  std::vector<int> facts;
+};
+
+// The step as a sentence; guesses named A, B, C..., places numbered from 1.
+std::string step_text(const Step& step, Language language);
+
+struct ReasoningPath {
+  Code answer{};
+  std::vector<Step> steps;
+  Difficulty difficulty = Difficulty::Easy;
+};
+
+// The path from the guesses to their one answer; nothing when none or several codes fit.
+// Precondition: every digit of the guesses is 0 to 9.
+std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses);
+
+}  // namespace safe_puzzle
