@@ -22,10 +22,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One short end-to-end session, compared byte for byte.
+# One short end-to-end session, compared byte for byte (Debian's pytest).
 session() {  # session <program> [emulator]
-  cmake -DPROGRAM="$1" -DEMULATOR="${2:-}" -DCASE="$source_dir/tests/e2e/cases/solve_unique" \
-    -DMODE=exact -DSTATUS=0 -DSTDERR= -DWORK="$work/session" -P "$source_dir/tests/e2e/run_case.cmake"
+  /usr/bin/python3 -B -m pytest -p no:cacheprovider -q --basetemp="$work/session" \
+    "$source_dir/tests/e2e/test_cases.py::test_case[solve_unique]" ${2:+--program="$2"} --program="$1"
 }
 
 # The one package file of a kind that `make packages` wrote: the name carries the version.

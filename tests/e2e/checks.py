@@ -1,0 +1,397 @@
+"""Runs the built program for the end-to-end cases and judges what it did.
+
+A case's check gets the program and the case; it fails through pytest with a message that
+says what differed. Standard input always comes from a file, as a shell's `<` gives it: the
+program's reads then fill whole buffers, which the cases about long lines count on.
+"""
+
+import difflib
+import os
+import re
+import subprocess
+import threading
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable
+
+import pytest
+
+CASE_FILES = Path(__file__).parent / "cases"
+# One run of the program: far beyond what any case takes, far below a hang.
+RUN_TIMEOUT_SECONDS = 60
+
+MENU = "請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出): \n"
+INVALID_CHOICE = "無效選擇，請輸入 1、2、3 或 q 以退出。\n"
+PAUSE = "\n按下 Enter 鍵返回選單...\n"
+PLAY_PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n"
+ANSWER_MARK = "\n答案: "
+NOT_UTF8 = "input is not valid UTF-8\n"
+
+
+@dataclass(frozen=True)
+class Case:
+    """One line of the table: the program's arguments, the file typed into it (none: input
+    that ends at once), the file its standard output must equal (none: nothing written), its
+    exit status, and its standard error: a text it must equal or a pattern it must match
+    whole. `check` runs the case; checks other than `exact` say which fields they use."""
+
+    name: str
+    args: tuple[str, ...] = ()
+    stdin: str | None = None
+    stdout: str | None = None
+    status: int = 0
+    stderr: str | re.Pattern = ""
+    check: Callable[["Program", "Case"], None] = None  # `exact` when None
+
+    def run(self, program: "Program") -> None:
+        (self.check or exact)(program, self)
+
+
+@dataclass(frozen=True)
+class Result:
+    status: int
+    out: bytes
+    err: bytes
+
+    @property
+    def text(self) -> str:
+        return self.out.decode("utf-8")
+
+
+CLOSED = None  # standard input closed: no descriptor 0 at all
+
+
+class Program:
+    """The command that starts the program (an emulator's words first, if it needs one) and a
+    scratch folder for the files a case writes."""
+
+    def __init__(self, command: list[str], work: Path):
+        self.command = command
+        self.work = work
+
+    def run(self, *args: str, stdin: bytes | Path | int | None = b"", stdout=subprocess.PIPE) -> Result:
+        """Runs the program with `args`; `stdin` is the bytes typed (through a file), a file,
+        an open descriptor, or CLOSED."""
+        if isinstance(stdin, bytes):
+            typed = self.work / "typed"
+            typed.write_bytes(stdin)
+            stdin = typed
+        if isinstance(stdin, Path):
+            with open(stdin, "rb") as file:
+                return self.run(*args, stdin=file.fileno(), stdout=stdout)
+        close_stdin = stdin is CLOSED
+        done = subprocess.run(
+            [*self.command, *args],
+            stdin=subprocess.DEVNULL if close_stdin else stdin,
+            stdout=stdout,
+            stderr=subprocess.PIPE,
+            preexec_fn=(lambda: os.close(0)) if close_stdin else None,
+            timeout=RUN_TIMEOUT_SECONDS,
+        )
+        return Result(done.returncode, done.stdout or b"", done.stderr)
+
+    def run_ok(self, *args: str, stdin: bytes | Path = b"") -> Result:
+        """Runs the program and expects status 0 and nothing on standard error."""
+        result = self.run(*args, stdin=stdin)
+        expect_status(result, 0, args)
+        expect_stderr(result, "")
+        return result
+
+
+def shown(data: bytes) -> str:
+    return data.decode("utf-8", errors="backslashreplace")
+
+
+def expect_status(result: Result, expected: int, args=()) -> None:
+    if result.status != expected:
+        pytest.fail(
+            f"exit status {result.status}, expected {expected} (arguments {list(args)});"
+            f" standard error:\n{shown(result.err)}"
+        )
+
+
+def expect_stderr(result: Result, expected: str | re.Pattern) -> None:
+    err = shown(result.err)
+    if isinstance(expected, re.Pattern):
+        if not expected.fullmatch(err):
+            pytest.fail(f"standard error does not match {expected.pattern!r}:\n{err}")
+    elif err != expected:
+        pytest.fail(f"standard error is not {expected!r}:\n{err}")
+
+
+def expect_output(program: Program, actual: bytes, expected: bytes, source: str = "") -> None:
+    """Standard output byte for byte; a failure shows the difference line by line and keeps
+    what was written in the scratch folder."""
+    if actual == expected:
+        return
+    kept = program.work / "actual.out"
+    kept.write_bytes(actual)
+    difference = difflib.unified_diff(
+        shown(expected).splitlines(keepends=True),
+        shown(actual).splitlines(keepends=True),
+        source or "expected",
+        str(kept),
+    )
+    pytest.fail(f"standard output differs from {source or 'the expected text'}:\n" + "".join(difference))
+
+
+def expect_text(program: Program, result: Result, expected: str) -> None:
+    expect_output(program, result.out, expected.encode("utf-8"))
+
+
+def exact(program: Program, case: Case) -> None:
+    """The table's fields as they stand: the input typed, the output byte for byte, the status
+    and standard error."""
+    stdin = CASE_FILES / case.stdin if case.stdin else b""
+    result = program.run(*case.args, stdin=stdin)
+    expected = (CASE_FILES / case.stdout).read_bytes() if case.stdout else b""
+    expect_output(program, result.out, expected, f"cases/{case.stdout}")
+    expect_status(result, case.status, case.args)
+    expect_stderr(result, case.stderr)
+
+
+# Failed reads and writes: the status and standard error of the table.
+
+
+def full_device(program: Program, case: Case) -> None:
+    """Standard output is /dev/full: every write fails."""
+    with open("/dev/full", "wb") as full:
+        result = program.run(*case.args, stdin=CASE_FILES / case.stdin, stdout=full)
+    expect_status(result, case.status, case.args)
+    expect_stderr(result, case.stderr)
+
+
+def reader_leaves(program: Program, case: Case) -> None:
+    """The reader of standard output leaves after the first byte. Many invalid choices make
+    many lines (or the arguments ask for a long batch); the time limit is far below the time
+    the whole output takes."""
+    typed = program.work / "typed"
+    typed.write_bytes(b"x\n\n" * 20000 + b"q\n")
+    with open(typed, "rb") as stdin, subprocess.Popen(
+        [*program.command, *case.args], stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE
+    ) as process:
+        # A program that hangs is stopped, and fails by its status.
+        time_limit = threading.Timer(RUN_TIMEOUT_SECONDS, process.kill)
+        time_limit.start()
+        try:
+            process.stdout.read(1)
+            process.stdout.close()
+            _, err = process.communicate()
+        finally:
+            time_limit.cancel()
+    status = process.returncode
+    result = Result(status, b"", err)
+    expect_status(result, case.status, case.args)
+    expect_stderr(result, case.stderr)
+
+
+def closed_stdin(program: Program, case: Case) -> None:
+    """No standard input at all: the menu is shown, then the read fails."""
+    result = program.run(*case.args, stdin=CLOSED)
+    expect_text(program, result, MENU)
+    expect_status(result, case.status)
+    expect_stderr(result, case.stderr)
+
+
+def directory_stdin(program: Program, case: Case) -> None:
+    """Standard input is a directory, which no read can take from."""
+    directory = os.open("/", os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        result = program.run(*case.args, stdin=directory)
+    finally:
+        os.close(directory)
+    expect_status(result, case.status)
+    expect_stderr(result, case.stderr)
+
+
+# Lines far longer than any buffer.
+
+
+def long_line(program: Program, case: Case) -> None:
+    """10 MB of digits on one line is an invalid choice like any other, and an invalid guess;
+    the program goes on."""
+    digits = "1234567890" * 1048576
+    result = program.run_ok(stdin=f"{digits}\n\n1\n{digits}\nq\nq\n".encode())
+    guess_prompt = "請輸入第 1 個猜測（或輸入 q 返回選單）：\n"
+    expect_text(
+        program,
+        result,
+        f"{MENU}{INVALID_CHOICE}{PAUSE}{MENU}\n請輸入四個7位數的猜測，每個數字不能重複：\n"
+        f"{guess_prompt}輸入不合法，必須為 7 個數字\n{guess_prompt}{MENU}",
+    )
+
+
+def long_line_bad_utf8(program: Program, case: Case) -> None:
+    """Invalid UTF-8 at the start, in the middle or at the very end of a long line, or cut by
+    the end of the first 64 KiB read, is a failed read; the same sequence completed after the
+    cut is an ordinary character."""
+    long = b"x" * 1048576
+    before_cut = b"x" * 65534
+    stray, overlong, cut, completion = b"\xff", b"\xc0\xaf", b"\xe5\xaf", b"\x86"
+    for line in (stray + long, long + overlong + long, long + cut, before_cut + cut + b"A" + long):
+        result = program.run(stdin=line + b"\nq\n")
+        expect_text(program, result, MENU)
+        expect_status(result, 101)
+        expect_stderr(result, "讀取模式失敗: " + NOT_UTF8)
+    result = program.run_ok(stdin=before_cut + cut + completion + long + b"\n\nq\n")
+    expect_text(program, result, f"{MENU}{INVALID_CHOICE}{PAUSE}{MENU}")
+
+
+# Puzzles drawn from the system's seed, checked by their shape and solved back.
+
+STATEMENT = re.compile(
+    re.escape("\nPelto 的私人保險箱密碼為 7 個不同的數字。\n現有四人猜測密碼，")
+    + "A 猜 ([0-9]{7}), B 猜 ([0-9]{7}), C 猜 ([0-9]{7}), D 猜 ([0-9]{7})"
+    + re.escape("。\nPelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n")
+    + "(?P<question>[^\n]+\n)"
+    + re.escape(ANSWER_MARK)
+    + "([0-9]{7})\n"
+)
+
+
+def statement_in(text: str, question: str) -> tuple[str, list[str], str]:
+    """The puzzle statement in `text` asking `question`: the statement, the guesses, the answer."""
+    found = STATEMENT.search(text)
+    if not found or found["question"] != question:
+        pytest.fail(f"no puzzle statement asking {question!r} in:\n{text}")
+    return found[0], list(found.groups()[:4]), found.groups()[5]
+
+
+def solved_back(program: Program, guesses: list[str], answer: str) -> None:
+    """The guesses typed into choice 1 give the answer as the one code."""
+    result = program.run_ok(stdin=("1\n" + "".join(g + "\n" for g in guesses) + "\nq\n").encode())
+    listed = "".join(f"Guess #{number}: {guess}\n" for number, guess in enumerate(guesses, 1))
+    if f"\n根據您的猜測：\n{listed}唯一可能的密碼是: {answer}\n" not in result.text:
+        pytest.fail(f"solving the statement's guesses did not give {answer}:\n{result.text}")
+
+
+def random_puzzle(program: Program, case: Case) -> None:
+    """Choice 2, typed with blanks around it: one puzzle whose guesses give its answer."""
+    result = program.run_ok(stdin=b" 2 \n\nq\n")
+    statement, guesses, answer = statement_in(
+        result.text, "假設四人足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n"
+    )
+    expect_text(program, result, f"{MENU}{statement}{PAUSE}{MENU}")
+    solved_back(program, guesses, answer)
+
+
+def code_puzzle(program: Program, case: Case) -> None:
+    """Choice 3: a puzzle for the code typed, with four different guesses that give it back."""
+    code = "0918273"
+    result = program.run_ok(stdin=f"3\n{code}\n\nq\n".encode())
+    statement, guesses, answer = statement_in(result.text, "假設四人足夠聰明，請問他們能否推理出正確的密碼？\n")
+    code_prompt = "\n請輸入一個7位數密碼（每個數字不能重複，或輸入 q 返回選單）：\n"
+    expect_text(program, result, f"{MENU}{code_prompt}{statement}{PAUSE}{MENU}")
+    assert answer == code, "the answer is not the code typed"
+    assert len(set(guesses)) == 4, f"the guesses are not pairwise different: {guesses}"
+    solved_back(program, guesses, answer)
+
+
+def two_runs_differ(program: Program, case: Case) -> None:
+    """Two runs without a seed draw different puzzles."""
+    typed = b"2\n\n2\n\nq\n"
+    first = program.run_ok(stdin=typed)
+    second = program.run_ok(stdin=typed)
+    assert first.out != second.out, "two runs wrote the same puzzles"
+
+
+# The command line's batches: JSON Lines of puzzles.
+
+PUZZLE_LINE = re.compile(
+    r'\{"seed":([0-9]+),"code":"([0-9]{7})","guesses":\["([0-9]{7})","([0-9]{7})","([0-9]{7})","([0-9]{7})"\]\}\n'
+)
+
+
+@dataclass(frozen=True)
+class PuzzleLine:
+    line: str
+    seed: str
+    code: str
+    guesses: list[str]
+
+
+def puzzle_lines(text: str) -> list[PuzzleLine]:
+    lines = text.splitlines(keepends=True)
+    if not lines:
+        pytest.fail("no puzzle written")
+    puzzles = []
+    for line in lines:
+        found = PUZZLE_LINE.fullmatch(line)
+        if not found:
+            pytest.fail(f"not a puzzle's JSON line: {line!r}")
+        puzzles.append(PuzzleLine(line, found[1], found[2], list(found.groups()[2:])))
+    return puzzles
+
+
+def jobs_agree(program: Program, case: Case) -> None:
+    """The same output, twice, with --jobs 1 and with --jobs 2."""
+    first = program.run_ok(*case.args, "--jobs", "1").out
+    for jobs in ("1", "2", "2"):
+        expect_output(program, program.run_ok(*case.args, "--jobs", jobs).out, first, "--jobs 1")
+
+
+def batch_seeds(*alone: str) -> Callable[[Program, Case], None]:
+    """Each puzzle of the batch is the one `alone` makes with its seed."""
+
+    def check(program: Program, case: Case) -> None:
+        for puzzle in puzzle_lines(program.run_ok(*case.args).text):
+            made_alone = program.run_ok(*alone, "--seed", puzzle.seed, "--json")
+            expect_output(program, made_alone.out, puzzle.line.encode(), f"the batch's line of seed {puzzle.seed}")
+
+    return check
+
+
+def solve_back(program: Program, case: Case) -> None:
+    """Each puzzle's guesses, given to `solve`, have its code as the one answer."""
+    for puzzle in puzzle_lines(program.run_ok(*case.args).text):
+        quoted = ",".join(f'"{guess}"' for guess in puzzle.guesses)
+        solved = program.run_ok("solve", *puzzle.guesses, "--json")
+        expect_text(program, solved, f'{{"guesses":[{quoted}],"result":"unique","codes":["{puzzle.code}"]}}\n')
+
+
+# play, checked against the puzzle `random` makes from the same seed.
+
+
+def story_and_answer(text: str) -> tuple[str, str]:
+    """`random`'s text split where the answer starts."""
+    answer_at = text.find(ANSWER_MARK)
+    if answer_at < 0:
+        pytest.fail(f"no answer in:\n{text}")
+    return text[:answer_at], text[answer_at:]
+
+
+def play_hides_code(program: Program, case: Case) -> None:
+    """Whatever is typed, the code shows first in the congratulation or the answer: hints,
+    wrong codes and invalid entries never show it before it is found, given up on or the
+    input ends. The puzzle is the one `random` writes from the seed."""
+    seed = case.args[case.args.index("--seed") + 1]
+    (puzzle,) = puzzle_lines(program.run_ok("random", "--seed", seed, "--json").text)
+    story, _ = story_and_answer(program.run_ok("random", "--seed", seed).text)
+    code, guesses = puzzle.code, puzzle.guesses
+    # Every way to be wrong or ask, each several times: the guesses themselves, the code
+    # turned by one place, its first two digits swapped, its first six digits, hints past the
+    # last.
+    wrong = "\n".join([*guesses, code[1:] + code[0], code[1] + code[0] + code[2:]])
+    typed = f"h\n{wrong}\nh\nabcdefg\n{code[1:]}\nh\nh\n{wrong}\nh\nh\n"
+    for ending, reveal in (
+        (f"{code}\n", f"\n恭喜！{code} 正是保險箱的密碼。"),
+        ("q\n", f"{ANSWER_MARK}{code}\n"),
+        ("", f"{ANSWER_MARK}{code}\n"),
+    ):
+        played = program.run_ok(*case.args, stdin=(typed + ending).encode()).text
+        if not played.startswith(story):
+            pytest.fail(f"the story is not that of `random --seed {seed}`:\n{played}")
+        revealed_at = played.find(reveal)
+        if revealed_at < 0 or played.find(code) != revealed_at + reveal.find(code):
+            pytest.fail(f"the code {code} shows before it is found or given up on:\n{played}")
+
+
+def play_system_seed(program: Program, case: Case) -> None:
+    """Without --seed, the seed shown makes the same puzzle with `random`."""
+    played = program.run_ok(*case.args, stdin=b"q\n").text
+    seed = re.match("種子: ([0-9]+)\n", played)
+    if not seed:
+        pytest.fail(f"no seed line:\n{played}")
+    story, answer = story_and_answer(program.run_ok("random", "--seed", seed[1]).text)
+    if not played.startswith(story + PLAY_PROMPT + answer):
+        pytest.fail(f"the puzzle played is not the one `random` makes from its seed:\n{played}")

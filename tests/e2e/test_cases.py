@@ -1,0 +1,242 @@
+"""End-to-end cases: the built program driven through its standard streams.
+
+One line per case, in groups (each group is one CTest test, e2e_<group>). A case names its
+arguments, the file under cases/ typed into it, the file its standard output must equal byte
+for byte, its exit status and its standard error; checks other than the byte-for-byte one
+say what they do in checks.py. Run by hand:
+
+    /usr/bin/python3 -m pytest tests/e2e --program=build-dev/safe-puzzle [-k <case>]
+    /usr/bin/python3 -m pytest tests/e2e --program=wine --program=build-windows/safe-puzzle.exe
+"""
+
+import re
+import shlex
+
+from checks import (
+    NOT_UTF8,
+    Case,
+    batch_seeds,
+    closed_stdin,
+    code_puzzle,
+    directory_stdin,
+    full_device,
+    jobs_agree,
+    long_line,
+    long_line_bad_utf8,
+    play_hides_code,
+    play_system_seed,
+    random_puzzle,
+    reader_leaves,
+    solve_back,
+    two_runs_differ,
+)
+
+
+def words(args: str) -> tuple[str, ...]:
+    """Arguments written as a shell would split them: quotes keep blanks inside one."""
+    return tuple(shlex.split(args))
+
+
+def typed(name: str, args: str = "", **fields) -> Case:
+    """cases/<name>.in typed, cases/<name>.out expected."""
+    return Case(name, words(args), stdin=f"{name}.in", stdout=f"{name}.out", **fields)
+
+
+def command(name: str, args: str, out: str = "", **fields) -> Case:
+    """Nothing typed, cases/<out, or else name>.out expected."""
+    return Case(name, words(args), stdout=f"{out or name}.out", **fields)
+
+
+def checked(name: str, args: str, check, **fields) -> Case:
+    """A case judged by a check of checks.py."""
+    return Case(name, words(args), check=check, **fields)
+
+
+def usage_error(name: str, args: str, topic: str, message: str) -> Case:
+    """Status 2, nothing on standard output, and on standard error the report with the help
+    it points to (of the subcommand `topic`, or of the program)."""
+    help_command = f"safe-puzzle {topic}".strip()
+    stderr = f"safe-puzzle: {message}\n請執行「{help_command} --help」查看用法。\n"
+    return Case(f"cli_usage_{name}", words(args), status=2, stderr=stderr)
+
+
+def write_failure(name: str, args: str, check, **fields) -> Case:
+    """Status 101 and the report of the failed write."""
+    return Case(name, words(args), status=101, stderr=WRITE_FAILURE, check=check, **fields)
+
+
+def failed_read(when: str) -> str:
+    return f"讀取{when}失敗: {NOT_UTF8}"
+
+
+WRITE_FAILURE = re.compile("寫入標準輸出 \\(stdout\\) 失敗: [^\n]+\n")
+FAILED_MENU_READ = re.compile("讀取模式失敗: [^\n]+\n")
+UNIQUE = "8925407 0491236 9463852 2193580"
+NO_CODE = "1506789 6384017 4325798 3780465"
+SEVERAL = "6374215 6374215 6374215 6374215"
+THREE_CODES = "0593864 7169540 3470298 8541027"
+# Five guesses with no common code, whose first smallest group without one leaves out C.
+CONFLICT = "9017264 8964721 7210645 1340687 3176529"
+BIG_SEED = "18446744073709551616"
+BIG_SEED_MESSAGE = f"--seed 的值「{BIG_SEED}」太大（最大為 18446744073709551615）"
+
+CASES = {
+    # The menu, typed at.
+    "menu": [
+        typed("quit"),
+        typed("quit_upper"),
+        typed("quit_padded"),
+        typed("invalid_choices"),
+        typed("quit_at_pause"),
+        typed("padded_choices"),
+        typed("crlf_solve"),
+        typed("guess_messages"),
+        typed("quit_at_third_guess"),
+        typed("solve_unique"),
+        typed("solve_none"),
+        typed("solve_many"),
+        typed("code_messages"),
+        typed("code_quit"),
+        typed("nul_bytes"),
+        typed("final_line_without_line_feed"),
+        typed("end_at_menu"),
+        typed("end_at_pause"),
+        typed("end_at_guess"),
+        typed("end_at_code"),
+        typed("bad_utf8_at_menu", status=101, stderr=failed_read("模式")),
+        typed("bad_utf8_at_pause", status=101, stderr=failed_read("")),
+        typed("bad_utf8_at_guess", status=101, stderr=failed_read("猜測")),
+        typed("bad_utf8_at_code", status=101, stderr=failed_read("密碼")),
+    ],
+    # The menu's streams: failed writes and reads, lines far longer than any buffer.
+    "menu_streams": [
+        write_failure("dev_full", "", full_device, stdin="quit.in"),
+        write_failure("closed_pipe", "", reader_leaves),
+        checked("closed_stdin", "", closed_stdin, status=101, stderr=FAILED_MENU_READ),
+        checked("stdin_directory", "", directory_stdin, status=101, stderr=FAILED_MENU_READ),
+        checked("long_line", "", long_line),
+        checked("long_line_bad_utf8", "", long_line_bad_utf8),
+    ],
+    # The menu's puzzles from the system's seed: their shape, solved back through choice 1.
+    "menu_puzzles": [
+        checked("random_puzzle", "", random_puzzle),
+        checked("code_puzzle", "", code_puzzle),
+        checked("two_runs_differ", "", two_runs_differ),
+    ],
+    "solve": [
+        command("cli_solve_unique", f"solve {UNIQUE}"),
+        command("cli_solve_unique_json", f"solve {UNIQUE} --json"),
+        command("cli_solve_unique_all", f"solve --all {UNIQUE}"),
+        command("cli_solve_none", f"solve {NO_CODE}", status=1),
+        command("cli_solve_none_json", f"solve --json {NO_CODE}", status=1),
+        command("cli_solve_several", f"solve {SEVERAL}", status=1),
+        command("cli_solve_several_json", f"solve {SEVERAL} --json", status=1),
+        command("cli_solve_three_all", f"solve --all {THREE_CODES}", status=1),
+        command("cli_solve_three_all_json", f"solve --all --json {THREE_CODES}", status=1),
+        # --explain: the marked places, the conflict group or the count, in text and in JSON;
+        # with --all the full list as well.
+        command("cli_solve_unique_explain", f"solve {UNIQUE} --explain"),
+        command("cli_solve_unique_explain_json", f"solve --explain --json {UNIQUE}"),
+        command("cli_solve_none_explain", f"solve --explain {CONFLICT}", status=1),
+        command("cli_solve_none_explain_json", f"solve {CONFLICT} --json --explain", status=1),
+        command("cli_solve_several_explain", f"solve --explain {THREE_CODES}", status=1),
+        command("cli_solve_several_explain_json", f"solve --explain --json {THREE_CODES}", status=1),
+        command("cli_solve_three_all_explain", f"solve --all --explain {THREE_CODES}", status=1),
+        command("cli_solve_three_all_explain_json", f"solve --all --explain --json {THREE_CODES}", status=1),
+        # Arguments are trimmed as typed lines are: ideographic spaces, a tab, a no-break space.
+        command("cli_solve_padded", "solve '\u30008925407\u3000' '\t0491236' '9463852\u00a0' 2193580", out="cli_solve_unique"),
+        # After "--" every argument is a guess, wherever the mark stands.
+        command("cli_solve_after_mark", "solve 8925407 -- 0491236 9463852 2193580", out="cli_solve_unique"),
+    ],
+    "generate": [
+        command("cli_random", "random --seed 42 --count 3"),
+        command("cli_random_json", "random --seed 42 --count 3 --json"),
+        # Seeds wrap around at 2^64; the last of the same option counts.
+        command("cli_random_wrap_json", "random --count 3 --seed 1 --json --seed 18446744073709551614"),
+        command("cli_for_code", "for-code 0918273 --seed 7 --count 2"),
+        command("cli_for_code_json", "for-code --seed 7 --count 2 --json 0918273"),
+    ],
+    "help": [
+        command("cli_help", "--help"),
+        command("cli_help_short", "-h", out="cli_help"),
+        command("cli_help_solve", "solve --help"),
+        command("cli_help_random", "random --count 0 -h"),
+        command("cli_help_for_code", "for-code --help"),
+        command("cli_help_play", "play --seed x --help"),
+        command("cli_version", "--version"),
+    ],
+    # The puzzle of seed 42 (its code is 5208146), typed at.
+    "play": [
+        typed("cli_play_right_code", "play --seed 42"),  # at the first try
+        # none or one place right, three right, two right but neighbours
+        typed("cli_play_wrong_codes", "play --seed 42"),
+        typed("cli_play_hints", "play --seed 42"),  # all four, one more, then the quit word
+        command("cli_play_end_of_input", "play --seed 42"),  # gives up as the quit word does
+        # the code entry's messages; they count as no try
+        typed("cli_play_invalid_entries", "play --seed 42"),
+        typed("cli_play_bad_utf8", "play --seed 42", status=101, stderr=failed_read("密碼")),
+        checked("cli_play_hides_code_42", "play --seed 42", play_hides_code),
+        checked("cli_play_hides_code_7", "play --seed 7", play_hides_code),
+        checked("cli_play_hides_code_2024", "play --seed 2024", play_hides_code),
+        checked("cli_play_system_seed", "play", play_system_seed),
+    ],
+    "usage": [
+        usage_error("unknown_subcommand", "guess", "", "不認識的子命令「guess」"),
+        usage_error("unknown_option", "--json", "", "不認識的選項「--json」"),
+        usage_error("no_subcommand", "--", "", "缺少子命令"),
+        usage_error("unknown_solve_option", "solve --count 2", "solve", "不認識的選項「--count」"),
+        usage_error("no_guess", "solve --json", "solve", "缺少猜測"),
+        usage_error("short_guess", "solve 0123456 123", "solve", "第 2 個猜測「123」：輸入不合法，必須為 7 個數字"),
+        usage_error("letter_guess", "solve 012345a", "solve", "第 1 個猜測「012345a」：輸入不合法，請只輸入數字。"),
+        usage_error("repeated_guess", "solve 0123455", "solve", "第 1 個猜測「0123455」：輸入不合法，不能有重複的數字。"),
+        usage_error("full_width_guess", "solve ０１２３４５６", "solve", "第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"),
+        usage_error("quit_word_guess", "solve q", "solve", "第 1 個猜測「q」：輸入不合法，必須為 7 個數字"),
+        usage_error("flag_value", "solve --all=yes 0123456", "solve", "選項 --all 不接受值"),
+        usage_error("no_code", "for-code", "for-code", "缺少密碼"),
+        usage_error("two_codes", "for-code 0123456 0123457", "for-code", "多餘的參數「0123457」"),
+        usage_error("short_code", "for-code 123", "for-code", "密碼「123」：密碼格式不正確！需要 7 個不同的數字。"),
+        usage_error("letter_code", "for-code 012345x", "for-code", "密碼「012345x」：密碼格式不正確！請只輸入數字。"),
+        usage_error("repeated_code", "for-code 0123450", "for-code", "密碼「0123450」：密碼格式不正確！每個數字必須不同。"),
+        usage_error("extra_argument", "random 5", "random", "多餘的參數「5」"),
+        usage_error("option_after_mark", "solve 0123456 -- --all", "solve", "第 2 個猜測「--all」：輸入不合法，必須為 7 個數字"),
+        usage_error("value_after_mark", "play -- x", "play", "多餘的參數「x」"),
+        usage_error("count_missing", "random --count", "random", "選項 --count 需要一個值"),
+        usage_error("count_zero", "random --count 0", "random", "--count 的值「0」太小（最小為 1）"),
+        usage_error("count_negative", "random --count -3", "random", "--count 的值「-3」不是十進位的非負整數"),
+        usage_error("count_junk", "for-code 0123456 --count 5x", "for-code", "--count 的值「5x」不是十進位的非負整數"),
+        usage_error("seed_overflow", f"random --seed {BIG_SEED}", "random", BIG_SEED_MESSAGE),
+        usage_error("seed_sign", "random --seed +1", "random", "--seed 的值「+1」不是十進位的非負整數"),
+        usage_error("jobs_zero", "random --jobs 0", "random", "--jobs 的值「0」太小（最小為 1）"),
+        usage_error("jobs_too_many", "for-code 0123456 --jobs 257", "for-code", "--jobs 的值「257」太大（最大為 256）"),
+        usage_error("play_extra_argument", "play 5208146", "play", "多餘的參數「5208146」"),
+        usage_error("play_json", "play --json", "play", "不認識的選項「--json」"),
+        usage_error("play_count", "play --count 2", "play", "不認識的選項「--count」"),
+        usage_error("play_explain", "play --seed 1 --explain", "play", "不認識的選項「--explain」"),
+        usage_error("play_seed_missing", "play --seed", "play", "選項 --seed 需要一個值"),
+        usage_error("play_seed_junk", "play --seed 4x2", "play", "--seed 的值「4x2」不是十進位的非負整數"),
+        usage_error("play_seed_overflow", f"play --seed {BIG_SEED}", "play", BIG_SEED_MESSAGE),
+        usage_error("explain_elsewhere", "random --explain", "random", "不認識的選項「--explain」"),
+    ],
+    # Failed writes end with status 101 and the report, a long batch included, promptly.
+    "write_failures": [
+        write_failure("cli_dev_full", "random --count 3", full_device, stdin="quit.in"),
+        write_failure("cli_closed_pipe", "random --count 1000000 --jobs 2", reader_leaves),
+        write_failure("cli_closed_pipe_solve", "solve --all 0123456", reader_leaves),
+        write_failure("cli_play_dev_full", "play --seed 42", full_device, stdin="quit.in"),
+        write_failure("cli_play_closed_pipe", "play --seed 42", reader_leaves),
+    ],
+    # Seeds: the same output whatever --jobs is, each puzzle of a batch is the one its seed
+    # makes alone, and every puzzle's only answer is its code.
+    "seeds": [
+        checked("cli_random_jobs_agree", "random --seed 12345 --count 40", jobs_agree),
+        checked("cli_for_code_jobs_agree", "for-code 9876543 --seed 5 --count 20 --json", jobs_agree),
+        checked("cli_random_batch_seeds", "random --seed 18446744073709551613 --count 5 --json", batch_seeds("random")),
+        checked("cli_for_code_batch_seeds", "for-code 0918273 --seed 900 --count 4 --json --jobs 2", batch_seeds("for-code", "0918273")),
+        checked("cli_random_solve_back", "random --seed 2024 --count 8 --json", solve_back),
+        checked("cli_for_code_solve_back", "for-code 0123456 --seed 99 --count 6 --json --jobs 2", solve_back),
+    ],
+}
+
+
+def test_case(case: Case, program) -> None:
+    case.run(program)
