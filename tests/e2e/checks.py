@@ -12,7 +12,7 @@ import subprocess
 import threading
 from dataclasses import dataclass
 from pathlib import Path
-from typing import Callable
+from typing import Callable, NoReturn
 
 import pytest
 
@@ -58,6 +58,11 @@ class Result:
         return self.out.decode("utf-8")
 
 
+def fail(message: str) -> NoReturn:
+    """Fails the case with the message alone: it says what differed, no traceback needed."""
+    pytest.fail(message, pytrace=False)
+
+
 CLOSED = None  # standard input closed: no descriptor 0 at all
 
 
@@ -69,7 +74,9 @@ class Program:
         self.command = command
         self.work = work
 
-    def run(self, *args: str, stdin: bytes | Path | int | None = b"", stdout=subprocess.PIPE) -> Result:
+    def run(
+        self, *args: str, stdin: bytes | Path | int | None = b"", stdout=subprocess.PIPE
+    ) -> Result:
         """Runs the program with `args`; `stdin` is the bytes typed (through a file), a file,
         an open descriptor, or CLOSED."""
         if isinstance(stdin, bytes):
@@ -104,7 +111,7 @@ def shown(data: bytes) -> str:
 
 def expect_status(result: Result, expected: int, args=()) -> None:
     if result.status != expected:
-        pytest.fail(
+        fail(
             f"exit status {result.status}, expected {expected} (arguments {list(args)});"
             f" standard error:\n{shown(result.err)}"
         )
@@ -114,9 +121,9 @@ def expect_stderr(result: Result, expected: str | re.Pattern) -> None:
     err = shown(result.err)
     if isinstance(expected, re.Pattern):
         if not expected.fullmatch(err):
-            pytest.fail(f"standard error does not match {expected.pattern!r}:\n{err}")
+            fail(f"standard error does not match {expected.pattern!r}:\n{err}")
     elif err != expected:
-        pytest.fail(f"standard error is not {expected!r}:\n{err}")
+        fail(f"standard error is not {expected!r}:\n{err}")
 
 
 def expect_output(program: Program, actual: bytes, expected: bytes, source: str = "") -> None:
@@ -132,7 +139,8 @@ def expect_output(program: Program, actual: bytes, expected: bytes, source: str 
         source or "expected",
         str(kept),
     )
-    pytest.fail(f"standard output differs from {source or 'the expected text'}:\n" + "".join(difference))
+    what = source or "the expected text"
+    fail(f"standard output differs from {what}:\n" + "".join(difference))
 
 
 def expect_text(program: Program, result: Result, expected: str) -> None:
@@ -253,7 +261,7 @@ def statement_in(text: str, question: str) -> tuple[str, list[str], str]:
     """The puzzle statement in `text` asking `question`: the statement, the guesses, the answer."""
     found = STATEMENT.search(text)
     if not found or found["question"] != question:
-        pytest.fail(f"no puzzle statement asking {question!r} in:\n{text}")
+        fail(f"no puzzle statement asking {question!r} in:\n{text}")
     return found[0], list(found.groups()[:4]), found.groups()[5]
 
 
@@ -262,7 +270,7 @@ def solved_back(program: Program, guesses: list[str], answer: str) -> None:
     result = program.run_ok(stdin=("1\n" + "".join(g + "\n" for g in guesses) + "\nq\n").encode())
     listed = "".join(f"Guess #{number}: {guess}\n" for number, guess in enumerate(guesses, 1))
     if f"\n根據您的猜測：\n{listed}唯一可能的密碼是: {answer}\n" not in result.text:
-        pytest.fail(f"solving the statement's guesses did not give {answer}:\n{result.text}")
+        fail(f"solving the statement's guesses did not give {answer}:\n{result.text}")
 
 
 def random_puzzle(program: Program, case: Case) -> None:
@@ -279,11 +287,15 @@ def code_puzzle(program: Program, case: Case) -> None:
     """Choice 3: a puzzle for the code typed, with four different guesses that give it back."""
     code = "0918273"
     result = program.run_ok(stdin=f"3\n{code}\n\nq\n".encode())
-    statement, guesses, answer = statement_in(result.text, "假設四人足夠聰明，請問他們能否推理出正確的密碼？\n")
+    statement, guesses, answer = statement_in(
+        result.text, "假設四人足夠聰明，請問他們能否推理出正確的密碼？\n"
+    )
     code_prompt = "\n請輸入一個7位數密碼（每個數字不能重複，或輸入 q 返回選單）：\n"
     expect_text(program, result, f"{MENU}{code_prompt}{statement}{PAUSE}{MENU}")
-    assert answer == code, "the answer is not the code typed"
-    assert len(set(guesses)) == 4, f"the guesses are not pairwise different: {guesses}"
+    if answer != code:
+        fail(f"answer {answer}, expected the code typed")
+    if len(set(guesses)) != 4:
+        fail(f"the guesses are not pairwise different: {guesses}")
     solved_back(program, guesses, answer)
 
 
@@ -292,13 +304,15 @@ def two_runs_differ(program: Program, case: Case) -> None:
     typed = b"2\n\n2\n\nq\n"
     first = program.run_ok(stdin=typed)
     second = program.run_ok(stdin=typed)
-    assert first.out != second.out, "two runs wrote the same puzzles"
+    if first.out == second.out:
+        fail("two runs wrote the same puzzles")
 
 
 # The command line's batches: JSON Lines of puzzles.
 
 PUZZLE_LINE = re.compile(
-    r'\{"seed":([0-9]+),"code":"([0-9]{7})","guesses":\["([0-9]{7})","([0-9]{7})","([0-9]{7})","([0-9]{7})"\]\}\n'
+    r'\{"seed":([0-9]+),"code":"([0-9]{7})",'
+    r'"guesses":\["([0-9]{7})","([0-9]{7})","([0-9]{7})","([0-9]{7})"\]\}\n'
 )
 
 
@@ -313,12 +327,12 @@ class PuzzleLine:
 def puzzle_lines(text: str) -> list[PuzzleLine]:
     lines = text.splitlines(keepends=True)
     if not lines:
-        pytest.fail("no puzzle written")
+        fail("no puzzle written")
     puzzles = []
     for line in lines:
         found = PUZZLE_LINE.fullmatch(line)
         if not found:
-            pytest.fail(f"not a puzzle's JSON line: {line!r}")
+            fail(f"not a puzzle's JSON line: {line!r}")
         puzzles.append(PuzzleLine(line, found[1], found[2], list(found.groups()[2:])))
     return puzzles
 
@@ -336,7 +350,8 @@ def batch_seeds(*alone: str) -> Callable[[Program, Case], None]:
     def check(program: Program, case: Case) -> None:
         for puzzle in puzzle_lines(program.run_ok(*case.args).text):
             made_alone = program.run_ok(*alone, "--seed", puzzle.seed, "--json")
-            expect_output(program, made_alone.out, puzzle.line.encode(), f"the batch's line of seed {puzzle.seed}")
+            batch_line = f"the batch's line of seed {puzzle.seed}"
+            expect_output(program, made_alone.out, puzzle.line.encode(), batch_line)
 
     return check
 
@@ -346,7 +361,8 @@ def solve_back(program: Program, case: Case) -> None:
     for puzzle in puzzle_lines(program.run_ok(*case.args).text):
         quoted = ",".join(f'"{guess}"' for guess in puzzle.guesses)
         solved = program.run_ok("solve", *puzzle.guesses, "--json")
-        expect_text(program, solved, f'{{"guesses":[{quoted}],"result":"unique","codes":["{puzzle.code}"]}}\n')
+        unique = f'{{"guesses":[{quoted}],"result":"unique","codes":["{puzzle.code}"]}}\n'
+        expect_text(program, solved, unique)
 
 
 # play, checked against the puzzle `random` makes from the same seed.
@@ -356,7 +372,7 @@ def story_and_answer(text: str) -> tuple[str, str]:
     """`random`'s text split where the answer starts."""
     answer_at = text.find(ANSWER_MARK)
     if answer_at < 0:
-        pytest.fail(f"no answer in:\n{text}")
+        fail(f"no answer in:\n{text}")
     return text[:answer_at], text[answer_at:]
 
 
@@ -380,10 +396,10 @@ def play_hides_code(program: Program, case: Case) -> None:
     ):
         played = program.run_ok(*case.args, stdin=(typed + ending).encode()).text
         if not played.startswith(story):
-            pytest.fail(f"the story is not that of `random --seed {seed}`:\n{played}")
+            fail(f"the story is not that of `random --seed {seed}`:\n{played}")
         revealed_at = played.find(reveal)
         if revealed_at < 0 or played.find(code) != revealed_at + reveal.find(code):
-            pytest.fail(f"the code {code} shows before it is found or given up on:\n{played}")
+            fail(f"the code {code} shows before it is found or given up on:\n{played}")
 
 
 def play_system_seed(program: Program, case: Case) -> None:
@@ -391,7 +407,7 @@ def play_system_seed(program: Program, case: Case) -> None:
     played = program.run_ok(*case.args, stdin=b"q\n").text
     seed = re.match("種子: ([0-9]+)\n", played)
     if not seed:
-        pytest.fail(f"no seed line:\n{played}")
+        fail(f"no seed line:\n{played}")
     story, answer = story_and_answer(program.run_ok("random", "--seed", seed[1]).text)
     if not played.startswith(story + PLAY_PROMPT + answer):
-        pytest.fail(f"the puzzle played is not the one `random` makes from its seed:\n{played}")
+        fail(f"the puzzle played is not the one `random` makes from its seed:\n{played}")

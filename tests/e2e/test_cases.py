@@ -52,10 +52,11 @@ def checked(name: str, args: str, check, **fields) -> Case:
     return Case(name, words(args), check=check, **fields)
 
 
-def usage_error(name: str, args: str, topic: str, message: str) -> Case:
+def usage_error(name: str, args: str, message: str) -> Case:
     """Status 2, nothing on standard output, and on standard error the report with the help
-    it points to (of the subcommand `topic`, or of the program)."""
-    help_command = f"safe-puzzle {topic}".strip()
+    it points to: the subcommand's, or the program's when none is named."""
+    first = words(args)[0]
+    help_command = f"safe-puzzle {first}" if first in SUBCOMMANDS else "safe-puzzle"
     stderr = f"safe-puzzle: {message}\n請執行「{help_command} --help」查看用法。\n"
     return Case(f"cli_usage_{name}", words(args), status=2, stderr=stderr)
 
@@ -69,6 +70,7 @@ def failed_read(when: str) -> str:
     return f"讀取{when}失敗: {NOT_UTF8}"
 
 
+SUBCOMMANDS = ("solve", "random", "for-code", "play")
 WRITE_FAILURE = re.compile("寫入標準輸出 \\(stdout\\) 失敗: [^\n]+\n")
 FAILED_MENU_READ = re.compile("讀取模式失敗: [^\n]+\n")
 UNIQUE = "8925407 0491236 9463852 2193580"
@@ -155,6 +157,8 @@ CASES = {
         command("cli_random_wrap_json", "random --count 3 --seed 1 --json --seed 18446744073709551614"),
         command("cli_for_code", "for-code 0918273 --seed 7 --count 2"),
         command("cli_for_code_json", "for-code --seed 7 --count 2 --json 0918273"),
+        # For this code and seed a guess is drawn twice: the repeat is thrown away.
+        command("cli_for_code_repeated_draw_json", "for-code 9876543 --seed 7 --json"),
     ],
     "help": [
         command("cli_help", "--help"),
@@ -181,41 +185,41 @@ CASES = {
         checked("cli_play_system_seed", "play", play_system_seed),
     ],
     "usage": [
-        usage_error("unknown_subcommand", "guess", "", "不認識的子命令「guess」"),
-        usage_error("unknown_option", "--json", "", "不認識的選項「--json」"),
-        usage_error("no_subcommand", "--", "", "缺少子命令"),
-        usage_error("unknown_solve_option", "solve --count 2", "solve", "不認識的選項「--count」"),
-        usage_error("no_guess", "solve --json", "solve", "缺少猜測"),
-        usage_error("short_guess", "solve 0123456 123", "solve", "第 2 個猜測「123」：輸入不合法，必須為 7 個數字"),
-        usage_error("letter_guess", "solve 012345a", "solve", "第 1 個猜測「012345a」：輸入不合法，請只輸入數字。"),
-        usage_error("repeated_guess", "solve 0123455", "solve", "第 1 個猜測「0123455」：輸入不合法，不能有重複的數字。"),
-        usage_error("full_width_guess", "solve ０１２３４５６", "solve", "第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"),
-        usage_error("quit_word_guess", "solve q", "solve", "第 1 個猜測「q」：輸入不合法，必須為 7 個數字"),
-        usage_error("flag_value", "solve --all=yes 0123456", "solve", "選項 --all 不接受值"),
-        usage_error("no_code", "for-code", "for-code", "缺少密碼"),
-        usage_error("two_codes", "for-code 0123456 0123457", "for-code", "多餘的參數「0123457」"),
-        usage_error("short_code", "for-code 123", "for-code", "密碼「123」：密碼格式不正確！需要 7 個不同的數字。"),
-        usage_error("letter_code", "for-code 012345x", "for-code", "密碼「012345x」：密碼格式不正確！請只輸入數字。"),
-        usage_error("repeated_code", "for-code 0123450", "for-code", "密碼「0123450」：密碼格式不正確！每個數字必須不同。"),
-        usage_error("extra_argument", "random 5", "random", "多餘的參數「5」"),
-        usage_error("option_after_mark", "solve 0123456 -- --all", "solve", "第 2 個猜測「--all」：輸入不合法，必須為 7 個數字"),
-        usage_error("value_after_mark", "play -- x", "play", "多餘的參數「x」"),
-        usage_error("count_missing", "random --count", "random", "選項 --count 需要一個值"),
-        usage_error("count_zero", "random --count 0", "random", "--count 的值「0」太小（最小為 1）"),
-        usage_error("count_negative", "random --count -3", "random", "--count 的值「-3」不是十進位的非負整數"),
-        usage_error("count_junk", "for-code 0123456 --count 5x", "for-code", "--count 的值「5x」不是十進位的非負整數"),
-        usage_error("seed_overflow", f"random --seed {BIG_SEED}", "random", BIG_SEED_MESSAGE),
-        usage_error("seed_sign", "random --seed +1", "random", "--seed 的值「+1」不是十進位的非負整數"),
-        usage_error("jobs_zero", "random --jobs 0", "random", "--jobs 的值「0」太小（最小為 1）"),
-        usage_error("jobs_too_many", "for-code 0123456 --jobs 257", "for-code", "--jobs 的值「257」太大（最大為 256）"),
-        usage_error("play_extra_argument", "play 5208146", "play", "多餘的參數「5208146」"),
-        usage_error("play_json", "play --json", "play", "不認識的選項「--json」"),
-        usage_error("play_count", "play --count 2", "play", "不認識的選項「--count」"),
-        usage_error("play_explain", "play --seed 1 --explain", "play", "不認識的選項「--explain」"),
-        usage_error("play_seed_missing", "play --seed", "play", "選項 --seed 需要一個值"),
-        usage_error("play_seed_junk", "play --seed 4x2", "play", "--seed 的值「4x2」不是十進位的非負整數"),
-        usage_error("play_seed_overflow", f"play --seed {BIG_SEED}", "play", BIG_SEED_MESSAGE),
-        usage_error("explain_elsewhere", "random --explain", "random", "不認識的選項「--explain」"),
+        usage_error("unknown_subcommand", "guess", "不認識的子命令「guess」"),
+        usage_error("unknown_option", "--json", "不認識的選項「--json」"),
+        usage_error("no_subcommand", "--", "缺少子命令"),
+        usage_error("unknown_solve_option", "solve --count 2", "不認識的選項「--count」"),
+        usage_error("no_guess", "solve --json", "缺少猜測"),
+        usage_error("short_guess", "solve 0123456 123", "第 2 個猜測「123」：輸入不合法，必須為 7 個數字"),
+        usage_error("letter_guess", "solve 012345a", "第 1 個猜測「012345a」：輸入不合法，請只輸入數字。"),
+        usage_error("repeated_guess", "solve 0123455", "第 1 個猜測「0123455」：輸入不合法，不能有重複的數字。"),
+        usage_error("full_width_guess", "solve ０１２３４５６", "第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"),
+        usage_error("quit_word_guess", "solve q", "第 1 個猜測「q」：輸入不合法，必須為 7 個數字"),
+        usage_error("flag_value", "solve --all=yes 0123456", "選項 --all 不接受值"),
+        usage_error("no_code", "for-code", "缺少密碼"),
+        usage_error("two_codes", "for-code 0123456 0123457", "多餘的參數「0123457」"),
+        usage_error("short_code", "for-code 123", "密碼「123」：密碼格式不正確！需要 7 個不同的數字。"),
+        usage_error("letter_code", "for-code 012345x", "密碼「012345x」：密碼格式不正確！請只輸入數字。"),
+        usage_error("repeated_code", "for-code 0123450", "密碼「0123450」：密碼格式不正確！每個數字必須不同。"),
+        usage_error("extra_argument", "random 5", "多餘的參數「5」"),
+        usage_error("option_after_mark", "solve 0123456 -- --all", "第 2 個猜測「--all」：輸入不合法，必須為 7 個數字"),
+        usage_error("value_after_mark", "play -- x", "多餘的參數「x」"),
+        usage_error("count_missing", "random --count", "選項 --count 需要一個值"),
+        usage_error("count_zero", "random --count 0", "--count 的值「0」太小（最小為 1）"),
+        usage_error("count_negative", "random --count -3", "--count 的值「-3」不是十進位的非負整數"),
+        usage_error("count_junk", "for-code 0123456 --count 5x", "--count 的值「5x」不是十進位的非負整數"),
+        usage_error("seed_overflow", f"random --seed {BIG_SEED}", BIG_SEED_MESSAGE),
+        usage_error("seed_sign", "random --seed +1", "--seed 的值「+1」不是十進位的非負整數"),
+        usage_error("jobs_zero", "random --jobs 0", "--jobs 的值「0」太小（最小為 1）"),
+        usage_error("jobs_too_many", "for-code 0123456 --jobs 257", "--jobs 的值「257」太大（最大為 256）"),
+        usage_error("play_extra_argument", "play 5208146", "多餘的參數「5208146」"),
+        usage_error("play_json", "play --json", "不認識的選項「--json」"),
+        usage_error("play_count", "play --count 2", "不認識的選項「--count」"),
+        usage_error("play_explain", "play --seed 1 --explain", "不認識的選項「--explain」"),
+        usage_error("play_seed_missing", "play --seed", "選項 --seed 需要一個值"),
+        usage_error("play_seed_junk", "play --seed 4x2", "--seed 的值「4x2」不是十進位的非負整數"),
+        usage_error("play_seed_overflow", f"play --seed {BIG_SEED}", BIG_SEED_MESSAGE),
+        usage_error("explain_elsewhere", "random --explain", "不認識的選項「--explain」"),
     ],
     # Failed writes end with status 101 and the report, a long batch included, promptly.
     "write_failures": [
