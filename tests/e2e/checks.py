@@ -41,7 +41,7 @@ class Case:
     stdout: str | None = None
     status: int = 0
     stderr: str | re.Pattern = ""
-    check: Callable[["Program", "Case"], None] = None  # `exact` when None
+    check: Callable[["Program", "Case"], None] | None = None  # None: `exact`
 
     def run(self, program: "Program") -> None:
         (self.check or exact)(program, self)
@@ -87,14 +87,17 @@ class Program:
             with open(stdin, "rb") as file:
                 return self.run(*args, stdin=file.fileno(), stdout=stdout)
         close_stdin = stdin is CLOSED
-        done = subprocess.run(
-            [*self.command, *args],
-            stdin=subprocess.DEVNULL if close_stdin else stdin,
-            stdout=stdout,
-            stderr=subprocess.PIPE,
-            preexec_fn=(lambda: os.close(0)) if close_stdin else None,
-            timeout=RUN_TIMEOUT_SECONDS,
-        )
+        try:
+            done = subprocess.run(
+                [*self.command, *args],
+                stdin=subprocess.DEVNULL if close_stdin else stdin,
+                stdout=stdout,
+                stderr=subprocess.PIPE,
+                preexec_fn=(lambda: os.close(0)) if close_stdin else None,
+                timeout=RUN_TIMEOUT_SECONDS,
+            )
+        except subprocess.TimeoutExpired:
+            fail(f"no end after {RUN_TIMEOUT_SECONDS} s (arguments {list(args)})")
         return Result(done.returncode, done.stdout or b"", done.stderr)
 
     def run_ok(self, *args: str, stdin: bytes | Path = b"") -> Result:
