@@ -256,7 +256,7 @@ STATEMENT = re.compile(
     + re.escape("。\nPelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n")
     + "(?P<question>[^\n]+\n)"
     + re.escape(ANSWER_MARK)
-    + "([0-9]{7})\n"
+    + "(?P<answer>[0-9]{7})\n"
 )
 
 
@@ -265,7 +265,7 @@ def statement_in(text: str, question: str) -> tuple[str, list[str], str]:
     found = STATEMENT.search(text)
     if not found or found["question"] != question:
         fail(f"no puzzle statement asking {question!r} in:\n{text}")
-    return found[0], list(found.groups()[:4]), found.groups()[5]
+    return found[0], list(found.groups()[:4]), found["answer"]
 
 
 def solved_back(program: Program, guesses: list[str], answer: str) -> None:
