@@ -3,11 +3,12 @@
 One line per case, in groups (each group is one CTest test, e2e_<group>). A case names its
 arguments, the file under cases/ typed into it, the file its standard output must equal byte
 for byte, its exit status and its standard error; checks other than the byte-for-byte one
-say what they do in checks.py. Run by hand:
+say what they do in checks.py. A new case is a line here and its files under cases/. By hand
+(-k picks cases by name):
 
-    /usr/bin/python3 -m pytest tests/e2e --program=build-dev/safe-puzzle [-k <case>]
-    /usr/bin/python3 -m pytest tests/e2e --program=wine --program=build-windows/safe-puzzle.exe
-"""
+    /usr/bin/python3 -m pytest tests/e2e --program=build-dev/safe-puzzle -k solve
+    tests/windows/with_wine.sh env LC_ALL=C.UTF-8 /usr/bin/python3 -m pytest tests/e2e \
+        --program=wine --program=build-windows/safe-puzzle.exe"""
 
 import re
 import shlex
