@@ -26,7 +26,11 @@ def pytest_generate_tests(metafunc):
     if unknown:
         raise pytest.UsageError(f"no group of cases named {', '.join(unknown)}")
     cases = [case for group in groups for case in metafunc.module.CASES[group]]
-    metafunc.parametrize("case", cases, ids=[case.name for case in cases])
+    names = [case.name for case in cases]
+    repeated = {name for name in names if names.count(name) > 1}
+    if repeated:
+        raise pytest.UsageError(f"cases named twice: {', '.join(sorted(repeated))}")
+    metafunc.parametrize("case", cases, ids=names)
 
 
 @pytest.fixture
