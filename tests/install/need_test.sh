@@ -59,13 +59,13 @@ by_hand="apt-get update && apt-get $install"
 run_case everything_there "$build" "apt-get sudo" 1000 0 build 0 "" ""
 run_case missing_as_root "cmake make g++" apt-get 0 0 build 0 \
   "apt-get update -qq
-apt-get $install -qq" \
+apt-get install -y --no-install-recommends -qq libcli11-dev" \
   "scripts/need: installing libcli11-dev (to build and run the program)"
 run_case missing_with_sudo "cmake make g++" "apt-get sudo" 1000 0 build 0 \
   "sudo $apt_env update -qq
 apt-get update -qq
-sudo $apt_env $install -qq
-apt-get $install -qq" \
+sudo $apt_env install -y --no-install-recommends -qq libcli11-dev
+apt-get install -y --no-install-recommends -qq libcli11-dev" \
   "installing libcli11-dev"
 run_case missing_without_root_or_sudo "cmake make g++" apt-get 1000 0 build 2 "" \
   "installing needs root, and there is no sudo. As root, run:
@@ -78,14 +78,14 @@ run_case apt_get_fails "cmake make g++" apt-get 0 100 build 2 "apt-get update -q
 # Each package once, each job's reason with its own packages, in the order of the jobs.
 run_case two_jobs_share_a_package "cmake make g++ libgtest-dev" apt-get 0 0 "build tests build" 0 \
   "apt-get update -qq
-apt-get install -y --no-install-recommends libcli11-dev tmux python3 python3-pytest -qq" \
+apt-get install -y --no-install-recommends -qq libcli11-dev tmux python3 python3-pytest" \
   "installing libcli11-dev (to build and run the program), tmux python3 python3-pytest (for the native tests)"
 # node and npm count when their commands are found, from whatever source.
 web_packages="emscripten chromium fonts-noto-cjk python3"
 run_case node_from_elsewhere "$web_packages" "apt-get node npm" 0 0 web 0 "" ""
 run_case node_missing "$web_packages" "apt-get npm" 0 0 web 0 \
   "apt-get update -qq
-apt-get install -y --no-install-recommends nodejs -qq" "installing nodejs"
+apt-get install -y --no-install-recommends -qq nodejs" "installing nodejs"
 run_case unknown_job "$build" apt-get 0 0 "build tset" 1 "" "no job named 'tset'"
 run_case list "" "" 1000 0 "--list build" 0 "" "build: $build"
 
