@@ -30,7 +30,8 @@ configure = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS)
 run_tests = ctest --test-dir $(1) -j $(JOBS) --output-on-failure --no-tests=error \
   --timeout $$(($(TEST_TIMEOUT) * $(2))) $(3)
 
-# The suites `make test` runs, in turn, and the jobs whose packages they need.
+# The suites `make test` runs, in turn, and the jobs whose packages they need. The recipe reads
+# them when it runs, so a suite defined further down adds itself with `test_suites += ...`.
 test_suites = test-native test-windows
 test_jobs = build tests windows
 
