@@ -1,63 +1,82 @@
-# Thin wrapper over CMake and its presets (CMakePresets.json). All of it works on a fresh clone:
+# Thin wrapper over CMake and its presets (CMakePresets.json). Every target first installs the
+# Debian packages it needs and lacks (scripts/need, which holds the lists), so all of it works on
+# a fresh clone:
 #   make           builds the program (the release build, in BUILD_DIR)
 #   make run       builds the program and starts it
-#   make test      builds and runs the native tests, then the Windows build's under Wine when
-#                  MinGW-w64 and Wine are installed; the tests need GoogleTest
+#   make test      every test suite: native (GoogleTest, the end-to-end cases, the terminal test
+#                  under tmux), then the Windows build's under Wine; a suite that cannot run
+#                  fails it. test-native and test-windows run one suite on purpose.
 #   make packages  the .deb and the .tar.gz, and the Windows .zip once the Windows build exists
-#   make check     formatting, clang-tidy, sanitizers, fuzzing and Valgrind
+#   make check     formatting, clang-tidy, sanitizers (address, undefined, thread), fuzzing and
+#                  Valgrind
 # BUILD_DIR (relative or absolute) holds the release build; the other builds sit beside it with
 # the preset's name added (build-dev, build-windows, ...). CMAKE_FLAGS go to every configure.
+# TEST_TIMEOUT is each test's time limit in seconds where the test names none.
 MAKEFLAGS += --no-print-directory
 
 BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
-MINGW_CXX = x86_64-w64-mingw32-g++-posix
+TEST_TIMEOUT ?= 120
 
 build := $(abspath $(BUILD_DIR))
+# $(call need,<job>...): installs what the jobs need and lacks, or stops saying how to
+need = @scripts/need $(1)
 # $(call configure,<preset>,<folder>)
 configure = cmake --preset $(1) -B $(2) $(CMAKE_FLAGS)
-# $(call run_tests,<folder>[,<ctest options>])
-run_tests = ctest --test-dir $(1) -j $(JOBS) --output-on-failure --no-tests=error $(2)
+# $(call run_tests,<folder>,<slowdown>[,<ctest options>]): a test without a time limit of its own
+# gets TEST_TIMEOUT times the build's slowdown, as SAFE_PUZZLE_TEST_SLOWDOWN in its preset
+run_tests = ctest --test-dir $(1) -j $(JOBS) --output-on-failure --no-tests=error \
+  --timeout $$(($(TEST_TIMEOUT) * $(2))) $(3)
 
-.PHONY: all run test test-native test-huge-lines test-windows packages check-packages check format-check tidy \
-  test-sanitize fuzz memcheck bench bench-build bench-check clean
+# The suites `make test` runs, in turn, and the jobs whose packages they need. The recipe reads
+# them when it runs, so a suite defined further down adds itself with `test_suites += ...`.
+test_suites = test-native test-windows
+test_jobs = build tests windows
+
+.PHONY: all run test test-native test-huge-lines test-windows packages check-packages check \
+  format-check tidy test-sanitize test-tsan fuzz memcheck bench bench-build bench-check clean
 
 all:
+	$(call need,build)
 	$(call configure,release,$(build))
 	cmake --build $(build) -j $(JOBS)
 
 run: all
 	$(build)/safe-puzzle
 
-test: test-native
-	@if command -v $(MINGW_CXX) >/dev/null && command -v wine >/dev/null; then \
-	  $(MAKE) test-windows; \
-	else \
-	  echo "== Windows tests skipped: install g++-mingw-w64-x86-64, wine and wine64 for them"; \
-	fi
+# Every suite, even after one fails, then which failed.
+test:
+	$(call need,$(test_jobs))
+	@failed=""; \
+	for suite in $(test_suites); do $(MAKE) $$suite || failed="$$failed $$suite"; done; \
+	if [ -n "$$failed" ]; then echo "== make test: FAILED:$$failed"; exit 1; fi; \
+	echo "== make test: every suite passed: $(test_suites)"
 
 test-native:
+	$(call need,build tests)
 	@echo "== native tests ($(build)-dev)"
 	$(call configure,dev,$(build)-dev)
 	cmake --build $(build)-dev -j $(JOBS)
-	$(call run_tests,$(build)-dev)
+	$(call run_tests,$(build)-dev,1)
 
 # Lines of more than 1 GiB under a 256 MiB address-space limit: slow, so not part of `make test`.
 test-huge-lines: all
 	tests/e2e/huge_lines.sh $(build)/safe-puzzle
 
-# The Windows .exe, cross-built with MinGW-w64; its tests run under Wine.
+# The Windows .exe, cross-built with MinGW-w64; its tests run under Wine, which is slower.
 test-windows:
+	$(call need,build tests windows)
 	@echo "== Windows tests under Wine ($(build)-windows)"
 	$(call configure,windows,$(build)-windows)
 	cmake --build $(build)-windows -j $(JOBS)
-	tests/windows/with_wine.sh $(call run_tests,$(build)-windows)
+	tests/windows/with_wine.sh $(call run_tests,$(build)-windows,3)
 
 # Packages: a .deb and a .tar.gz, and the Windows .zip when the Windows build exists. The
 # builds come first, in parallel; cpack then finds them done.
 packages: all
+	$(call need,packages)
 	cd $(build) && cpack
 	@if [ -d $(build)-windows ]; then \
 	  set -e; \
@@ -71,38 +90,55 @@ packages: all
 check-packages: packages
 	tests/install/check_packages.sh $(build) $(build)-windows
 
-# Quality gates: the tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
-# targets for FUZZ_SECONDS each, clang-tidy, clang-format (these need clang), and the unit tests
-# under Valgrind.
-check: format-check tidy test-sanitize fuzz memcheck
+# Quality gates: the tests under AddressSanitizer and UndefinedBehaviorSanitizer, the batches
+# under ThreadSanitizer, the fuzz targets for FUZZ_SECONDS each, clang-tidy, clang-format (these
+# need clang), and the unit tests under Valgrind.
+check: format-check tidy test-sanitize test-tsan fuzz memcheck
 
 format-check:
+	$(call need,checks)
 	find src tests bench -name '*.cpp' -o -name '*.hpp' | sort | \
 	  xargs -r clang-format --dry-run --Werror
 
 tidy:
+	$(call need,build checks)
 	$(call configure,tidy,$(build)-tidy)
 	cmake --build $(build)-tidy -j $(JOBS)
 
 test-sanitize:
+	$(call need,build tests checks)
 	$(call configure,sanitize,$(build)-sanitize)
 	cmake --build $(build)-sanitize -j $(JOBS)
-	$(call run_tests,$(build)-sanitize)
+	$(call run_tests,$(build)-sanitize,5)
+
+# The tests of the batches and their thread pool (label "threads"), and a real batch on four
+# threads, under ThreadSanitizer: a data race fails either. TSan's report goes to stderr; its
+# exit status, and the batch's own, fail the step.
+test-tsan:
+	$(call need,build tests checks)
+	$(call configure,tsan,$(build)-tsan)
+	cmake --build $(build)-tsan -j $(JOBS) --target safe-puzzle cli_test
+	TSAN_OPTIONS=halt_on_error=1 $(call run_tests,$(build)-tsan,10,-L threads)
+	TSAN_OPTIONS=halt_on_error=1 $(build)-tsan/safe-puzzle random --count 500 --jobs 4 >/dev/null
+	@echo "500 puzzles on 4 threads: no data race reported"
 
 fuzz:
+	$(call need,build tests checks)
 	$(call configure,fuzz,$(build)-fuzz)
 	cmake --build $(build)-fuzz -j $(JOBS) --target input_fuzz session_fuzz
 	tests/fuzz/run_fuzzers.sh $(build)-fuzz $(FUZZ_SECONDS)
 
 memcheck:
+	$(call need,build tests checks)
 	$(call configure,memcheck,$(build)-memcheck)
 	cmake --build $(build)-memcheck -j $(JOBS)
-	$(call run_tests,$(build)-memcheck,-L unit)
+	$(call run_tests,$(build)-memcheck,40,-L unit)
 
 bench: bench-build
 	$(build)-bench/bench/safe-puzzle-bench
 
 bench-build:
+	$(call need,build bench)
 	$(call configure,bench,$(build)-bench)
 	cmake --build $(build)-bench -j $(JOBS) --target safe-puzzle-bench
 
@@ -112,4 +148,4 @@ bench-check: bench-build
 	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.1
 
 clean:
-	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize fuzz memcheck tidy bench)
+	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize tsan fuzz memcheck tidy bench)

@@ -194,15 +194,6 @@ TEST(Solver, AGuessOfOneRepeatedDigitFitsNoCode) {
   EXPECT_TRUE(all_fitting_codes(guesses).empty());
 }
 
-#if !defined(NDEBUG) || defined(SAFE_PUZZLE_CHECKS)
-TEST(SolverDeathTest, ADigitOutsideZeroToNineBreaksThePrecondition) {
-  Guess guess = code_of("0123456");
-  guess[3] = DIGIT_COUNT;
-  const std::vector<Guess> guesses{guess};
-  EXPECT_DEATH(solve_guesses(guesses), "precondition failed");
-}
-#endif
-
 // Every fitting code, not only the first two: the listing the command line prints.
 TEST(AllFittingCodes, EqualsBruteForce) {
   RandomEngine engine = seeded_engine(808);

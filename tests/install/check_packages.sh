@@ -3,6 +3,7 @@
 # `cmake --install` into a temporary prefix, the .deb installed with dpkg (so this needs root; the
 # package is removed again afterwards), and the Windows .zip's program under Wine. Packing each
 # build a second time must give the same bytes. Also renders the manual page with warnings on.
+# A safe-puzzle package installed before is replaced by this one.
 #
 #   check_packages.sh <native build dir> [<Windows build dir>]
 set -euo pipefail
@@ -88,16 +89,22 @@ grep -q 'bin/safe-puzzle$' "$work/tarball"
 check_repacked "$build" "$deb" "$tarball"
 
 echo "== the .deb installed with dpkg"
-if dpkg-query -W -f='${Status}' safe-puzzle 2>/dev/null | grep -q 'install ok installed'; then
-  echo "safe-puzzle is installed already: this machine's copy is left alone, the step skipped"
-else
-  installed_deb=$deb
-  dpkg -i "$deb"
-  [ "$(command -v safe-puzzle)" = /usr/bin/safe-puzzle ]
-  session safe-puzzle
-  dpkg --purge safe-puzzle
-  installed_deb=""
-  [ ! -e /usr/bin/safe-puzzle ] || { echo "dpkg --purge left /usr/bin/safe-puzzle behind"; exit 1; }
+# A copy installed before, of any version, is replaced: this package is installed, run and purged
+# all the same, then installed again so that the machine keeps a safe-puzzle package as it had.
+earlier=$(dpkg-query -W -f='${Status} ${Version}' safe-puzzle 2>/dev/null |
+          sed -n 's/^install ok installed //p') || true
+if [ -n "$earlier" ]; then
+  echo "safe-puzzle $earlier is installed: this one replaces it and stays installed afterwards"
+fi
+installed_deb=$deb
+dpkg -i "$deb"
+[ "$(command -v safe-puzzle)" = /usr/bin/safe-puzzle ]
+session safe-puzzle
+dpkg --purge safe-puzzle
+installed_deb=""
+[ ! -e /usr/bin/safe-puzzle ] || { echo "dpkg --purge left /usr/bin/safe-puzzle behind"; exit 1; }
+if [ -n "$earlier" ]; then
+  dpkg -i "$deb" >/dev/null
 fi
 
 if [ -n "$windows_build" ]; then
