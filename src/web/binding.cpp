@@ -203,6 +203,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text) {
   return give(JsonObject()
                   .add("ok", true)
                   .add("seed", std::to_string(*seed))
+                  .add("outcome", "unique")  // the generator's puzzles have one answer
                   .add("seedLine", seed_line(*seed))
                   .add("story", puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION))
                   .add_raw("guesses", json_digit_strings(puzzle.guesses))
