@@ -88,8 +88,8 @@ GuessList parse_guess_list(std::string_view text, std::string_view separators) {
       guesses.push_back(*guess);
       continue;
     }
-    const EntryError error =
-        std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry) : EntryError::WrongLength;
+    const EntryError error = std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry)
+                                                                       : EntryError::WrongLength;
     return JsonObject()
         .add("ok", false)
         .add("error", "guess")
@@ -258,14 +258,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* list, const char* entry_t
   }
   const Code& code = std::get<Code>(entry);
   if (code == *answer) {
-    return give(
-        JsonObject()
-            .add("ok", true)
-            .add("kind", "right")
-            .add("code", digits_to_string(code))
-            .add("text", congratulation_text(code, static_cast<std::size_t>(tries) + 1,
-                                             static_cast<std::size_t>(hints)))
-            .text());
+    return give(JsonObject()
+                    .add("ok", true)
+                    .add("kind", "right")
+                    .add("code", digits_to_string(code))
+                    .add("text", congratulation_text(code, static_cast<std::size_t>(tries) + 1,
+                                                     static_cast<std::size_t>(hints)))
+                    .text());
   }
   std::vector<std::string> verdicts;
   for (const Guess& guess : guesses) {
@@ -366,16 +365,19 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
   RandomEngine engine = seeded_engine(*seed);
   const std::optional<Puzzle> puzzle = find_puzzle_for_code(std::get<Code>(entry), engine);
   if (!puzzle) {
-    return give(
-        JsonObject().add("ok", false).add("error", "no-puzzle").add("text", NO_PUZZLE_FOR_CODE).text());
+    return give(JsonObject()
+                    .add("ok", false)
+                    .add("error", "no-puzzle")
+                    .add("text", NO_PUZZLE_FOR_CODE)
+                    .text());
   }
-  return give(JsonObject()
-                  .add("ok", true)
-                  .add("code", digits_to_string(puzzle->code))
-                  .add("story", puzzle_story(*puzzle, CODE_PUZZLE_QUESTION) +
-                                    answer_text(puzzle->code))
-                  .add_raw("guesses", json_digit_strings(puzzle->guesses))
-                  .text());
+  return give(
+      JsonObject()
+          .add("ok", true)
+          .add("code", digits_to_string(puzzle->code))
+          .add("story", puzzle_story(*puzzle, CODE_PUZZLE_QUESTION) + answer_text(puzzle->code))
+          .add_raw("guesses", json_digit_strings(puzzle->guesses))
+          .text());
 }
 
 // The rules a player's marks break: `marks` holds a character a cell ('.', 'r' or 'w'), the

@@ -107,8 +107,9 @@ std::vector<Conflict> find_conflicts(std::span<const Guess> guesses,
   std::vector<Conflict> conflicts;
   check_each_guess(marks, conflicts);
   check_across_guesses(guesses, marks, conflicts);
-  std::stable_sort(conflicts.begin(), conflicts.end(),
-                   [](const Conflict& one, const Conflict& other) { return one.kind < other.kind; });
+  std::stable_sort(
+      conflicts.begin(), conflicts.end(),
+      [](const Conflict& one, const Conflict& other) { return one.kind < other.kind; });
   return conflicts;
 }
 

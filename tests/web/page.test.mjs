@@ -215,8 +215,8 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
 
 test('a link whose guesses fit several codes or none says so and is not played', async () => {
   const cases = [
-    ['1234567,2345678,3456789,4567890', '這些猜測無法得出唯一解！'],
-    ['9017264,8964721,7210645,1340687', '找不到符合條件的密碼！'],
+    ['9405128,3248960,5819076,9405128', '這些猜測無法得出唯一解！'],
+    ['1234567,2345678,3456789,4567890', '找不到符合條件的密碼！'],
   ];
   await withPage(async (page) => {
     for (const [guesses, outcome] of cases) {
