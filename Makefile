@@ -4,8 +4,10 @@
 #   make           builds the program (the release build, in BUILD_DIR)
 #   make run       builds the program and starts it
 #   make test      every test suite: native (GoogleTest, the end-to-end cases, the terminal test
-#                  under tmux), then the Windows build's under Wine; a suite that cannot run
-#                  fails it. test-native and test-windows run one suite on purpose.
+#                  under tmux), the Windows build's under Wine, then the web page's in Chromium;
+#                  a suite that cannot run fails it. test-native, test-windows and test-web run
+#                  one suite on purpose.
+#   make web       the web page, compiled to WebAssembly, in WEB_DIR/site; make serve serves it
 #   make packages  the .deb and the .tar.gz, and the Windows .zip once the Windows build exists
 #   make check     formatting, clang-tidy, sanitizers (address, undefined, thread), fuzzing and
 #                  Valgrind
@@ -148,4 +150,36 @@ bench-check: bench-build
 	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.1
 
 clean:
-	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize tsan fuzz memcheck tidy bench)
+	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize tsan fuzz memcheck tidy bench) $(web_build)
+
+# The web page: the core compiled to WebAssembly by Debian's emscripten into a static site in
+# WEB_DIR/site; its browser tests and speed script drive Debian's Chromium through
+# playwright-core (npm ci, from package-lock.json). emcc needs Debian's node modules (acorn).
+WEB_DIR ?= build-web
+WEB_PORT ?= 8000
+web_build := $(abspath $(WEB_DIR))
+web_env = NODE_PATH=/usr/share/nodejs
+
+.PHONY: web serve test-web bench-web
+
+test_suites += test-web
+test_jobs += web
+
+web:
+	$(call need,build web)
+	$(web_env) emcmake cmake -S . -B $(web_build) -DCMAKE_BUILD_TYPE=Release -DSAFE_PUZZLE_WERROR=ON $(CMAKE_FLAGS)
+	$(web_env) cmake --build $(web_build) -j $(JOBS)
+
+serve: web
+	python3 -m http.server --bind 127.0.0.1 --directory $(web_build)/site $(WEB_PORT)
+
+node_modules/.package-lock.json: package.json package-lock.json
+	PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+# The tests compare the page with the native program, so both are built first.
+test-web: web all node_modules/.package-lock.json
+	SAFE_PUZZLE_SITE=$(web_build)/site SAFE_PUZZLE_BIN=$(build)/safe-puzzle \
+	  SAFE_PUZZLE_ARTIFACTS=$(web_build)/artifacts node --test tests/web/
+
+bench-web: web all node_modules/.package-lock.json
+	SAFE_PUZZLE_SITE=$(web_build)/site SAFE_PUZZLE_BIN=$(build)/safe-puzzle node bench/web_speed.mjs

@@ -1,0 +1,71 @@
+// The web page's speed, in one run: puzzles made by the page's WebAssembly against the native
+// program's, the time from navigation to the first puzzle shown (median of ten loads), and the
+// site's size. Run by `make bench-web`, after `make web` and `make`.
+import { spawnSync } from 'node:child_process';
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { performance } from 'node:perf_hooks';
+import { NATIVE, SITE, goto, launch, openPage, serve } from '../tests/web/support.mjs';
+
+const PUZZLES = 2000;
+const FIRST_SEED = 1000;
+const LOADS = 10;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The native program's time for a batch on one thread, less its time for one puzzle: what is
+// left is the making and writing of the other puzzles.
+function nativeMillisecondsPerPuzzle() {
+  const time = (count) => {
+    const start = performance.now();
+    const run = spawnSync(NATIVE, ['random', '--seed', String(FIRST_SEED), '--count', String(count), '--jobs', '1'], { stdio: 'ignore' });
+    if (run.status !== 0) throw new Error(`${NATIVE} failed: build it first (make)`);
+    return performance.now() - start;
+  };
+  const runs = [1, 2, 3].map(() => time(PUZZLES) - time(1));
+  return median(runs) / (PUZZLES - 1);
+}
+
+const server = await serve();
+const browser = await launch();
+try {
+  const { page, context } = await openPage(browser, server.origin);
+  await goto(page, `${server.origin}/#seed=${FIRST_SEED}`);
+  // The same batch in the page, timed there, three times.
+  const wasmRuns = [];
+  for (let run = 0; run < 3; run += 1) {
+    wasmRuns.push(await page.evaluate(async ([first, count]) => {
+      const { default: create } = await import('./safe-puzzle.js');
+      const core = await create();
+      const start = performance.now();
+      core.ccall('web_bench_random', 'number', ['string', 'number'], [String(first), count]);
+      return performance.now() - start;
+    }, [FIRST_SEED, PUZZLES]));
+  }
+  const wasm = median(wasmRuns) / PUZZLES;
+  const nativeTime = nativeMillisecondsPerPuzzle();
+
+  const loads = [];
+  for (let load = 0; load < LOADS; load += 1) {
+    const fresh = await context.newPage();
+    const start = performance.now();
+    await goto(fresh, `${server.origin}/#seed=${FIRST_SEED + load}`);
+    loads.push(performance.now() - start);
+    await fresh.close();
+  }
+  await context.close();
+
+  const files = readdirSync(SITE).map((name) => [name, statSync(path.join(SITE, name)).size]);
+  const total = files.reduce((sum, [, size]) => sum + size, 0);
+
+  console.log(`puzzles from ${PUZZLES} seeds, one thread:`);
+  console.log(`  WebAssembly in Chromium  ${wasm.toFixed(3)} ms a puzzle`);
+  console.log(`  native program           ${nativeTime.toFixed(3)} ms a puzzle`);
+  console.log(`  ratio                    ${(wasm / nativeTime).toFixed(2)}x (goal: at most 2x)`);
+  console.log(`navigation to the first puzzle shown, median of ${LOADS}: ${median(loads).toFixed(0)} ms`);
+  console.log(`site size: ${(total / 1024).toFixed(1)} KiB (limit 300 KiB)`);
+  for (const [name, size] of files) console.log(`  ${name.padEnd(18)} ${(size / 1024).toFixed(1)} KiB`);
+} finally {
+  await browser.close();
+  await server.close();
+}

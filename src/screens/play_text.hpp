@@ -1,0 +1,24 @@
+#pragma once
+// What the play screen answers, as text: shared by the console's play and the web page.
+
+#include <cstddef>
+#include <string>
+
+#include "puzzle/types.hpp"
+
+namespace safe_puzzle {
+
+// Why a code that is not the answer fails the puzzle: every guess it does not fit, with how.
+std::string wrong_code_text(const Code& code, const Puzzle& puzzle);
+
+// Guess `index`'s two right places, marked under its digits.
+// Precondition: `index` names one of the puzzle's guesses and the puzzle's code fits it.
+std::string hint_text(std::size_t index, const Puzzle& puzzle);
+
+// The right code found after `tries` codes and `hints` hints.
+std::string congratulation_text(const Code& code, std::size_t tries, std::size_t hints);
+
+// The answer, then every guess with the places where the answer matches it.
+std::string answer_with_reason(const Puzzle& puzzle);
+
+}  // namespace safe_puzzle

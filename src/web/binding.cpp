@@ -1,0 +1,424 @@
+// What the web page asks of the puzzle's core. Each function takes text and gives JSON text,
+// which the page parses; the program's own texts are in it as the console writes them, beside
+// the facts the page needs to draw (cells to mark, kinds of errors for the English page).
+// A result stays valid until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "console/entry.hpp"
+#include "console/utf8.hpp"
+#include "generate/puzzles.hpp"
+#include "generate/random.hpp"
+#include "puzzle/digits.hpp"
+#include "puzzle/explain.hpp"
+#include "puzzle/rules.hpp"
+#include "puzzle/solver.hpp"
+#include "screens/explanation.hpp"
+#include "screens/play_text.hpp"
+#include "screens/solve_outcome.hpp"
+#include "screens/statement.hpp"
+#include "web/json_text.hpp"
+#include "web/notes.hpp"
+
+namespace safe_puzzle::web {
+
+namespace {
+
+const char* give(std::string json) {
+  static std::string result;
+  result = std::move(json);
+  return result.c_str();
+}
+
+// A seed as `random --seed` takes it: decimal digits only, 0 to 2^64 - 1.
+std::optional<std::uint64_t> parse_seed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const char* const last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, seed);
+  if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc{} ||
+      end != last) {
+    return std::nullopt;
+  }
+  return seed;
+}
+
+std::string_view entry_error_name(EntryError error) {
+  switch (error) {
+    case EntryError::WrongLength:
+      return "wrong-length";
+    case EntryError::NotDigit:
+      return "not-digit";
+    case EntryError::RepeatedDigit:
+      break;
+  }
+  return "repeated-digit";
+}
+
+// A typed entry as the console reads a line: white space around it dropped, then the entry rule.
+DigitEntry parse_typed_entry(std::string_view text) {
+  if (!is_valid_utf8(text)) {
+    return EntryError::NotDigit;
+  }
+  return parse_digit_entry(trim_white_space(text));
+}
+
+// Guesses separated by `separators`, each seven different digits; or the JSON of what is wrong.
+using GuessList = std::variant<std::vector<Guess>, std::string>;
+
+GuessList parse_guess_list(std::string_view text, std::string_view separators) {
+  std::vector<Guess> guesses;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
+    const std::string_view item = text.substr(start, end - start);
+    start = end + 1;
+    if (item.empty() && separators != ",") {
+      continue;  // runs of white space between typed guesses
+    }
+    const DigitEntry entry = parse_digit_entry(item);
+    if (const auto* guess = std::get_if<Code>(&entry)) {
+      guesses.push_back(*guess);
+      continue;
+    }
+    const EntryError error = std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry)
+                                                                       : EntryError::WrongLength;
+    return JsonObject()
+        .add("ok", false)
+        .add("error", "guess")
+        .add("index", static_cast<std::int64_t>(guesses.size()))
+        .add("item", item)
+        .add("reason", entry_error_name(error))
+        .add("text", message_for(error, guess_entry_messages()))
+        .text();
+  }
+  return guesses;
+}
+
+// The puzzle's guesses as the page keeps them: exactly GUESS_COUNT of them, comma-separated.
+GuessList parse_puzzle_guesses(std::string_view text) {
+  GuessList list = parse_guess_list(text, ",");
+  if (const auto* guesses = std::get_if<std::vector<Guess>>(&list);
+      guesses != nullptr && guesses->size() != GUESS_COUNT) {
+    return JsonObject()
+        .add("ok", false)
+        .add("error", "count")
+        .add("count", static_cast<std::int64_t>(guesses->size()))
+        .text();
+  }
+  return list;
+}
+
+Puzzle puzzle_of(const std::vector<Guess>& guesses, const Code& code) {
+  Puzzle puzzle{code, {}};
+  std::copy(guesses.begin(), guesses.end(), puzzle.guesses.begin());
+  return puzzle;
+}
+
+// The one code of the guesses, if they have exactly one.
+std::optional<Code> only_code(const std::vector<Guess>& guesses) {
+  const std::vector<Code> codes = solve_guesses(guesses);
+  if (codes.size() != 1) {
+    return std::nullopt;
+  }
+  return codes.front();
+}
+
+std::string_view outcome_name(std::size_t fitting) {
+  if (fitting == 0) {
+    return "none";
+  }
+  return fitting == 1 ? "unique" : "several";
+}
+
+std::string_view verdict_name(FitVerdict verdict) {
+  switch (verdict) {
+    case FitVerdict::Fits:
+      return "fits";
+    case FitVerdict::TooFewMatches:
+      return "too-few";
+    case FitVerdict::TooManyMatches:
+      return "too-many";
+    case FitVerdict::NeighbouringMatches:
+      break;
+  }
+  return "neighbours";
+}
+
+std::string json_matches(std::span<const MatchMask> matches) {
+  std::vector<std::string> items;
+  for (const MatchMask mask : matches) {
+    items.push_back(json_positions(mask));
+  }
+  return json_array(items);
+}
+
+// The explanation's facts beside its text: the right places, the guesses of a conflict, or the
+// number of codes.
+JsonObject& add_explanation(JsonObject& object, const Explanation& explanation,
+                            std::span<const Guess> guesses) {
+  object.add("explanation", explanation_text(explanation, guesses));
+  if (const auto* one = std::get_if<OneAnswer>(&explanation)) {
+    object.add("code", digits_to_string(one->code)).add_raw("matches", json_matches(one->matches));
+  } else if (const auto* none = std::get_if<NoAnswer>(&explanation)) {
+    std::vector<std::string> items;
+    for (const std::size_t index : none->conflict) {
+      items.push_back(std::to_string(index));
+    }
+    object.add_raw("conflict", json_array(items));
+  } else {
+    object.add("count", static_cast<std::int64_t>(std::get<SeveralAnswers>(explanation).count));
+  }
+  return object;
+}
+
+std::string error_json(std::string_view error) {
+  return JsonObject().add("ok", false).add("error", error).text();
+}
+
+}  // namespace
+
+}  // namespace safe_puzzle::web
+
+using namespace safe_puzzle;
+using namespace safe_puzzle::web;
+
+extern "C" {
+
+// The puzzle of `random --seed S`: its seed line and story, and its guesses.
+EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text) {
+  const std::optional<std::uint64_t> seed = parse_seed(seed_text);
+  if (!seed) {
+    return give(error_json("seed"));
+  }
+  RandomEngine engine = seeded_engine(*seed);
+  const Puzzle puzzle = generate_random_puzzle(engine);
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add("seed", std::to_string(*seed))
+                  .add("outcome", "unique")  // the generator's puzzles have one answer
+                  .add("seedLine", seed_line(*seed))
+                  .add("story", puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION))
+                  .add_raw("guesses", json_digit_strings(puzzle.guesses))
+                  .text());
+}
+
+// The puzzle of a link's guesses, "G1,G2,G3,G4": to play when one code fits them; otherwise
+// what `solve --explain` says of them.
+EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
+  const GuessList parsed = parse_puzzle_guesses(list);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    return give(*error);
+  }
+  const auto& guesses = std::get<std::vector<Guess>>(parsed);
+  const std::vector<Code> codes = solve_guesses(guesses);
+  JsonObject object;
+  object.add("ok", true)
+      .add("outcome", outcome_name(codes.size()))
+      .add("story", puzzle_story(puzzle_of(guesses, Code{}), RANDOM_PUZZLE_QUESTION))
+      .add_raw("guesses", json_digit_strings(guesses));
+  if (codes.size() != 1) {
+    object.add("text", solve_outcome_text(guesses, codes));
+    add_explanation(object, explain_guesses(guesses), guesses);
+  }
+  return give(object.text());
+}
+
+// The player's entry against the puzzle of `list`, after `tries` codes and `hints` hints: the
+// right code, a wrong one with its reasons, the quit word, or why the entry is no code.
+EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* list, const char* entry_text, int tries,
+                                           int hints) {
+  const GuessList parsed = parse_puzzle_guesses(list);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    return give(*error);
+  }
+  const auto& guesses = std::get<std::vector<Guess>>(parsed);
+  const std::optional<Code> answer = only_code(guesses);
+  if (!answer) {
+    return give(error_json("not-one-answer"));
+  }
+  const DigitEntry entry = parse_typed_entry(entry_text);
+  if (std::holds_alternative<QuitEntry>(entry)) {
+    return give(JsonObject().add("ok", true).add("kind", "quit").text());
+  }
+  if (const auto* error = std::get_if<EntryError>(&entry)) {
+    return give(JsonObject()
+                    .add("ok", true)
+                    .add("kind", "invalid")
+                    .add("reason", entry_error_name(*error))
+                    .add("text", message_for(*error, code_entry_messages()))
+                    .text());
+  }
+  const Code& code = std::get<Code>(entry);
+  if (code == *answer) {
+    return give(JsonObject()
+                    .add("ok", true)
+                    .add("kind", "right")
+                    .add("code", digits_to_string(code))
+                    .add("text", congratulation_text(code, static_cast<std::size_t>(tries) + 1,
+                                                     static_cast<std::size_t>(hints)))
+                    .text());
+  }
+  std::vector<std::string> verdicts;
+  for (const Guess& guess : guesses) {
+    const GuessFit fit = judge_guess(code, guess);
+    verdicts.push_back(JsonObject()
+                           .add("verdict", verdict_name(fit.verdict))
+                           .add_raw("places", json_positions(fit.matches))
+                           .text());
+  }
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add("kind", "wrong")
+                  .add("code", digits_to_string(code))
+                  .add("text", wrong_code_text(code, puzzle_of(guesses, *answer)))
+                  .add_raw("verdicts", json_array(verdicts))
+                  .text());
+}
+
+// The right places of guess `index` (0 for A), as `play`'s h gives them.
+EMSCRIPTEN_KEEPALIVE const char* web_hint(const char* list, int index) {
+  const GuessList parsed = parse_puzzle_guesses(list);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    return give(*error);
+  }
+  const auto& guesses = std::get<std::vector<Guess>>(parsed);
+  const std::optional<Code> answer = only_code(guesses);
+  if (!answer || index < 0 || index >= GUESS_COUNT) {
+    return give(error_json("no-hint"));
+  }
+  const Puzzle puzzle = puzzle_of(guesses, *answer);
+  const auto guess = static_cast<std::size_t>(index);
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add("guess", static_cast<std::int64_t>(index))
+                  .add("text", hint_text(guess, puzzle))
+                  .add_raw("places", json_positions(match_mask(*answer, puzzle.guesses[guess])))
+                  .text());
+}
+
+// The answer and every guess's right places, as `play` shows them when the player gives up.
+EMSCRIPTEN_KEEPALIVE const char* web_give_up(const char* list) {
+  const GuessList parsed = parse_puzzle_guesses(list);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    return give(*error);
+  }
+  const auto& guesses = std::get<std::vector<Guess>>(parsed);
+  const std::optional<Code> answer = only_code(guesses);
+  if (!answer) {
+    return give(error_json("not-one-answer"));
+  }
+  const Puzzle puzzle = puzzle_of(guesses, *answer);
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add("code", digits_to_string(*answer))
+                  .add("text", answer_with_reason(puzzle))
+                  .add_raw("matches", json_matches(matches_of(*answer, guesses)))
+                  .text());
+}
+
+// Typed guesses, separated by white space or commas: the outcome and its reason, as
+// `solve --explain` writes them.
+EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text) {
+  const GuessList parsed = parse_guess_list(text, ", \t\r\n");
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    return give(*error);
+  }
+  const auto& guesses = std::get<std::vector<Guess>>(parsed);
+  if (guesses.empty()) {
+    return give(error_json("no-guesses"));
+  }
+  const std::vector<Code> codes = solve_guesses(guesses);
+  JsonObject object;
+  object.add("ok", true)
+      .add("outcome", outcome_name(codes.size()))
+      .add("text", solve_outcome_text(guesses, codes))
+      .add_raw("guesses", json_digit_strings(guesses));
+  add_explanation(object, explain_guesses(guesses), guesses);
+  return give(object.text());
+}
+
+// A puzzle whose only answer is the typed code, drawn from `seed` as `for-code --seed` draws it.
+EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* seed_text) {
+  const std::optional<std::uint64_t> seed = parse_seed(seed_text);
+  if (!seed) {
+    return give(error_json("seed"));
+  }
+  const DigitEntry entry = parse_typed_entry(code_text);
+  if (!std::holds_alternative<Code>(entry)) {
+    const EntryError error = std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry)
+                                                                       : EntryError::WrongLength;
+    return give(JsonObject()
+                    .add("ok", false)
+                    .add("error", "code")
+                    .add("reason", entry_error_name(error))
+                    .add("text", message_for(error, code_entry_messages()))
+                    .text());
+  }
+  RandomEngine engine = seeded_engine(*seed);
+  const std::optional<Puzzle> puzzle = find_puzzle_for_code(std::get<Code>(entry), engine);
+  if (!puzzle) {
+    return give(JsonObject()
+                    .add("ok", false)
+                    .add("error", "no-puzzle")
+                    .add("text", NO_PUZZLE_FOR_CODE)
+                    .text());
+  }
+  return give(
+      JsonObject()
+          .add("ok", true)
+          .add("code", digits_to_string(puzzle->code))
+          .add("story", puzzle_story(*puzzle, CODE_PUZZLE_QUESTION) + answer_text(puzzle->code))
+          .add_raw("guesses", json_digit_strings(puzzle->guesses))
+          .text());
+}
+
+// The rules a player's marks break: `marks` holds a character a cell ('.', 'r' or 'w'), the
+// guesses of `list` one after another.
+EMSCRIPTEN_KEEPALIVE const char* web_conflicts(const char* list, const char* marks_text) {
+  const GuessList parsed = parse_puzzle_guesses(list);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    return give(*error);
+  }
+  const auto& guesses = std::get<std::vector<Guess>>(parsed);
+  const auto marks = parse_marks(marks_text, guesses.size());
+  if (!marks) {
+    return give(error_json("marks"));
+  }
+  std::vector<std::string> items;
+  for (const Conflict& conflict : find_conflicts(guesses, *marks)) {
+    std::vector<std::string> cells;
+    for (const NoteCell& cell : conflict.cells) {
+      cells.push_back("[" + std::to_string(cell.guess) + "," + std::to_string(cell.position) + "]");
+    }
+    items.push_back(JsonObject()
+                        .add("kind", conflict_name(conflict.kind))
+                        .add_raw("cells", json_array(cells))
+                        .text());
+  }
+  return give(JsonObject().add("ok", true).add_raw("conflicts", json_array(items)).text());
+}
+
+// For the speed script: the puzzles of `count` seeds from `first`, each made as web_seed_puzzle
+// makes it; a sum of their codes' first digits keeps the work from being optimised away.
+EMSCRIPTEN_KEEPALIVE int web_bench_random(const char* first_seed, int count) {
+  const std::optional<std::uint64_t> first = parse_seed(first_seed);
+  if (!first) {
+    return -1;
+  }
+  int sum = 0;
+  for (int index = 0; index < count; ++index) {
+    RandomEngine engine = seeded_engine(*first + static_cast<std::uint64_t>(index));
+    sum += generate_random_puzzle(engine).code[0];
+  }
+  return sum;
+}
+
+}  // extern "C"

@@ -1,0 +1,134 @@
+#include "web/notes.hpp"
+
+#include <algorithm>
+
+#include "puzzle/expects.hpp"
+
+namespace safe_puzzle::web {
+
+namespace {
+
+// The cells of guess `guess` that carry `mark`, left to right.
+std::vector<NoteCell> cells_marked(std::span<const GuessMarks> marks, Mark mark, int guess) {
+  std::vector<NoteCell> cells;
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    if (marks[guess][position] == mark) {
+      cells.push_back({guess, position});
+    }
+  }
+  return cells;
+}
+
+void check_each_guess(std::span<const GuessMarks> marks, std::vector<Conflict>& conflicts) {
+  const auto guess_count = static_cast<int>(marks.size());
+  for (int guess = 0; guess < guess_count; ++guess) {
+    const std::vector<NoteCell> rights = cells_marked(marks, Mark::Right, guess);
+    if (rights.size() > REQUIRED_MATCHES) {
+      conflicts.push_back({ConflictKind::TooManyRights, rights});
+    }
+    for (std::size_t index = 1; index < rights.size(); ++index) {
+      if (rights[index].position == rights[index - 1].position + 1) {
+        conflicts.push_back({ConflictKind::NeighbourRights, {rights[index - 1], rights[index]}});
+      }
+    }
+    const std::vector<NoteCell> wrongs = cells_marked(marks, Mark::Wrong, guess);
+    if (wrongs.size() > CODE_LENGTH - REQUIRED_MATCHES) {
+      conflicts.push_back({ConflictKind::TooManyWrongs, wrongs});
+    }
+  }
+}
+
+// Pairs of marked cells in different guesses: a right place fixes its digit for every guess.
+void check_across_guesses(std::span<const Guess> guesses, std::span<const GuessMarks> marks,
+                          std::vector<Conflict>& conflicts) {
+  std::vector<NoteCell> rights;
+  std::vector<NoteCell> wrongs;
+  const auto guess_count = static_cast<int>(marks.size());
+  for (int guess = 0; guess < guess_count; ++guess) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      if (marks[guess][position] == Mark::Right) {
+        rights.push_back({guess, position});
+      } else if (marks[guess][position] == Mark::Wrong) {
+        wrongs.push_back({guess, position});
+      }
+    }
+  }
+  const auto digit = [&](const NoteCell& cell) { return guesses[cell.guess][cell.position]; };
+  for (std::size_t first = 0; first < rights.size(); ++first) {
+    for (std::size_t second = first + 1; second < rights.size(); ++second) {
+      const NoteCell& one = rights[first];
+      const NoteCell& other = rights[second];
+      if (one.position == other.position && digit(one) != digit(other)) {
+        conflicts.push_back({ConflictKind::DigitsAtOnePlace, {one, other}});
+      }
+      if (one.position != other.position && digit(one) == digit(other)) {
+        conflicts.push_back({ConflictKind::DigitAtTwoPlaces, {one, other}});
+      }
+    }
+  }
+  for (const NoteCell& right : rights) {
+    for (const NoteCell& wrong : wrongs) {
+      if (right.position == wrong.position && digit(right) == digit(wrong)) {
+        conflicts.push_back({ConflictKind::RightAndWrong, {right, wrong}});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<GuessMarks>> parse_marks(std::string_view text, std::size_t guesses) {
+  if (text.size() != guesses * CODE_LENGTH) {
+    return std::nullopt;
+  }
+  std::vector<GuessMarks> marks(guesses);
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    Mark& mark = marks[index / CODE_LENGTH][index % CODE_LENGTH];
+    switch (text[index]) {
+      case '.':
+        mark = Mark::None;
+        break;
+      case 'r':
+        mark = Mark::Right;
+        break;
+      case 'w':
+        mark = Mark::Wrong;
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return marks;
+}
+
+std::vector<Conflict> find_conflicts(std::span<const Guess> guesses,
+                                     std::span<const GuessMarks> marks) {
+  SAFE_PUZZLE_EXPECTS(guesses.size() == marks.size());
+  std::vector<Conflict> conflicts;
+  check_each_guess(marks, conflicts);
+  check_across_guesses(guesses, marks, conflicts);
+  std::stable_sort(
+      conflicts.begin(), conflicts.end(),
+      [](const Conflict& one, const Conflict& other) { return one.kind < other.kind; });
+  return conflicts;
+}
+
+std::string_view conflict_name(ConflictKind kind) noexcept {
+  switch (kind) {
+    case ConflictKind::TooManyRights:
+      return "too-many-rights";
+    case ConflictKind::NeighbourRights:
+      return "neighbour-rights";
+    case ConflictKind::TooManyWrongs:
+      return "too-many-wrongs";
+    case ConflictKind::DigitsAtOnePlace:
+      return "digits-at-one-place";
+    case ConflictKind::DigitAtTwoPlaces:
+      return "digit-at-two-places";
+    case ConflictKind::RightAndWrong:
+      break;
+  }
+  return "right-and-wrong";
+}
+
+}  // namespace safe_puzzle::web

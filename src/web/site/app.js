@@ -1,0 +1,370 @@
+// The page: draws what the binding answers and passes on what the player does. Every rule,
+// solve and puzzle comes from the compiled core (safe-puzzle.js and its .wasm).
+import createSafePuzzle from './safe-puzzle.js';
+import { TEXTS, ENGLISH } from './texts.js';
+
+const core = await createSafePuzzle();
+const call = (name, ...args) =>
+  JSON.parse(core.ccall(name, 'string', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args));
+
+const GUESS_COUNT = 4;
+const CODE_LENGTH = 7;
+const STORE = { game: 'safe-puzzle.game', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
+const $ = (id) => document.getElementById(id);
+
+let language = localStorage.getItem(STORE.language) === 'en' ? 'en' : 'zh-Hant';
+let mode = ['play', 'solve', 'make'].includes(localStorage.getItem(STORE.mode)) ? localStorage.getItem(STORE.mode) : 'play';
+let puzzle = null; // what the binding says of the puzzle on the board
+let game = null; // the player's progress, saved on every change
+let solveResult = null;
+let makeResult = null;
+let notice = null; // [text key, argument]
+
+const t = () => TEXTS[language];
+const english = () => language === 'en';
+const trimStory = (text) => text.replace(/^\n/, '').replace(/\n$/, '');
+
+function randomSeed() {
+  return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
+}
+
+function linkOf(source) {
+  return source.seed !== undefined ? `#seed=${source.seed}` : `#guesses=${source.guesses.join(',')}`;
+}
+
+// What a link asks for: a seed's puzzle, a list of guesses, or why it cannot be read.
+function readHash(hash) {
+  const params = new URLSearchParams(hash.replace(/^#/, ''));
+  const keys = [...params.keys()].sort().join('&');
+  if (keys === 'seed') return { seed: params.get('seed') };
+  if (keys === 'difficulty&seed') return { error: ['noGrades'] };
+  if (keys === 'guesses') return { guesses: params.get('guesses') };
+  return { error: ['badLink', decodeURIComponent(hash.replace(/^#/, ''))] };
+}
+
+// The puzzle of a source, or the page's message for a malformed one.
+function loadPuzzle(source) {
+  if (source.seed !== undefined) {
+    const result = call('web_seed_puzzle', source.seed);
+    return result.ok ? { ...result, source: { seed: result.seed } } : { error: ['badSeed', source.seed] };
+  }
+  const result = call('web_guesses_puzzle', source.guesses);
+  return result.ok ? { ...result, source: { guesses: result.guesses } } : { error: ['badGuesses', result] };
+}
+
+function freshGame(loaded) {
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, entries: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false };
+}
+
+function save() {
+  localStorage.setItem(STORE.game, JSON.stringify(game));
+}
+
+function show(loaded, progress) {
+  puzzle = loaded;
+  game = progress;
+  if (location.hash !== game.link) history.replaceState(null, '', game.link);
+  save();
+  renderPlay();
+}
+
+function newPuzzle(message) {
+  notice = message ?? null;
+  const loaded = loadPuzzle({ seed: randomSeed() });
+  show(loaded, freshGame(loaded));
+}
+
+// The puzzle the address asks for; the saved game when it is that puzzle's.
+function openAddress() {
+  const saved = JSON.parse(localStorage.getItem(STORE.game) ?? 'null');
+  const hash = location.hash && location.hash !== '#' ? location.hash : saved?.link;
+  if (!hash) return newPuzzle();
+  if (game && hash === game.link) return undefined;
+  const source = readHash(hash);
+  if (source.error) return newPuzzle(source.error);
+  const loaded = loadPuzzle(source);
+  if (loaded.error) return newPuzzle(loaded.error);
+  notice = null;
+  const link = linkOf(loaded.source);
+  show(loaded, saved && saved.link === link ? saved : freshGame(loaded));
+  return undefined;
+}
+
+// Board cells: the player's marks, the hinted and revealed places, the cells of a conflict.
+function cellFlags() {
+  const hinted = new Set();
+  const revealed = new Set();
+  for (const entry of game.entries) {
+    if (entry.kind === 'hint') entry.result.places.forEach((p) => hinted.add(`${entry.result.guess},${p}`));
+    if (entry.kind === 'answer') entry.result.matches.forEach((places, g) => places.forEach((p) => revealed.add(`${g},${p}`)));
+  }
+  return { hinted, revealed };
+}
+
+function conflicts() {
+  if (puzzle.outcome !== 'unique') return [];
+  return call('web_conflicts', puzzle.guesses.join(','), game.marks).conflicts;
+}
+
+function renderBoard(found) {
+  const board = $('board');
+  board.replaceChildren();
+  const { hinted, revealed } = cellFlags();
+  const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
+  puzzle.guesses.forEach((guess, g) => {
+    const row = document.createElement('div');
+    row.className = 'row';
+    const name = document.createElement('span');
+    name.className = 'row-label';
+    name.textContent = String.fromCharCode(65 + g);
+    row.append(name);
+    [...guess].forEach((digit, p) => {
+      const index = g * CODE_LENGTH + p;
+      const mark = game.marks[index] === '.' ? '' : game.marks[index];
+      const cell = document.createElement('button');
+      cell.type = 'button';
+      cell.className = 'cell';
+      cell.textContent = digit;
+      cell.dataset.guess = g;
+      cell.dataset.position = p;
+      cell.dataset.mark = mark;
+      cell.setAttribute('aria-label', t().cell(g, p, digit, mark));
+      const key = `${g},${p}`;
+      cell.classList.toggle('hinted', hinted.has(key));
+      cell.classList.toggle('revealed', revealed.has(key));
+      cell.classList.toggle('conflict', inConflict.has(key));
+      cell.disabled = puzzle.outcome !== 'unique';
+      row.append(cell);
+    });
+    board.append(row);
+  });
+}
+
+function entryText(entry) {
+  const { kind, result } = entry;
+  if (!english()) return trimStory(result.text);
+  switch (kind) {
+    case 'wrong': return ENGLISH.wrong(result, puzzle.guesses);
+    case 'invalid': return ENGLISH.invalid(result);
+    case 'right': return ENGLISH.right(result.code, entry.tries, entry.hints);
+    case 'hint': return ENGLISH.hint(result, puzzle.guesses);
+    default: return ENGLISH.answer(result, puzzle.guesses);
+  }
+}
+
+function renderPlay() {
+  const statement = $('statement');
+  if (english()) {
+    statement.textContent = (puzzle.seed !== undefined ? `${ENGLISH.seedLine(puzzle.seed)}\n` : '') + ENGLISH.story(puzzle.guesses, 'random');
+  } else {
+    statement.textContent = (puzzle.seedLine ?? '') + trimStory(puzzle.story);
+  }
+  if (puzzle.outcome && puzzle.outcome !== 'unique') {
+    const reason = english() ? ENGLISH.explanation(puzzle, puzzle.guesses) : `${puzzle.text}${puzzle.explanation}`;
+    statement.textContent += `\n\n${t().notPlayable}\n${trimStory(reason)}`;
+  }
+  const found = conflicts();
+  renderBoard(found);
+  const list = $('conflicts');
+  list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: t().conflicts[c.kind](c) })));
+  $('log').replaceChildren(...game.entries.map((entry) => {
+    const item = document.createElement('li');
+    item.className = `entry ${entry.kind}`;
+    item.textContent = entryText(entry);
+    return item;
+  }));
+  const playable = puzzle.outcome === 'unique' && !game.finished;
+  for (const id of ['code', 'submit', 'give-up']) $(id).disabled = !playable;
+  $('hint').disabled = !playable || game.hints >= GUESS_COUNT;
+  $('clear-marks').disabled = puzzle.outcome !== 'unique';
+  const link = $('puzzle-link');
+  link.href = game.link;
+  link.textContent = new URL(game.link, location.href).href;
+  renderNotice();
+}
+
+function renderNotice() {
+  const box = $('notice');
+  box.hidden = !notice;
+  if (notice) box.textContent = t()[notice[0]](notice[1]);
+}
+
+function addEntry(entry) {
+  game.entries.push(entry);
+  save();
+  renderPlay();
+  $('log').lastElementChild?.scrollIntoView({ block: 'nearest' });
+}
+
+function submitCode(event) {
+  event.preventDefault();
+  const field = $('code');
+  const result = call('web_judge', puzzle.guesses.join(','), field.value, game.tries, game.hints);
+  if (!result.ok) return;
+  if (result.kind === 'quit') {
+    giveUp();
+  } else if (result.kind === 'invalid') {
+    addEntry({ kind: 'invalid', result });
+  } else {
+    game.tries += 1;
+    if (result.kind === 'right') game.finished = true;
+    addEntry({ kind: result.kind, result, tries: game.tries, hints: game.hints });
+  }
+  field.value = '';
+  if (!field.disabled) field.focus();
+}
+
+// The next hint: the right places of the next guess.
+function hint() {
+  const result = call('web_hint', puzzle.guesses.join(','), game.hints);
+  if (!result.ok) return;
+  game.hints += 1;
+  addEntry({ kind: 'hint', result });
+}
+
+function giveUp() {
+  const result = call('web_give_up', puzzle.guesses.join(','));
+  if (!result.ok) return;
+  game.finished = true;
+  addEntry({ kind: 'answer', result });
+}
+
+function cycleMark(cell, wanted) {
+  const index = Number(cell.dataset.guess) * CODE_LENGTH + Number(cell.dataset.position);
+  const next = { '.': 'r', r: 'w', w: '.' };
+  const mark = wanted ?? next[game.marks[index]];
+  game.marks = game.marks.slice(0, index) + mark + game.marks.slice(index + 1);
+  save();
+  renderPlay();
+  document.querySelector(`.cell[data-guess="${cell.dataset.guess}"][data-position="${cell.dataset.position}"]`)?.focus();
+}
+
+function boardKeys(event) {
+  const cell = event.target.closest('.cell');
+  if (!cell) return;
+  const marks = { r: 'r', w: 'w', Delete: '.', Backspace: '.' };
+  if (marks[event.key]) {
+    event.preventDefault();
+    cycleMark(cell, marks[event.key]);
+    return;
+  }
+  const moves = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
+  const move = moves[event.key];
+  if (!move) return;
+  event.preventDefault();
+  const g = (Number(cell.dataset.guess) + move[0] + GUESS_COUNT) % GUESS_COUNT;
+  const p = (Number(cell.dataset.position) + move[1] + CODE_LENGTH) % CODE_LENGTH;
+  document.querySelector(`.cell[data-guess="${g}"][data-position="${p}"]`)?.focus();
+}
+
+function renderSolve() {
+  const output = $('solve-output');
+  const lineBox = $('solve-link-line');
+  lineBox.hidden = true;
+  if (!solveResult) {
+    output.textContent = '';
+    return;
+  }
+  const result = solveResult;
+  if (!result.ok) {
+    output.textContent = result.error === 'guess' ? t().guessError(result) : t().noGuesses;
+    return;
+  }
+  output.textContent = english() ? ENGLISH.explanation(result, result.guesses) : `${result.text}${result.explanation}`;
+  if (result.outcome === 'unique' && result.guesses.length === GUESS_COUNT) {
+    const link = linkOf({ guesses: result.guesses });
+    $('solve-link').href = link;
+    $('solve-link').textContent = new URL(link, location.href).href;
+    lineBox.hidden = false;
+  }
+}
+
+function renderMake() {
+  const output = $('make-output');
+  $('make-link-line').hidden = true;
+  if (!makeResult) {
+    output.textContent = '';
+    return;
+  }
+  const result = makeResult;
+  if (!result.ok) {
+    output.textContent = english() ? (result.reason ? ENGLISH.invalid(result) : 'No puzzle could be made for this code.') : result.text.trim();
+    return;
+  }
+  output.textContent = english() ? `${ENGLISH.story(result.guesses, 'code')}\n\nAnswer: ${result.code}` : trimStory(result.story);
+  const link = linkOf({ guesses: result.guesses });
+  $('make-link').href = link;
+  $('make-link').textContent = new URL(link, location.href).href;
+  $('make-link-line').hidden = false;
+}
+
+function renderChrome() {
+  document.documentElement.lang = language;
+  document.title = t().title;
+  for (const node of document.querySelectorAll('[data-text]')) node.textContent = t()[node.dataset.text];
+  for (const node of document.querySelectorAll('[data-label]')) node.setAttribute('aria-label', t()[node.dataset.label]);
+  const switcher = $('language');
+  switcher.textContent = t().languageSwitch;
+  switcher.lang = english() ? 'zh-Hant' : 'en';
+  switcher.setAttribute('aria-label', t().languageName);
+  for (const button of document.querySelectorAll('[data-mode]')) {
+    button.setAttribute('aria-pressed', String(button.dataset.mode === mode));
+    $(button.dataset.mode).hidden = button.dataset.mode !== mode;
+  }
+}
+
+function renderAll() {
+  renderChrome();
+  renderPlay();
+  renderSolve();
+  renderMake();
+}
+
+$('code-form').addEventListener('submit', submitCode);
+$('hint').addEventListener('click', hint);
+$('give-up').addEventListener('click', giveUp);
+$('new-puzzle').addEventListener('click', () => newPuzzle());
+$('clear-marks').addEventListener('click', () => {
+  game.marks = '.'.repeat(GUESS_COUNT * CODE_LENGTH);
+  save();
+  renderPlay();
+});
+$('board').addEventListener('click', (event) => {
+  const cell = event.target.closest('.cell');
+  if (cell) cycleMark(cell);
+});
+$('board').addEventListener('keydown', boardKeys);
+$('solve-form').addEventListener('submit', (event) => {
+  event.preventDefault();
+  solveResult = call('web_solve', $('solve-guesses').value);
+  renderSolve();
+});
+$('make-form').addEventListener('submit', (event) => {
+  event.preventDefault();
+  makeResult = call('web_make', $('make-code').value, randomSeed());
+  renderMake();
+});
+$('language').addEventListener('click', () => {
+  language = english() ? 'zh-Hant' : 'en';
+  localStorage.setItem(STORE.language, language);
+  renderAll();
+});
+for (const button of document.querySelectorAll('[data-mode]')) {
+  button.addEventListener('click', () => {
+    mode = button.dataset.mode;
+    localStorage.setItem(STORE.mode, mode);
+    renderChrome();
+  });
+}
+// A link followed inside the page (a made puzzle's, a solved one's) opens its puzzle to play.
+window.addEventListener('hashchange', () => {
+  mode = 'play';
+  localStorage.setItem(STORE.mode, mode);
+  openAddress();
+  renderChrome();
+});
+
+openAddress();
+$('loading').hidden = true;
+renderAll();
+document.body.dataset.ready = 'true';

@@ -1,0 +1,293 @@
+// The web page in headless Chromium, against the native program's own output.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { ARTIFACTS, NATIVE, goto, launch, openPage, serve } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+function native(args, input = '') {
+  const run = spawnSync(NATIVE, args, { input, encoding: 'utf8' });
+  assert.equal(run.error, undefined, `${NATIVE} could not run: build it first (make)`);
+  return run.stdout;
+}
+
+// Lines with text, without the blank ones between paragraphs.
+const lines = (text) => text.split('\n').map((line) => line.trimEnd()).filter((line) => line !== '');
+
+// A page that must end the test without a console error or a request to another origin.
+async function withPage(run, options) {
+  const { context, page, problems } = await openPage(browser, server.origin, options);
+  try {
+    await run(page);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+}
+
+const boardGuesses = (page) => page.$$eval('#board .row', (rows) =>
+  rows.map((row) => [...row.querySelectorAll('.cell')].map((cell) => cell.textContent).join('')));
+const logText = (page) => page.$eval('#log', (log) => log.innerText);
+
+async function typeCode(page, text) {
+  await page.fill('#code', text);
+  await page.press('#code', 'Enter');
+}
+
+// seed 42's puzzle: code 5208146.
+const SEED = '42';
+const CODE = '5208146';
+
+test('a seed link shows the statement and guesses of random --seed', async () => {
+  for (const seed of ['0', '42', '18446744073709551615']) {
+    const expected = native(['random', '--seed', seed]);
+    await withPage(async (page) => {
+      await goto(page, `${server.origin}/#seed=${seed}`);
+      const statement = await page.textContent('#statement');
+      assert.deepEqual(lines(statement), lines(expected.slice(0, expected.indexOf('\n答案:'))));
+      const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
+      assert.deepEqual(await boardGuesses(page), guesses);
+      assert.equal(await page.getAttribute('#puzzle-link', 'href'), `#seed=${seed}`);
+    });
+  }
+});
+
+test('wrong codes, a hint and the right code answer as play does, counts included', async () => {
+  const entries = ['0123456', '1234', '  5208147 ', 'h', `\u3000${CODE} `];
+  const expected = native(['play', '--seed', SEED], `${entries.join('\n')}\n`);
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    for (const entry of entries) {
+      if (entry === 'h') await page.click('#hint');
+      else await typeCode(page, entry);
+    }
+    const shown = lines(await logText(page));
+    const spoken = lines(expected).filter((line) => !line.startsWith('請輸入密碼'));
+    // Everything the page logged is what play wrote after the statement, in the same order.
+    assert.deepEqual(shown, spoken.slice(spoken.length - shown.length));
+    assert.match(shown.at(-1), /^恭喜！5208146 正是保險箱的密碼。您猜了 3 次，用了 1 個提示。$/);
+    assert.equal(await page.isDisabled('#code'), true);
+    assert.equal(await page.locator('.cell.hinted').count(), 2);
+  });
+});
+
+test('giving up shows the answer and every guess\'s right places as play does', async () => {
+  const expected = native(['play', '--seed', SEED], 'q\n');
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    await page.click('#give-up');
+    const shown = lines(await logText(page));
+    assert.deepEqual(shown, lines(expected.slice(expected.indexOf('\n答案:'))));
+    assert.equal(await page.locator('.cell.revealed').count(), 8);
+    assert.equal(await page.isDisabled('#hint'), true);
+  });
+});
+
+test('notes that break a rule are shown at once with their cells', async () => {
+  // seed 42: A 9405128, B 3248960, C 5819076, D 8906241.
+  const cases = [
+    { marks: [[0, 0], [0, 2], [0, 4]], kind: /A 標了 3 個「對」/, cells: 3 },
+    { marks: [[1, 2], [1, 3]], kind: /B 第 3、4 位都標了「對」/, cells: 2 },
+    { marks: [[0, 0], [1, 0]], kind: /A 與 B 在第 1 位的數字不同/, cells: 2 },
+    { marks: [[0, 6], [3, 0]], kind: /同一個數字在 A 第 7 位與 D 第 1 位/, cells: 2 },
+  ];
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    for (const { marks, kind, cells } of cases) {
+      await page.click('#clear-marks');
+      assert.equal(await page.textContent('#conflicts'), '');
+      for (const [guess, position] of marks) {
+        await page.click(`.cell[data-guess="${guess}"][data-position="${position}"]`);
+      }
+      assert.match(await page.textContent('#conflicts'), kind);
+      assert.equal(await page.locator('.cell.conflict').count(), cells);
+    }
+    // Marks that fit the rules: two right places of A apart, a wrong one.
+    await page.click('#clear-marks');
+    await page.click('.cell[data-guess="0"][data-position="1"]');
+    await page.click('.cell[data-guess="0"][data-position="5"]');
+    await page.focus('.cell[data-guess="0"][data-position="3"]');
+    await page.keyboard.press('w');
+    assert.equal(await page.textContent('#conflicts'), '');
+    assert.equal(await page.getAttribute('.cell[data-guess="0"][data-position="3"]', 'data-mark'), 'w');
+  });
+});
+
+test('a reload keeps the game: its puzzle, entries, hints and marks', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=7`);
+    await typeCode(page, '0123456');
+    await page.click('#hint');
+    await page.click('.cell[data-guess="2"][data-position="4"]');
+    const before = { log: await logText(page), board: await page.innerHTML('#board') };
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await logText(page), before.log);
+    assert.equal(await page.innerHTML('#board'), before.board);
+    // Without the link, the saved game comes back too.
+    await goto(page, `${server.origin}/`);
+    assert.equal(await page.getAttribute('#puzzle-link', 'href'), '#seed=7');
+    assert.equal(await logText(page), before.log);
+  });
+});
+
+test('solve mode says what solve --explain says', async () => {
+  const cases = [
+    ['8925407 0491236 9463852 2193580'],
+    ['9017264, 8964721, 7210645, 1340687, 3176529'],
+    ['0123456'],
+  ];
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/`);
+    await page.click('#mode-solve');
+    for (const [typed] of cases) {
+      const expected = native(['solve', ...typed.split(/[ ,]+/), '--explain']);
+      await page.fill('#solve-guesses', typed);
+      await page.click('#solve-submit');
+      assert.deepEqual(lines(await page.textContent('#solve-output')), lines(expected));
+    }
+    await page.fill('#solve-guesses', '8925407 0491236 9463852 219358');
+    await page.click('#solve-submit');
+    assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219358」：輸入不合法，必須為 7 個數字/);
+  });
+});
+
+test('make mode gives a link without the code that opens the puzzle to play', async () => {
+  const code = '3917046';
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/`);
+    await page.click('#mode-make');
+    await page.fill('#make-code', ` ${code} `);
+    await page.press('#make-code', 'Enter');
+    assert.match(await page.textContent('#make-output'), new RegExp(`答案: ${code}`));
+    const link = await page.getAttribute('#make-link', 'href');
+    assert.match(link, /^#guesses=\d{7},\d{7},\d{7},\d{7}$/);
+    assert.doesNotMatch(link, new RegExp(code));
+    const guesses = link.slice('#guesses='.length).split(',');
+    assert.match(native(['solve', ...guesses]), new RegExp(`唯一可能的密碼是: ${code}`));
+    await goto(page, `${server.origin}/${link}`);
+    assert.equal(await page.isHidden('#play'), false);
+    assert.deepEqual(await boardGuesses(page), guesses);
+    await typeCode(page, code);
+    assert.match(await logText(page), /恭喜！/);
+    // A code with a repeated digit is refused in the program's words.
+    await page.click('#mode-make');
+    await page.fill('#make-code', '1123456');
+    await page.click('#make-submit');
+    assert.equal(await page.textContent('#make-output'), '密碼格式不正確！每個數字必須不同。');
+  });
+});
+
+test('malformed links say what is wrong and give a fresh puzzle', async () => {
+  const cases = [
+    ['#seed=18446744073709551616', /種子「18446744073709551616」不正確/],
+    ['#seed=12ab', /種子「12ab」不正確/],
+    ['#seed=-1', /種子「-1」不正確/],
+    ['#seed=', /種子「」不正確/],
+    ['#guesses=8925407,0491236,9463852', /必須剛好 4 個，這裡有 3 個/],
+    ['#guesses=8925407,0491236,9463852,2193588', /第 4 個猜測「2193588」不正確：輸入不合法，不能有重複的數字/],
+    ['#guesses=8925407,0491236,946385x,2193580', /第 3 個猜測「946385x」不正確/],
+    ['#colour=blue', /看不懂這個連結/],
+  ];
+  await withPage(async (page) => {
+    for (const [hash, message] of cases) {
+      await goto(page, `${server.origin}/${hash}`);
+      assert.match(await page.textContent('#notice'), message, hash);
+      assert.equal((await boardGuesses(page)).length, 4);
+      assert.match(await page.getAttribute('#puzzle-link', 'href'), /^#seed=\d+$/);
+      assert.equal(await page.isDisabled('#code'), false);
+      await page.evaluate(() => localStorage.clear());
+    }
+  });
+});
+
+test('a link whose guesses fit several codes or none says so and is not played', async () => {
+  const cases = [
+    ['9405128,3248960,5819076,9405128', '這些猜測無法得出唯一解！'],
+    ['1234567,2345678,3456789,4567890', '找不到符合條件的密碼！'],
+  ];
+  await withPage(async (page) => {
+    for (const [guesses, outcome] of cases) {
+      const expected = lines(native(['solve', ...guesses.split(','), '--explain']));
+      await goto(page, `${server.origin}/#guesses=${guesses}`);
+      const statement = lines(await page.textContent('#statement'));
+      assert.ok(statement.includes(outcome), statement.join('\n'));
+      assert.deepEqual(statement.slice(statement.length - expected.length), expected);
+      assert.equal(await page.isDisabled('#code'), true);
+      await page.evaluate(() => localStorage.clear());
+    }
+  });
+});
+
+test('the English switch changes the page and is remembered', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    await page.click('#language');
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    assert.equal(await page.textContent('#hint'), 'Hint');
+    assert.match(await page.textContent('#statement'), /A guesses 9405128, B guesses 3248960/);
+    await typeCode(page, '0123456');
+    assert.match(await logText(page), /Code 0123456 is not right:/);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    assert.equal(await page.textContent('label[for="code"]'), 'Code');
+    await page.click('#language');
+    assert.equal(await page.textContent('#hint'), '提示');
+    assert.match(await logText(page), /密碼 0123456 不正確：/);
+  });
+});
+
+test('every control has an accessible name and the keyboard reaches it', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    const unnamed = await page.$$eval('button, input, select, textarea, a[href]', (nodes) =>
+      nodes.filter((node) => !node.hidden && node.offsetParent !== null).filter((node) => {
+        const labelled = node.id && document.querySelector(`label[for="${node.id}"]`);
+        return !(node.getAttribute('aria-label') || labelled || node.textContent.trim());
+      }).map((node) => node.outerHTML));
+    assert.deepEqual(unnamed, []);
+    // The code field by Tab alone, then Enter submits.
+    let reached = false;
+    for (let step = 0; step < 60 && !reached; step += 1) {
+      await page.keyboard.press('Tab');
+      reached = await page.evaluate(() => document.activeElement?.id === 'code');
+    }
+    assert.ok(reached);
+    await page.keyboard.type('0123456');
+    await page.keyboard.press('Enter');
+    assert.match(await logText(page), /密碼 0123456 不正確/);
+  });
+});
+
+test('phone and desktop show every mode without sideways scrolling', async () => {
+  mkdirSync(ARTIFACTS, { recursive: true });
+  const sizes = [['phone', { width: 390, height: 844 }], ['desktop', { width: 1280, height: 900 }]];
+  for (const [name, viewport] of sizes) {
+    await withPage(async (page) => {
+      await goto(page, `${server.origin}/#seed=${SEED}`);
+      await typeCode(page, '0123456');
+      await page.click('#hint');
+      await page.click('.cell[data-guess="0"][data-position="0"]');
+      await page.click('.cell[data-guess="1"][data-position="0"]');
+      for (const mode of ['solve', 'make', 'play']) {
+        await page.click(`#mode-${mode}`);
+        const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+        assert.ok(widths[0] <= widths[1], `${name} ${mode}: ${widths}`);
+      }
+      await page.screenshot({ path: path.join(ARTIFACTS, `${name}.png`), fullPage: true });
+    }, { viewport, deviceScaleFactor: name === 'phone' ? 2 : 1, isMobile: name === 'phone', hasTouch: name === 'phone' });
+  }
+});

@@ -1,0 +1,64 @@
+// What the browser tests share: the built site served on a free port, and Debian's Chromium
+// started headless through playwright-core, with nothing reaching past the machine.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const SITE = process.env.SAFE_PUZZLE_SITE ?? path.join(root, 'build-web/site');
+export const NATIVE = process.env.SAFE_PUZZLE_BIN ?? path.join(root, 'build/safe-puzzle');
+export const ARTIFACTS = process.env.SAFE_PUZZLE_ARTIFACTS ?? path.join(root, 'build-web/artifacts');
+
+export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+// python3's static server on a port the system picks; resolves once it says where it listens.
+export async function serve(folder = SITE) {
+  const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, '0'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
+  let seen = '';
+  const port = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = /port (\d+)/.exec(seen);
+      if (match) resolve(Number(match[1]));
+    });
+    server.on('exit', (code) => reject(new Error(`the server ended with ${code}: ${seen}`)));
+  });
+  return {
+    origin: `http://127.0.0.1:${port}`,
+    async close() {
+      server.kill();
+      await once(server, 'exit');
+    },
+  };
+}
+
+// Playwright gives each launch a new empty profile (--user-data-dir) of its own.
+export function launch() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+}
+
+// A page that records every console error, page error and request to another origin.
+export async function openPage(browser, origin, options = {}) {
+  const context = await browser.newContext(options);
+  context.setDefaultTimeout(5000);
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.origin !== origin && url.protocol !== 'data:') problems.push(`request to ${request.url()}`);
+  });
+  return { context, page, problems };
+}
+
+export async function goto(page, url) {
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+}
