@@ -121,12 +121,12 @@ TEST(CommandLine, ExplainIsSolvesAndPlayTakesASeedAlone) {
 }
 
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
-  EXPECT_EQ(std::get<HelpRequest>(parse({"-h"})).topic, HelpTopic::Program);
-  EXPECT_EQ(std::get<HelpRequest>(parse({"--bogus", "--help"})).topic, HelpTopic::Program);
-  EXPECT_EQ(std::get<HelpRequest>(parse({"solve", "123", "--help"})).topic, HelpTopic::Solve);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"-h"})).topic, PROGRAM_HELP);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"--bogus", "--help"})).topic, PROGRAM_HELP);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"solve", "123", "--help"})).topic, Subcommand::Solve);
   EXPECT_EQ(std::get<HelpRequest>(parse({"for-code", "-h", "--count", "0"})).topic,
-            HelpTopic::ForCode);
-  EXPECT_EQ(std::get<HelpRequest>(parse({"play", "--seed", "x", "-h"})).topic, HelpTopic::Play);
+            Subcommand::ForCode);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"play", "--seed", "x", "-h"})).topic, Subcommand::Play);
   EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse({"--version"})));
 }
 
@@ -165,6 +165,72 @@ TEST(CommandLine, MalformedValuesAreUsageErrors) {
   for (const Case& c : cases) {
     EXPECT_EQ(usage_complaint(parse(c.arguments)), c.complaint) << c.arguments.back();
   }
+}
+
+// Written with "=", a flag is given a value and an option an empty one: neither is taken as
+// meant, whatever the value (CLI11 alone would read "--json=true" as "--json" and "--count= 2"
+// as "--count 2").
+TEST(CommandLine, AFlagTakesNoValueAndAnOptionNoEmptyOne) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string report;
+  };
+  const std::string solve_help = "請執行「safe-puzzle solve --help」查看用法。\n";
+  const std::string random_help = "請執行「safe-puzzle random --help」查看用法。\n";
+  const Case cases[] = {
+      {{"solve", "--json=true", "0123456"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "--json=1", "0123456"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "0123456", "--json=false"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "--json=", "0123456"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "--all=true", "0123456"}, "safe-puzzle: 選項 --all 不接受值\n" + solve_help},
+      {{"solve", "--all=", "0123456"}, "safe-puzzle: 選項 --all 不接受值\n" + solve_help},
+      {{"solve", "--explain=true", "0123456"},
+       "safe-puzzle: 選項 --explain 不接受值\n" + solve_help},
+      {{"solve", "--help=true"}, "safe-puzzle: 選項 --help 不接受值\n" + solve_help},
+      {{"--help=true"},
+       "safe-puzzle: 選項 --help 不接受值\n請執行「safe-puzzle --help」查看用法。\n"},
+      {{"--version=true"},
+       "safe-puzzle: 選項 --version 不接受值\n請執行「safe-puzzle --help」查看用法。\n"},
+      {{"random", "--json=true"}, "safe-puzzle: 選項 --json 不接受值\n" + random_help},
+      {{"random", "--count=", "2"}, "safe-puzzle: 選項 --count 需要一個值\n" + random_help},
+      {{"random", "--seed=", "7"}, "safe-puzzle: 選項 --seed 需要一個值\n" + random_help},
+      {{"random", "--jobs="}, "safe-puzzle: 選項 --jobs 需要一個值\n" + random_help},
+      {{"for-code", "0123456", "--seed=", "7"},
+       "safe-puzzle: 選項 --seed 需要一個值\n請執行「safe-puzzle for-code --help」查看用法。\n"},
+      {{"play", "--seed="},
+       "safe-puzzle: 選項 --seed 需要一個值\n請執行「safe-puzzle play --help」查看用法。\n"},
+      // The end of options is not a value.
+      {{"random", "--seed", "--"}, "safe-puzzle: 選項 --seed 需要一個值\n" + random_help},
+  };
+  for (const Case& c : cases) {
+    const Command command = parse(c.arguments);
+    const auto* error = std::get_if<UsageError>(&command);
+    ASSERT_NE(error, nullptr) << c.arguments[1];
+    EXPECT_EQ(error->report, c.report) << c.arguments[1];
+  }
+  // After "--" they are values like any other.
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "--json=true"})),
+            "safe-puzzle: 第 2 個猜測「--json=true」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(std::get<RandomRequest>(parse({"random", "--count=2", "--seed=7"})).batch.count, 2U);
+}
+
+// "--" ends the options wherever it stands, after values too; a second one is a value.
+TEST(CommandLine, WhatFollowsTheMarkIsValues) {
+  const auto solve = std::get<SolveRequest>(parse({"solve", "0123456", "--", "1234567"}));
+  EXPECT_EQ(solve.guesses, (std::vector<Guess>{code_of("0123456"), code_of("1234567")}));
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "--", "1234567"})),
+            "safe-puzzle: 第 2 個猜測「--」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "1234567", "--json"})),
+            "safe-puzzle: 第 3 個猜測「--json」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "--help"})),
+            "safe-puzzle: 第 2 個猜測「--help」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(std::get<ForCodeRequest>(parse({"for-code", "--seed", "3", "--", "0123456"})).code,
+            code_of("0123456"));
+  EXPECT_EQ(usage_complaint(parse({"random", "--seed", "3", "--", "5"})),
+            "safe-puzzle: 多餘的參數「5」");
+  EXPECT_EQ(usage_complaint(parse({"--", "solve", "0123456"})),
+            "safe-puzzle: 不認識的子命令「solve」");
+  EXPECT_EQ(usage_complaint(parse({"--"})), "safe-puzzle: 缺少子命令");
 }
 
 TEST(OrderedBatch, HandsItemsOnInOrderWithABoundedNumberAhead) {

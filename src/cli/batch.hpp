@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-namespace safe_puzzle {
+#include "cli/jobs.hpp"
 
-inline constexpr unsigned MAX_JOBS = 256;
+namespace safe_puzzle {
 
 // How many items may be made ahead of the one being handed on, per thread: enough that one slow
 // item does not leave the other threads idle, few enough that memory stays flat.

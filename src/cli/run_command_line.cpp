@@ -5,6 +5,7 @@
 
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/jobs.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/solve_command.hpp"
 #include "console/failure.hpp"
