@@ -279,17 +279,45 @@ TEST(OrderedBatch, AFailedHandOnStopsTheWorkersPromptly) {
   EXPECT_LE(made, 6 + std::uint64_t{JOBS} * ITEMS_AHEAD_PER_JOB);
 }
 
-TEST(OrderedBatch, AFailureToMakeAnItemComesOut) {
+// Item 17 fails while item 0 is still being made: items 0 to 16 are handed on, in order, first.
+TEST(OrderedBatch, AFailureToMakeAnItemComesOutAfterEveryItemBeforeIt) {
+  constexpr std::uint64_t FAILING = 17;
   const auto make = [](std::uint64_t index) -> std::string {
-    if (index == 17) {
+    if (index == FAILING) {
       throw std::runtime_error("no memory left");
     }
-    return {};
+    if (index == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::to_string(index);
   };
-  std::uint64_t emitted = 0;
-  EXPECT_THROW(run_ordered_batch(100, 2, make, [&](std::uint64_t, std::string&) { ++emitted; }),
-               std::runtime_error);
-  EXPECT_LE(emitted, 17U);
+  std::vector<std::string> emitted;
+  EXPECT_THROW(
+      run_ordered_batch(100, 4, make,
+                        [&](std::uint64_t, std::string& text) { emitted.push_back(text); }),
+      std::runtime_error);
+  ASSERT_EQ(emitted.size(), FAILING);
+  for (std::uint64_t index = 0; index < FAILING; ++index) {
+    EXPECT_EQ(emitted[index], std::to_string(index));
+  }
+}
+
+// Out of memory while the third worker starts: the two running are stopped and joined, and the
+// failure comes out as any other would (a thread left unjoined would abort the program).
+TEST(OrderedBatch, AFailureToStartAWorkerComesOutWithTheOthersJoined) {
+  int starts = 0;
+  const ThreadStarter start = [&](std::function<void()> work) {
+    if (++starts == 3) {
+      throw std::bad_alloc();
+    }
+    return start_thread(std::move(work));
+  };
+  const auto make = [](std::uint64_t index) { return std::to_string(index); };
+  std::atomic<std::uint64_t> emitted = 0;
+  EXPECT_THROW(run_ordered_batch(
+                   1'000'000, 4, make, [&](std::uint64_t, std::string&) { ++emitted; }, start),
+               std::bad_alloc);
+  EXPECT_EQ(emitted, 0U);
 }
 
 struct Streams {
