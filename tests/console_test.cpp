@@ -9,6 +9,7 @@
 #include "console/line_buffer.hpp"
 #include "console/utf16.hpp"
 #include "console/utf8.hpp"
+#include "input_line_probe.hpp"
 #include "puzzle/digits.hpp"
 
 namespace safe_puzzle {
@@ -278,7 +279,7 @@ TEST(InputLine, AgreesWithTheWholeLineRulesWhereverTheBytesAreCut) {
       ASSERT_EQ(line.is_valid_utf8(), valid) << ::testing::PrintToString(text) << " cut at " << cut;
       if (valid) {
         EXPECT_EQ(line.trimmed_text(), trim_white_space(text)) << ::testing::PrintToString(text);
-        EXPECT_EQ(line.trimmed_size(), trim_white_space(text).size());
+        EXPECT_EQ(InputLineProbe::trimmed_size(line), trim_white_space(text).size());
       }
     }
   }
@@ -306,7 +307,7 @@ TEST(InputLine, ALongLineGivesTheAnswersOfTheWholeLine) {
     for (const std::size_t cut : {std::size_t{0}, kept, text.size() / 2}) {
       const InputLine line = take_in_pieces(text, cut);
       ASSERT_TRUE(line.is_valid_utf8());
-      EXPECT_EQ(line.trimmed_size(), whole.size());
+      EXPECT_EQ(InputLineProbe::trimmed_size(line), whole.size());
       EXPECT_EQ(decisions(line.trimmed_text()), decisions(whole)) << whole.substr(0, 20);
       EXPECT_LE(line.trimmed_text().size(), kept);
       if (whole.size() <= kept) {

@@ -4,11 +4,12 @@
 #include <regex>
 #include <stdexcept>
 
-#include "console/failure.hpp"
 #include "console/input.hpp"
-#include "console/memory_console.hpp"
+#include "console/session.hpp"
 #include "main/menu.hpp"
+#include "memory_console.hpp"
 #include "screens/screens.hpp"
+#include "seeded_engine_source.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -69,7 +70,7 @@ TEST(Session, InvalidUtf8IsAReadFailure) {
 // with its report, after what was written before.
 TEST(Session, NoRandomSeedEndsTheSessionWhenAPuzzleNeedsIt) {
   Session session("x\n\n2\n");
-  session.engine = []() -> RandomEngine& { fail_seed("no entropy"); };
+  session.engine = []() -> RandomEngine& { fail_session("取得隨機種子失敗", "no entropy"); };
   EXPECT_EQ(run_program(session.console, session.engine), FAILURE_STATUS);
   EXPECT_EQ(session.streams->errors, "取得隨機種子失敗: no entropy\n");
   EXPECT_EQ(session.streams->output,

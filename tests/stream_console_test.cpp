@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/memory_console.hpp"
 #include "console/stream_console.hpp"
 #include "main/menu.hpp"
+#include "memory_console.hpp"
+#include "seeded_engine_source.hpp"
 
 namespace safe_puzzle {
 namespace {
