@@ -48,9 +48,7 @@ class InputLine {
   bool taken_ = false;
   std::array<char, 4> character_{};  // the bytes of the character being decoded
   std::size_t character_size_ = 0;
-  bool text_started_ = false;       // a character that is not white space has come
-  std::uint64_t text_size_ = 0;     // bytes from that character on
-  std::uint64_t trimmed_size_ = 0;  // bytes from it through the last one that is not white space
+  WhiteSpaceTrim trim_;
   std::array<char, KEPT_SIZE> kept_{};  // the first whole characters from it on
   std::size_t kept_size_ = 0;
   bool kept_full_ = false;  // a character did not fit: nothing more is kept

@@ -3,7 +3,7 @@
 namespace safe_puzzle {
 
 std::uint64_t InputLineProbe::trimmed_size(const InputLine& line) noexcept {
-  return line.trimmed_size_;
+  return line.trim_.trimmed_size();
 }
 
 }  // namespace safe_puzzle
