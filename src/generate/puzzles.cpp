@@ -35,17 +35,17 @@ std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engin
     // and counts as a draw, then guesses are drawn one by one.
     std::array<Guess, GUESS_COUNT> first_draws;
     generate_guesses(code, engine, first_draws);
-    int drawn = 0;
+    int kept = 0;  // different guesses so far
     int draws = 0;
-    while (drawn < GUESS_COUNT && draws < MAX_GUESS_DRAWS) {
+    while (kept < GUESS_COUNT && draws < MAX_GUESS_DRAWS) {
       const Guess guess = draws < GUESS_COUNT ? first_draws[draws] : generate_guess(code, engine);
       ++draws;
-      const auto kept = puzzle.guesses.begin() + drawn;
-      if (std::find(puzzle.guesses.begin(), kept, guess) == kept) {
-        puzzle.guesses[drawn++] = guess;
+      const auto kept_end = puzzle.guesses.begin() + kept;
+      if (std::find(puzzle.guesses.begin(), kept_end, guess) == kept_end) {
+        puzzle.guesses[kept++] = guess;
       }
     }
-    if (drawn == GUESS_COUNT && has_no_other_answer(code, puzzle.guesses)) {
+    if (kept == GUESS_COUNT && has_no_other_answer(code, puzzle.guesses)) {
       return puzzle;
     }
   }
