@@ -112,6 +112,19 @@ TEST(StreamConsole, OutputIsLineBuffered) {
   EXPECT_EQ(fake.events.back(), large);
 }
 
+// When the ended lines fail to go out, the unended rest goes with them: written later, it would
+// follow a hole in the output.
+TEST(StreamConsole, OutputAfterAFailedWriteIsDropped) {
+  FakeStreams fake({});
+  fake.writes_before_failure = 0;
+  Console console = stream_console(fake.byte_streams());
+  std::string error;
+  EXPECT_FALSE(console.write("abc\nde", error));
+  EXPECT_EQ(error, "No space left on device");
+  EXPECT_TRUE(console.flush(error));
+  EXPECT_TRUE(fake.events.empty());
+}
+
 TEST(StreamConsole, EndOfInputWritesEverythingBeforeIt) {
   FakeStreams fake({"1\n0123456\n"});
   Console console = stream_console(fake.byte_streams());
