@@ -389,8 +389,7 @@ std::vector<std::vector<std::size_t>> json_number_lists(const std::string& text)
 
 // solve --explain --json against the oracle: the places of the answer, numbered from 1; a
 // group of guesses, numbered from 1, with no common code while every smaller one has one; the
-// count of every fitting code. One pass over all codes per set: for each code, the guesses it
-// fits as a bit set.
+// count of every fitting code.
 TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
   RandomEngine engine = seeded_engine(2718);
   std::vector<std::vector<Guess>> sets;
@@ -410,24 +409,8 @@ TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
     for (const Guess& guess : guesses) {
       arguments.push_back(digits_to_string(guess));
     }
-    const std::size_t everyone = (std::size_t{1} << guesses.size()) - 1;
-    std::vector<bool> has_common_code(everyone + 1, false);
-    std::size_t count = 0;
-    for (const Code& code : testing::all_codes()) {
-      std::size_t fits = 0;
-      for (std::size_t index = 0; index < guesses.size(); ++index) {
-        fits |= guess_fits_code(code, guesses[index]) ? std::size_t{1} << index : 0;
-      }
-      has_common_code[fits] = true;
-      count += fits == everyone ? 1 : 0;
-    }
-    for (std::size_t group = everyone; group > 0; --group) {  // supersets come first
-      for (std::size_t bit = 1; bit <= everyone; bit <<= 1U) {
-        if ((group & bit) != 0 && has_common_code[group]) {
-          has_common_code[group & ~bit] = true;
-        }
-      }
-    }
+    const testing::CommonCodes common(guesses);
+    const std::size_t count = testing::brute_force_all(guesses).size();
     Streams streams;
     run_command_line(streams.console, arguments);
     const std::string& output = streams.streams->output;
@@ -452,15 +435,15 @@ TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
       outcomes[1] += 1;
       ASSERT_EQ(explanation.substr(0, 11), "\"conflict\":") << output;
       ASSERT_EQ(lists.size(), 1U) << output;
-      std::size_t group = 0;
+      std::vector<std::size_t> group;
       for (const std::size_t number : lists[0]) {
         ASSERT_GE(number, 1U);
-        group |= std::size_t{1} << (number - 1);
+        group.push_back(number - 1);
       }
-      EXPECT_FALSE(has_common_code[group]) << output;
-      for (std::size_t smaller = 0; smaller < everyone; ++smaller) {
-        if (std::popcount(smaller) < std::popcount(group)) {
-          EXPECT_TRUE(has_common_code[smaller]) << output << smaller;
+      EXPECT_FALSE(common.have_common_code(group)) << output;
+      for (std::size_t smaller = 0; smaller < common.covered.size(); ++smaller) {
+        if (static_cast<std::size_t>(std::popcount(smaller)) < group.size()) {
+          EXPECT_TRUE(common.covered[smaller]) << output << smaller;
         }
       }
     } else {
