@@ -14,9 +14,9 @@
 #include "cli/exit_status.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/run_command_line.hpp"
-#include "console/memory_console.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
+#include "memory_console.hpp"
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
@@ -121,12 +121,12 @@ TEST(CommandLine, ExplainIsSolvesAndPlayTakesASeedAlone) {
 }
 
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
-  EXPECT_EQ(std::get<HelpRequest>(parse({"-h"})).topic, HelpTopic::Program);
-  EXPECT_EQ(std::get<HelpRequest>(parse({"--bogus", "--help"})).topic, HelpTopic::Program);
-  EXPECT_EQ(std::get<HelpRequest>(parse({"solve", "123", "--help"})).topic, HelpTopic::Solve);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"-h"})).topic, PROGRAM_HELP);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"--bogus", "--help"})).topic, PROGRAM_HELP);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"solve", "123", "--help"})).topic, Subcommand::Solve);
   EXPECT_EQ(std::get<HelpRequest>(parse({"for-code", "-h", "--count", "0"})).topic,
-            HelpTopic::ForCode);
-  EXPECT_EQ(std::get<HelpRequest>(parse({"play", "--seed", "x", "-h"})).topic, HelpTopic::Play);
+            Subcommand::ForCode);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"play", "--seed", "x", "-h"})).topic, Subcommand::Play);
   EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse({"--version"})));
 }
 
@@ -165,6 +165,72 @@ TEST(CommandLine, MalformedValuesAreUsageErrors) {
   for (const Case& c : cases) {
     EXPECT_EQ(usage_complaint(parse(c.arguments)), c.complaint) << c.arguments.back();
   }
+}
+
+// Written with "=", a flag is given a value and an option an empty one: neither is taken as
+// meant, whatever the value (CLI11 alone would read "--json=true" as "--json" and "--count= 2"
+// as "--count 2").
+TEST(CommandLine, AFlagTakesNoValueAndAnOptionNoEmptyOne) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string report;
+  };
+  const std::string solve_help = "請執行「safe-puzzle solve --help」查看用法。\n";
+  const std::string random_help = "請執行「safe-puzzle random --help」查看用法。\n";
+  const Case cases[] = {
+      {{"solve", "--json=true", "0123456"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "--json=1", "0123456"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "0123456", "--json=false"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "--json=", "0123456"}, "safe-puzzle: 選項 --json 不接受值\n" + solve_help},
+      {{"solve", "--all=true", "0123456"}, "safe-puzzle: 選項 --all 不接受值\n" + solve_help},
+      {{"solve", "--all=", "0123456"}, "safe-puzzle: 選項 --all 不接受值\n" + solve_help},
+      {{"solve", "--explain=true", "0123456"},
+       "safe-puzzle: 選項 --explain 不接受值\n" + solve_help},
+      {{"solve", "--help=true"}, "safe-puzzle: 選項 --help 不接受值\n" + solve_help},
+      {{"--help=true"},
+       "safe-puzzle: 選項 --help 不接受值\n請執行「safe-puzzle --help」查看用法。\n"},
+      {{"--version=true"},
+       "safe-puzzle: 選項 --version 不接受值\n請執行「safe-puzzle --help」查看用法。\n"},
+      {{"random", "--json=true"}, "safe-puzzle: 選項 --json 不接受值\n" + random_help},
+      {{"random", "--count=", "2"}, "safe-puzzle: 選項 --count 需要一個值\n" + random_help},
+      {{"random", "--seed=", "7"}, "safe-puzzle: 選項 --seed 需要一個值\n" + random_help},
+      {{"random", "--jobs="}, "safe-puzzle: 選項 --jobs 需要一個值\n" + random_help},
+      {{"for-code", "0123456", "--seed=", "7"},
+       "safe-puzzle: 選項 --seed 需要一個值\n請執行「safe-puzzle for-code --help」查看用法。\n"},
+      {{"play", "--seed="},
+       "safe-puzzle: 選項 --seed 需要一個值\n請執行「safe-puzzle play --help」查看用法。\n"},
+      // The end of options is not a value.
+      {{"random", "--seed", "--"}, "safe-puzzle: 選項 --seed 需要一個值\n" + random_help},
+  };
+  for (const Case& c : cases) {
+    const Command command = parse(c.arguments);
+    const auto* error = std::get_if<UsageError>(&command);
+    ASSERT_NE(error, nullptr) << c.arguments[1];
+    EXPECT_EQ(error->report, c.report) << c.arguments[1];
+  }
+  // After "--" they are values like any other.
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "--json=true"})),
+            "safe-puzzle: 第 2 個猜測「--json=true」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(std::get<RandomRequest>(parse({"random", "--count=2", "--seed=7"})).batch.count, 2U);
+}
+
+// "--" ends the options wherever it stands, after values too; a second one is a value.
+TEST(CommandLine, WhatFollowsTheMarkIsValues) {
+  const auto solve = std::get<SolveRequest>(parse({"solve", "0123456", "--", "1234567"}));
+  EXPECT_EQ(solve.guesses, (std::vector<Guess>{code_of("0123456"), code_of("1234567")}));
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "--", "1234567"})),
+            "safe-puzzle: 第 2 個猜測「--」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "1234567", "--json"})),
+            "safe-puzzle: 第 3 個猜測「--json」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--", "--help"})),
+            "safe-puzzle: 第 2 個猜測「--help」：輸入不合法，必須為 7 個數字");
+  EXPECT_EQ(std::get<ForCodeRequest>(parse({"for-code", "--seed", "3", "--", "0123456"})).code,
+            code_of("0123456"));
+  EXPECT_EQ(usage_complaint(parse({"random", "--seed", "3", "--", "5"})),
+            "safe-puzzle: 多餘的參數「5」");
+  EXPECT_EQ(usage_complaint(parse({"--", "solve", "0123456"})),
+            "safe-puzzle: 不認識的子命令「solve」");
+  EXPECT_EQ(usage_complaint(parse({"--"})), "safe-puzzle: 缺少子命令");
 }
 
 TEST(OrderedBatch, HandsItemsOnInOrderWithABoundedNumberAhead) {
@@ -213,17 +279,45 @@ TEST(OrderedBatch, AFailedHandOnStopsTheWorkersPromptly) {
   EXPECT_LE(made, 6 + std::uint64_t{JOBS} * ITEMS_AHEAD_PER_JOB);
 }
 
-TEST(OrderedBatch, AFailureToMakeAnItemComesOut) {
+// Item 17 fails while item 0 is still being made: items 0 to 16 are handed on, in order, first.
+TEST(OrderedBatch, AFailureToMakeAnItemComesOutAfterEveryItemBeforeIt) {
+  constexpr std::uint64_t FAILING = 17;
   const auto make = [](std::uint64_t index) -> std::string {
-    if (index == 17) {
+    if (index == FAILING) {
       throw std::runtime_error("no memory left");
     }
-    return {};
+    if (index == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::to_string(index);
   };
-  std::uint64_t emitted = 0;
-  EXPECT_THROW(run_ordered_batch(100, 2, make, [&](std::uint64_t, std::string&) { ++emitted; }),
-               std::runtime_error);
-  EXPECT_LE(emitted, 17U);
+  std::vector<std::string> emitted;
+  EXPECT_THROW(
+      run_ordered_batch(100, 4, make,
+                        [&](std::uint64_t, std::string& text) { emitted.push_back(text); }),
+      std::runtime_error);
+  ASSERT_EQ(emitted.size(), FAILING);
+  for (std::uint64_t index = 0; index < FAILING; ++index) {
+    EXPECT_EQ(emitted[index], std::to_string(index));
+  }
+}
+
+// Out of memory while the third worker starts: the two running are stopped and joined, and the
+// failure comes out as any other would (a thread left unjoined would abort the program).
+TEST(OrderedBatch, AFailureToStartAWorkerComesOutWithTheOthersJoined) {
+  int starts = 0;
+  const ThreadStarter start = [&](std::function<void()> work) {
+    if (++starts == 3) {
+      throw std::bad_alloc();
+    }
+    return start_thread(std::move(work));
+  };
+  const auto make = [](std::uint64_t index) { return std::to_string(index); };
+  std::atomic<std::uint64_t> emitted = 0;
+  EXPECT_THROW(run_ordered_batch(
+                   1'000'000, 4, make, [&](std::uint64_t, std::string&) { ++emitted; }, start),
+               std::bad_alloc);
+  EXPECT_EQ(emitted, 0U);
 }
 
 struct Streams {
@@ -295,8 +389,7 @@ std::vector<std::vector<std::size_t>> json_number_lists(const std::string& text)
 
 // solve --explain --json against the oracle: the places of the answer, numbered from 1; a
 // group of guesses, numbered from 1, with no common code while every smaller one has one; the
-// count of every fitting code. One pass over all codes per set: for each code, the guesses it
-// fits as a bit set.
+// count of every fitting code.
 TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
   RandomEngine engine = seeded_engine(2718);
   std::vector<std::vector<Guess>> sets;
@@ -316,24 +409,8 @@ TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
     for (const Guess& guess : guesses) {
       arguments.push_back(digits_to_string(guess));
     }
-    const std::size_t everyone = (std::size_t{1} << guesses.size()) - 1;
-    std::vector<bool> has_common_code(everyone + 1, false);
-    std::size_t count = 0;
-    for (const Code& code : testing::all_codes()) {
-      std::size_t fits = 0;
-      for (std::size_t index = 0; index < guesses.size(); ++index) {
-        fits |= guess_fits_code(code, guesses[index]) ? std::size_t{1} << index : 0;
-      }
-      has_common_code[fits] = true;
-      count += fits == everyone ? 1 : 0;
-    }
-    for (std::size_t group = everyone; group > 0; --group) {  // supersets come first
-      for (std::size_t bit = 1; bit <= everyone; bit <<= 1U) {
-        if ((group & bit) != 0 && has_common_code[group]) {
-          has_common_code[group & ~bit] = true;
-        }
-      }
-    }
+    const testing::CommonCodes common(guesses);
+    const std::size_t count = testing::brute_force_all(guesses).size();
     Streams streams;
     run_command_line(streams.console, arguments);
     const std::string& output = streams.streams->output;
@@ -358,15 +435,15 @@ TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
       outcomes[1] += 1;
       ASSERT_EQ(explanation.substr(0, 11), "\"conflict\":") << output;
       ASSERT_EQ(lists.size(), 1U) << output;
-      std::size_t group = 0;
+      std::vector<std::size_t> group;
       for (const std::size_t number : lists[0]) {
         ASSERT_GE(number, 1U);
-        group |= std::size_t{1} << (number - 1);
+        group.push_back(number - 1);
       }
-      EXPECT_FALSE(has_common_code[group]) << output;
-      for (std::size_t smaller = 0; smaller < everyone; ++smaller) {
-        if (std::popcount(smaller) < std::popcount(group)) {
-          EXPECT_TRUE(has_common_code[smaller]) << output << smaller;
+      EXPECT_FALSE(common.have_common_code(group)) << output;
+      for (std::size_t smaller = 0; smaller < common.covered.size(); ++smaller) {
+        if (static_cast<std::size_t>(std::popcount(smaller)) < group.size()) {
+          EXPECT_TRUE(common.covered[smaller]) << output << smaller;
         }
       }
     } else {

@@ -9,6 +9,7 @@
 #include "console/line_buffer.hpp"
 #include "console/utf16.hpp"
 #include "console/utf8.hpp"
+#include "input_line_probe.hpp"
 #include "puzzle/digits.hpp"
 
 namespace safe_puzzle {
@@ -88,6 +89,10 @@ TEST(Utf8, TrimsUnicodeWhiteSpaceOnBothEnds) {
       {"", ""},
       {"密", "密"},
       {std::string("\0", 1), std::string("\0", 1)},  // NUL is not white space
+      // Bytes that are not UTF-8 are text: kept, and the white space around them goes.
+      {" \xFF ", "\xFF"},
+      {"\xE3\x80 1 \xE3", "\xE3\x80 1 \xE3"},
+      {"\xE3\x80\x80\xE3\x80", "\xE3\x80"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(trim_white_space(c.text), c.trimmed) << ::testing::PrintToString(c.text);
@@ -278,7 +283,7 @@ TEST(InputLine, AgreesWithTheWholeLineRulesWhereverTheBytesAreCut) {
       ASSERT_EQ(line.is_valid_utf8(), valid) << ::testing::PrintToString(text) << " cut at " << cut;
       if (valid) {
         EXPECT_EQ(line.trimmed_text(), trim_white_space(text)) << ::testing::PrintToString(text);
-        EXPECT_EQ(line.trimmed_size(), trim_white_space(text).size());
+        EXPECT_EQ(InputLineProbe::trimmed_size(line), trim_white_space(text).size());
       }
     }
   }
@@ -306,7 +311,7 @@ TEST(InputLine, ALongLineGivesTheAnswersOfTheWholeLine) {
     for (const std::size_t cut : {std::size_t{0}, kept, text.size() / 2}) {
       const InputLine line = take_in_pieces(text, cut);
       ASSERT_TRUE(line.is_valid_utf8());
-      EXPECT_EQ(line.trimmed_size(), whole.size());
+      EXPECT_EQ(InputLineProbe::trimmed_size(line), whole.size());
       EXPECT_EQ(decisions(line.trimmed_text()), decisions(whole)) << whole.substr(0, 20);
       EXPECT_LE(line.trimmed_text().size(), kept);
       if (whole.size() <= kept) {
@@ -363,6 +368,19 @@ TEST(Utf16, RoundTripsEveryPlane) {
   const std::u16string wide = utf8_to_utf16(text);
   EXPECT_EQ(wide, u"q 密碼\u3000\U0001F512\x7F");
   EXPECT_EQ(utf16_to_utf8(wide), text);
+}
+
+// Each malformed sequence is one U+FFFD, and the byte that cut a sequence short starts the next
+// character.
+TEST(Utf16, MalformedUtf8BecomesReplacementCharacters) {
+  EXPECT_EQ(utf8_to_utf16("a\xFF"
+                          "b"),
+            u"a\uFFFDb");
+  EXPECT_EQ(utf8_to_utf16("\xE5\xAF"
+                          "q"),
+            u"\uFFFDq");
+  EXPECT_EQ(utf8_to_utf16("\xE5\xAF\xE5\xAF\x86"), u"\uFFFD密");
+  EXPECT_EQ(utf8_to_utf16("x\xF0\x9F"), u"x\uFFFD");
 }
 
 TEST(Utf16, UnpairedSurrogatesBecomeInvalidUtf8) {

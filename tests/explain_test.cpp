@@ -52,36 +52,6 @@ TEST(JudgeGuess, EachWayOfFittingOrNot) {
   EXPECT_EQ(positions_of(mask_of({0, 3, 6})), (std::vector<int>{0, 3, 6}));
 }
 
-// For every code, the set of guesses it fits; a group of guesses has a common code exactly
-// when some code's set holds the whole group.
-struct CommonCodes {
-  std::vector<bool> covered;  // per group of guesses as a bit set
-
-  explicit CommonCodes(std::span<const Guess> guesses)
-      : covered(std::size_t{1} << guesses.size(), false) {
-    for (const Code& code : testing::all_codes()) {
-      std::size_t fits = 0;
-      for (std::size_t index = 0; index < guesses.size(); ++index) {
-        fits |= guess_fits_code(code, guesses[index]) ? std::size_t{1} << index : 0;
-      }
-      covered[fits] = true;
-    }
-    for (std::size_t bit = 1; bit < covered.size(); bit <<= 1U) {
-      for (std::size_t group = 0; group < covered.size(); ++group) {
-        covered[group] = covered[group] || covered[group | bit];
-      }
-    }
-  }
-
-  bool have_common_code(std::span<const std::size_t> group) const {
-    std::size_t bits = 0;
-    for (const std::size_t index : group) {
-      bits |= std::size_t{1} << index;
-    }
-    return covered[bits];
-  }
-};
-
 // Checks a reported conflict the slow way: it has no common code, no smaller group lacks one,
 // and every group of its size that comes before it in lexicographic order has one.
 void expect_first_smallest_conflict(std::span<const Guess> guesses,
@@ -89,7 +59,7 @@ void expect_first_smallest_conflict(std::span<const Guess> guesses,
   ASSERT_FALSE(conflict.empty());
   ASSERT_TRUE(std::is_sorted(conflict.begin(), conflict.end()));
   ASSERT_LT(conflict.back(), guesses.size());
-  const CommonCodes common(guesses);
+  const testing::CommonCodes common(guesses);
   EXPECT_FALSE(common.have_common_code(conflict));
   for (std::size_t group = 0; group < common.covered.size(); ++group) {
     if (static_cast<std::size_t>(std::popcount(group)) < conflict.size()) {
@@ -141,14 +111,6 @@ void expect_explained(std::span<const Guess> guesses, const Explanation& explana
   }
 }
 
-Guess any_digits(RandomEngine& engine) {
-  Guess guess;
-  for (Digit& digit : guess) {
-    digit = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
-  }
-  return guess;
-}
-
 // Sets of every outcome: unique puzzles, guesses drawn for one code, unrelated guesses (mostly
 // without a common code), fewer guesses, repeated digits and repeated guesses.
 TEST(ExplainGuesses, AgreesWithTheOracleOnRandomSets) {
@@ -169,7 +131,7 @@ TEST(ExplainGuesses, AgreesWithTheOracleOnRandomSets) {
   for (int round = 0; round < 84; ++round) {
     std::vector<Guess> guesses(static_cast<std::size_t>(4 + round % 7));
     for (Guess& guess : guesses) {
-      guess = round % 6 == 5 ? any_digits(engine) : random_code(engine);
+      guess = round % 6 == 5 ? testing::any_digits(engine) : random_code(engine);
     }
     if (round % 3 == 0) {  // a copy of an earlier guess
       guesses[guesses.size() - 1 - draw_below(engine, 2)] = guesses[draw_below(engine, 3)];
@@ -279,7 +241,7 @@ TEST(CountFittingCodes, EqualsTheOracle) {
     std::vector<Guess> guesses(static_cast<std::size_t>(1 + round % 4));
     const Code code = random_code(engine);
     for (Guess& guess : guesses) {
-      guess = round % 3 == 0 ? any_digits(engine) : generate_guess(code, engine);
+      guess = round % 3 == 0 ? testing::any_digits(engine) : generate_guess(code, engine);
     }
     ASSERT_EQ(count_fitting_codes(guesses), testing::brute_force_all(guesses).size()) << round;
   }

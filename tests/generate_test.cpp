@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <stdexcept>
 
+#include "generate/detail/different_guesses.hpp"
 #include "generate/guess.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
@@ -204,6 +206,24 @@ TEST(PuzzleForCode, GivesUpAfterItsAttemptLimit) {
   EXPECT_FALSE(find_puzzle_for_code(code, engine, 0).has_value());
   // A unique set comes up a few times in ten thousand: ten attempts fail with this seed.
   EXPECT_FALSE(find_puzzle_for_code(code, engine, 10).has_value());
+}
+
+// A source that repeats itself never gives four different guesses: the attempt ends after its
+// cap of draws instead of drawing for ever.
+TEST(PuzzleForCode, AnAttemptStopsDrawingAtItsCap) {
+  std::array<Guess, GUESS_COUNT> guesses{};
+  int draws = 0;
+  const auto same_guess = [&](int) {
+    if (++draws > MAX_GUESS_DRAWS) {
+      throw std::runtime_error("drew past the cap");
+    }
+    return code_of("0123456");
+  };
+  EXPECT_FALSE(detail::draw_different_guesses(guesses, same_guess));
+  EXPECT_EQ(draws, MAX_GUESS_DRAWS);
+  int next = 0;
+  const auto new_guesses = [&](int) { return code_of("012345" + std::to_string(7 + next++ % 3)); };
+  EXPECT_FALSE(detail::draw_different_guesses(guesses, new_guesses));  // three different only
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/memory_console.hpp"
+#include "console/session.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
+#include "memory_console.hpp"
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
@@ -112,7 +113,10 @@ struct PlaySession {
 
   int run(const Puzzle& puzzle = readme_puzzle(), std::uint64_t seed = SEED) {
     Console console = memory_console(streams);
-    return run_play(console, puzzle, seed);
+    return run_session(console, [&] {
+      run_play(console, puzzle, seed);
+      return 0;
+    });
   }
 };
 

@@ -148,13 +148,6 @@ TEST(Solver, HandlesMoreGuessesThanTheSearchTakes) {
 // answers it. Guesses near a code (a few of its digits changed) keep some answers alive.
 TEST(Solver, EqualsBruteForceOnGuessesWithRepeatedDigits) {
   RandomEngine engine = seeded_engine(5150);
-  auto any_digits = [&engine] {
-    Guess guess;
-    for (Digit& digit : guess) {
-      digit = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
-    }
-    return guess;
-  };
   auto near = [&](const Code& code) {
     Guess guess = code;
     for (int change = 0; change < 3; ++change) {
@@ -168,7 +161,7 @@ TEST(Solver, EqualsBruteForceOnGuessesWithRepeatedDigits) {
     const Code code = random_code(engine);
     std::vector<Guess> guesses(static_cast<std::size_t>(1 + round % 5));
     for (Guess& guess : guesses) {
-      guess = round % 3 == 0   ? any_digits()
+      guess = round % 3 == 0   ? testing::any_digits(engine)
               : round % 3 == 1 ? near(code)
                                : generate_guess(code, engine);
       if (round % 3 == 2 && draw_below(engine, 2) == 0) {
@@ -196,14 +189,16 @@ TEST(Solver, AGuessOfOneRepeatedDigitFitsNoCode) {
 
 // Every fitting code, not only the first two: the listing the command line prints.
 TEST(AllFittingCodes, EqualsBruteForce) {
+  // No guess: every code fits.
+  EXPECT_EQ(all_fitting_codes({}), testing::all_codes());
   RandomEngine engine = seeded_engine(808);
   for (int round = 0; round < 120; ++round) {
-    std::vector<Guess> guesses(static_cast<std::size_t>(round % 5));
+    std::vector<Guess> guesses(static_cast<std::size_t>(1 + round % 4));
     const Code code = random_code(engine);
     for (Guess& guess : guesses) {
       guess = round % 2 == 0 ? generate_guess(code, engine) : random_permutation_guess(engine);
     }
-    if (round % 7 == 0 && !guesses.empty()) {
+    if (round % 7 == 0) {
       guesses[0][1] = guesses[0][4];  // a repeated digit
     }
     ASSERT_EQ(all_fitting_codes(guesses), testing::brute_force_all(guesses)) << round;

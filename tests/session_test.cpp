@@ -1,14 +1,18 @@
 // The menu loop and the screens driven in memory through the console seam.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <stdexcept>
 
-#include "console/failure.hpp"
 #include "console/input.hpp"
-#include "console/memory_console.hpp"
+#include "console/session.hpp"
 #include "main/menu.hpp"
+#include "memory_console.hpp"
+#include "oracle.hpp"
 #include "screens/screens.hpp"
+#include "screens/statement.hpp"
+#include "seeded_engine_source.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -69,7 +73,7 @@ TEST(Session, InvalidUtf8IsAReadFailure) {
 // with its report, after what was written before.
 TEST(Session, NoRandomSeedEndsTheSessionWhenAPuzzleNeedsIt) {
   Session session("x\n\n2\n");
-  session.engine = []() -> RandomEngine& { fail_seed("no entropy"); };
+  session.engine = []() -> RandomEngine& { fail_session("取得隨機種子失敗", "no entropy"); };
   EXPECT_EQ(run_program(session.console, session.engine), FAILURE_STATUS);
   EXPECT_EQ(session.streams->errors, "取得隨機種子失敗: no entropy\n");
   EXPECT_EQ(session.streams->output,
@@ -83,16 +87,25 @@ TEST(Session, AnUnexpectedExceptionIsAFailureWithItsReport) {
   EXPECT_EQ(session.streams->errors, "無法繼續執行: no thread\n");
 }
 
-// The same seed gives the same session: every screen draws from the engine it is given.
-TEST(Session, PuzzleScreensAreDeterministicFromTheSeed) {
-  auto output_of = [](std::uint64_t seed) {
+// Every screen draws from the engine it is given, one after another: the puzzles shown are the
+// ones the builders make from that engine.
+TEST(Session, PuzzleScreensDrawFromTheEngineTheyAreGiven) {
+  for (const std::uint64_t seed : {5, 6}) {
     Session session("2\n\n3\n0123456\n\nq\n");
     session.engine = seeded_engine_source(seed);
     EXPECT_EQ(run_program(session.console, session.engine), 0);
-    return session.streams->output;
-  };
-  EXPECT_EQ(output_of(5), output_of(5));
-  EXPECT_NE(output_of(5), output_of(6));
+    RandomEngine engine = seeded_engine(seed);
+    const Puzzle random = generate_random_puzzle(engine);
+    const std::optional<Puzzle> for_code =
+        find_puzzle_for_code(testing::code_of("0123456"), engine);
+    ASSERT_TRUE(for_code.has_value());
+    const std::string& output = session.streams->output;
+    const std::size_t random_story = output.find(puzzle_story(random, RANDOM_PUZZLE_QUESTION));
+    ASSERT_NE(random_story, std::string::npos) << seed;
+    EXPECT_NE(output.find(puzzle_story(*for_code, CODE_PUZZLE_QUESTION), random_story),
+              std::string::npos)
+        << seed;
+  }
 }
 
 TEST(PuzzleForCodeScreen, EntryMessagesThenGivingUp) {

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/memory_console.hpp"
 #include "console/stream_console.hpp"
 #include "main/menu.hpp"
+#include "memory_console.hpp"
+#include "seeded_engine_source.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -109,6 +110,19 @@ TEST(StreamConsole, OutputIsLineBuffered) {
   const std::string large(OUTPUT_GATHER_SIZE, 'g');
   EXPECT_TRUE(console.write(large, error));
   EXPECT_EQ(fake.events.back(), large);
+}
+
+// When the ended lines fail to go out, the unended rest goes with them: written later, it would
+// follow a hole in the output.
+TEST(StreamConsole, OutputAfterAFailedWriteIsDropped) {
+  FakeStreams fake({});
+  fake.writes_before_failure = 0;
+  Console console = stream_console(fake.byte_streams());
+  std::string error;
+  EXPECT_FALSE(console.write("abc\nde", error));
+  EXPECT_EQ(error, "No space left on device");
+  EXPECT_TRUE(console.flush(error));
+  EXPECT_TRUE(fake.events.empty());
 }
 
 TEST(StreamConsole, EndOfInputWritesEverythingBeforeIt) {

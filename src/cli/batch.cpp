@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -44,7 +45,7 @@ class OrderedBatch {
       try {
         text = make_(index);
       } catch (...) {
-        stop(std::current_exception());
+        fail(index, std::current_exception());
         return;
       }
       {
@@ -57,14 +58,15 @@ class OrderedBatch {
     }
   }
 
-  // The next item in order, once it is made; rethrows what a worker's `make` threw.
+  // The next item in order, once it is made; rethrows what `make` threw for it. Every item before
+  // a failed one was claimed before it, so each of them is still made and taken first.
   std::string take(std::uint64_t index) {
     std::string text;
     {
       std::unique_lock lock(mutex_);
       Slot& slot = slots_[index % window_];
-      made_.wait(lock, [&] { return slot.ready || failure_ != nullptr; });
-      if (failure_ != nullptr) {
+      made_.wait(lock, [&] { return slot.ready || failed_index_ == index; });
+      if (!slot.ready) {
         std::rethrow_exception(failure_);
       }
       text = std::move(slot.text);
@@ -76,11 +78,23 @@ class OrderedBatch {
     return text;
   }
 
-  void stop(std::exception_ptr failure) {
+  // No item is claimed after this; those in hand are still made.
+  void stop() {
     {
       const std::lock_guard lock(mutex_);
       stopping_ = true;
-      if (failure_ == nullptr) {
+    }
+    room_.notify_all();
+  }
+
+ private:
+  // The earliest failure counts: the items before it are still handed on.
+  void fail(std::uint64_t index, std::exception_ptr failure) {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+      if (index < failed_index_) {
+        failed_index_ = index;
         failure_ = std::move(failure);
       }
     }
@@ -88,7 +102,8 @@ class OrderedBatch {
     made_.notify_all();
   }
 
- private:
+  static constexpr std::uint64_t NONE_FAILED = std::numeric_limits<std::uint64_t>::max();
+
   const std::uint64_t count_;
   const std::uint64_t window_;
   const std::function<std::string(std::uint64_t)>& make_;
@@ -99,14 +114,37 @@ class OrderedBatch {
   std::uint64_t next_claim_ = 0;
   std::uint64_t next_emit_ = 0;
   bool stopping_ = false;
+  std::uint64_t failed_index_ = NONE_FAILED;  // indices stay below count: none is NONE_FAILED
   std::exception_ptr failure_;
+};
+
+// Stops the batch and joins its workers when the call that started them ends.
+class WorkerGuard {
+ public:
+  WorkerGuard(OrderedBatch& batch, std::vector<std::thread>& workers)
+      : batch_(batch), workers_(workers) {}
+  WorkerGuard(const WorkerGuard&) = delete;
+  WorkerGuard& operator=(const WorkerGuard&) = delete;
+  ~WorkerGuard() {
+    batch_.stop();
+    for (std::thread& worker : workers_) {
+      worker.join();
+    }
+  }
+
+ private:
+  OrderedBatch& batch_;
+  std::vector<std::thread>& workers_;
 };
 
 }  // namespace
 
+std::thread start_thread(std::function<void()> work) { return std::thread(std::move(work)); }
+
 void run_ordered_batch(std::uint64_t count, unsigned jobs,
                        const std::function<std::string(std::uint64_t)>& make,
-                       const std::function<void(std::uint64_t, std::string&)>& emit) {
+                       const std::function<void(std::uint64_t, std::string&)>& emit,
+                       const ThreadStarter& start) {
   SAFE_PUZZLE_EXPECTS(jobs >= 1 && jobs <= MAX_JOBS);
   if (count == 0) {
     return;
@@ -114,15 +152,12 @@ void run_ordered_batch(std::uint64_t count, unsigned jobs,
   const auto workers_wanted = static_cast<unsigned>(std::min<std::uint64_t>(jobs, count));
   OrderedBatch batch(count, std::uint64_t{workers_wanted} * ITEMS_AHEAD_PER_JOB, make);
   std::vector<std::thread> workers;
-  auto stop_and_join = [&](std::exception_ptr failure) {
-    batch.stop(std::move(failure));
-    for (std::thread& worker : workers) {
-      worker.join();
-    }
-  };
+  workers.reserve(workers_wanted);  // no reallocation while threads run
+  // However this call ends, no worker is left running or unjoined (which would abort).
+  const WorkerGuard guard(batch, workers);
   try {
     for (unsigned started = 0; started < workers_wanted; ++started) {
-      workers.emplace_back([&batch] { batch.work(); });
+      workers.push_back(start([&batch] { batch.work(); }));
     }
   } catch (const std::system_error&) {
     // The system would not give every thread asked for: the ones running do the work.
@@ -130,16 +165,10 @@ void run_ordered_batch(std::uint64_t count, unsigned jobs,
       throw;
     }
   }
-  try {
-    for (std::uint64_t index = 0; index < count; ++index) {
-      std::string text = batch.take(index);
-      emit(index, text);
-    }
-  } catch (...) {
-    stop_and_join(nullptr);
-    throw;
+  for (std::uint64_t index = 0; index < count; ++index) {
+    std::string text = batch.take(index);
+    emit(index, text);
   }
-  stop_and_join(nullptr);
 }
 
 }  // namespace safe_puzzle

@@ -1,367 +1,319 @@
 #include "cli/command_line.hpp"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <array>
-#include <iterator>
-#include <limits>
-#include <thread>
+#include <optional>
 
-#include "cli/batch.hpp"
+#include "cli/argument_checks.hpp"
+#include "cli/jobs.hpp"
 #include "console/entry.hpp"
-#include "console/utf8.hpp"
 #include "puzzle/expects.hpp"
 
 namespace safe_puzzle {
 
 namespace {
 
-constexpr std::uint64_t MAX_U64 = std::numeric_limits<std::uint64_t>::max();
-
-// The arguments as CLI11 sorted them, values still unchecked. Only one subcommand runs, so the
-// subcommands that share an option share its place here.
-struct RawArguments {
-  bool help = false;
-  bool version = false;
-  std::vector<std::string> positionals;
-  std::string count;
-  std::string seed;
-  std::string jobs;
-  bool all = false;
-  bool json = false;
-  bool explain = false;
-};
-
-// Each number option: the place of its value and whether it was given at all.
-struct NumberOptions {
-  CLI::Option* count = nullptr;
-  CLI::Option* seed = nullptr;
-  CLI::Option* jobs = nullptr;
-};
-
-struct Subcommand {
-  HelpTopic topic;
-  CLI::App* app = nullptr;
-  bool help = false;
-  NumberOptions numbers;  // those the subcommand has; the others stay null
-};
-
-// Value options and flags by their long names, to name them in CLI11's complaints.
-constexpr std::array<std::string_view, 3> VALUE_OPTIONS = {"count", "seed", "jobs"};
-constexpr std::array<std::string_view, 5> FLAGS = {"help", "version", "all", "json", "explain"};
-
-std::string in_quotes(std::string_view argument) {
-  // Bytes that are not UTF-8 would garble the report: such an argument is named, not shown.
-  return is_valid_utf8(argument) ? "「" + std::string{argument} + "」" : std::string{};
-}
-
-// The argument as the menu would take a typed line: trimmed of white space, when it is text.
-std::string_view trimmed(std::string_view argument) {
-  return is_valid_utf8(argument) ? trim_white_space(argument) : argument;
-}
-
-constexpr std::string_view EXTRA_ARGUMENT = "多餘的參數";
-constexpr std::string_view NO_SUBCOMMAND = "缺少子命令";
+constexpr const char* PROGRAM_NAME = "safe-puzzle";
+constexpr const char* HELP_FLAG = "-h,--help";
 constexpr std::string_view END_OF_OPTIONS = "--";
 
-UsageError usage_error(HelpTopic topic, std::string_view what) {
+UsageError usage_error(HelpTopic topic, std::string_view complaint) {
   std::string report = "safe-puzzle: ";
-  report += what;
+  report += complaint;
   if (report.back() != '\n') {
     report += '\n';
   }
   return {report + help_pointer(topic)};
 }
 
-// An argument nobody asked for: an unknown option, subcommand or extra value.
-UsageError unexpected_argument(HelpTopic topic, bool subcommand_given,
-                               const std::string& argument) {
-  if (argument.size() > 1 && argument.front() == '-') {
-    return usage_error(topic, "不認識的選項" + in_quotes(argument));
+// A value nobody asked for; one that looks like an option is named as one.
+ArgumentError unexpected_value(std::string_view value, bool after_subcommand) {
+  if (value.size() > 1 && value.front() == '-') {
+    return {"不認識的選項" + quoted(value)};
   }
-  if (!subcommand_given) {
-    return usage_error(topic, "不認識的子命令" + in_quotes(argument));
-  }
-  return usage_error(topic, std::string{EXTRA_ARGUMENT} + in_quotes(argument));
+  return {(after_subcommand ? "多餘的參數" : "不認識的子命令") + quoted(value)};
 }
 
-std::optional<std::string> first_unexpected(const std::vector<std::string>& leftovers) {
-  if (leftovers.empty()) {
-    return std::nullopt;
+void expect_no_values(const std::vector<std::string>& values) {
+  if (!values.empty()) {
+    throw unexpected_value(values.front(), true);
   }
-  return leftovers.front();
 }
 
-// A decimal number within [minimum, maximum], as the value of `option`.
-std::variant<std::uint64_t, UsageError> parse_number(HelpTopic topic, std::string_view option,
-                                                     std::string_view argument,
-                                                     std::uint64_t minimum, std::uint64_t maximum) {
-  const std::string_view text = trimmed(argument);
-  const std::string named = std::string{option} + " 的值" + in_quotes(argument);
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char character) {
-        return character >= '0' && character <= '9';
-      })) {
-    return usage_error(topic, named + "不是十進位的非負整數");
-  }
-  std::uint64_t value = 0;
-  bool overflow = false;
-  for (const char character : text) {
-    const auto digit = static_cast<std::uint64_t>(character - '0');
-    if (value > (MAX_U64 - digit) / 10) {
-      overflow = true;
+// The values a command takes in order (guesses, a code), those after "--" included. CLI11 2.1.2
+// keeps "--" with a subcommand only while one of its value lists wants more values: once every
+// list has its least count, "--" hands what follows back to the program, where "--json" would be
+// read as an option again. With a least count no list reaches, "solve 0123456 -- --json" gives
+// the guesses "0123456" and "--json", as the mark says. The program counts the values itself.
+void add_values(CLI::App& app, std::vector<std::string>& values) {
+  constexpr int UNREACHED_COUNT = CLI::detail::expected_max_vector_size;
+  app.add_option("VALUES", values)
+      ->expected(UNREACHED_COUNT, UNREACHED_COUNT)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);  // takes any count, unchecked
+}
+
+// An option with a value, checked after parsing; the last of a repeated option counts.
+void add_value(CLI::App& app, const std::string& name, std::optional<std::string>& value) {
+  app.add_option_function<std::string>(name, [&value](const std::string& text) { value = text; })
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+// A flag takes no value: "--json=true" is refused with the other "=" forms below.
+void add_flag(CLI::App& app, const std::string& name, bool& given) { app.add_flag(name, given); }
+
+void add_batch_options(CLI::App& app, BatchArguments& batch) {
+  add_value(app, "--count", batch.count);
+  add_value(app, "--seed", batch.seed);
+  add_value(app, "--jobs", batch.jobs);
+  add_flag(app, "--json", batch.json);
+}
+
+// CLI11 reads "--count= 2" as "--count 2", and a flag's "--json=true" as "--json". Written with
+// "=", a flag has a value it does not take and an option an empty one: both are refused, as
+// other commands refuse them. Only arguments before "--" can be options.
+std::optional<std::string> misused_equals_sign(const std::vector<std::string>& arguments,
+                                               const CLI::App& program,
+                                               const CLI::App* subcommand) {
+  for (const std::string& argument : arguments) {
+    if (argument == END_OF_OPTIONS) {
       break;
     }
-    value = value * 10 + digit;
+    std::string name;
+    std::string value;
+    if (argument.find('=') == std::string::npos ||
+        !CLI::detail::split_long(argument, name, value)) {
+      continue;
+    }
+    const std::string option_name = "--" + name;
+    const CLI::Option* option =
+        subcommand != nullptr ? subcommand->get_option_no_throw(option_name) : nullptr;
+    if (option == nullptr) {
+      option = program.get_option_no_throw(option_name);
+    }
+    if (option == nullptr) {
+      continue;  // an unknown option, reported as such
+    }
+    if (option->get_items_expected_max() == 0) {
+      return "選項 " + option_name + " 不接受值";
+    }
+    if (value.empty()) {
+      return "選項 " + option_name + " 需要一個值";
+    }
   }
-  if (overflow || value > maximum) {
-    return usage_error(topic, named + "太大（最大為 " + std::to_string(maximum) + "）");
-  }
-  if (value < minimum) {
-    return usage_error(topic, named + "太小（最小為 " + std::to_string(minimum) + "）");
-  }
-  return value;
-}
-
-// Seven distinct digits by the menu's entry rule, or the menu's message for why not.
-std::variant<Code, UsageError> parse_entry(HelpTopic topic, std::string_view argument,
-                                           const std::string& name, const EntryMessages& messages) {
-  const DigitEntry entry = parse_digit_entry(trimmed(argument));
-  if (const auto* code = std::get_if<Code>(&entry)) {
-    return *code;
-  }
-  // The quit word means nothing here: it is one character where seven are wanted.
-  const EntryError error = std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry)
-                                                                     : EntryError::WrongLength;
-  return usage_error(topic, name + in_quotes(argument) + "：" + message_for(error, messages));
-}
-
-// The value of --seed into `seed` when it was given; the usage error when it is malformed.
-std::optional<UsageError> parse_seed(HelpTopic topic, const RawArguments& raw,
-                                     const NumberOptions& given,
-                                     std::optional<std::uint64_t>& seed) {
-  if (given.seed->count() == 0) {
-    return std::nullopt;
-  }
-  auto value = parse_number(topic, "--seed", raw.seed, 0, MAX_U64);
-  if (auto* error = std::get_if<UsageError>(&value)) {
-    return std::move(*error);
-  }
-  seed = std::get<std::uint64_t>(value);
   return std::nullopt;
 }
 
-std::variant<BatchRequest, UsageError> parse_batch(HelpTopic topic, const RawArguments& raw,
-                                                   const NumberOptions& given,
-                                                   unsigned default_jobs) {
-  BatchRequest batch;
-  batch.json = raw.json;
-  batch.jobs = default_jobs;
-  if (given.count->count() > 0) {
-    auto count = parse_number(topic, "--count", raw.count, 1, MAX_U64);
-    if (auto* error = std::get_if<UsageError>(&count)) {
-      return std::move(*error);
-    }
-    batch.count = std::get<std::uint64_t>(count);
-  }
-  if (auto error = parse_seed(topic, raw, given, batch.seed)) {
-    return std::move(*error);
-  }
-  if (given.jobs->count() > 0) {
-    auto jobs = parse_number(topic, "--jobs", raw.jobs, 1, MAX_JOBS);
-    if (auto* error = std::get_if<UsageError>(&jobs)) {
-      return std::move(*error);
-    }
-    batch.jobs = static_cast<unsigned>(std::get<std::uint64_t>(jobs));
-  }
-  return batch;
-}
+// What each subcommand's options and values hold once CLI11 has sorted the arguments.
+struct SolveArguments {
+  std::vector<std::string> guesses;
+  bool all = false;
+  bool explain = false;
+  bool json = false;
+};
 
-Command parse_solve(const RawArguments& raw) {
-  constexpr HelpTopic topic = HelpTopic::Solve;
-  if (raw.positionals.empty()) {
-    return usage_error(topic, "缺少猜測");
+struct RandomArguments {
+  std::vector<std::string> values;
+  BatchArguments batch;
+};
+
+struct ForCodeArguments {
+  std::vector<std::string> values;
+  BatchArguments batch;
+};
+
+struct PlayArguments {
+  std::vector<std::string> values;
+  std::optional<std::string> seed;
+};
+
+SolveRequest solve_request(const SolveArguments& arguments) {
+  if (arguments.guesses.empty()) {
+    throw ArgumentError{"缺少猜測"};
   }
-  SolveRequest request{{}, raw.all, raw.json, raw.explain};
-  for (std::size_t index = 0; index < raw.positionals.size(); ++index) {
+  SolveRequest request{{}, arguments.all, arguments.json, arguments.explain};
+  for (std::size_t index = 0; index < arguments.guesses.size(); ++index) {
     const std::string name = "第 " + std::to_string(index + 1) + " 個猜測";
-    auto guess = parse_entry(topic, raw.positionals[index], name, guess_entry_messages());
-    if (auto* error = std::get_if<UsageError>(&guess)) {
-      return std::move(*error);
-    }
-    request.guesses.push_back(std::get<Code>(guess));
+    request.guesses.push_back(read_entry(arguments.guesses[index], name, guess_entry_messages()));
   }
   return request;
 }
 
-Command parse_random(const RawArguments& raw, const NumberOptions& numbers, unsigned default_jobs) {
-  if (!raw.positionals.empty()) {
-    return unexpected_argument(HelpTopic::Random, true, raw.positionals.front());
+ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned default_jobs) {
+  if (arguments.values.empty()) {
+    throw ArgumentError{"缺少密碼"};
   }
-  auto batch = parse_batch(HelpTopic::Random, raw, numbers, default_jobs);
-  if (auto* error = std::get_if<UsageError>(&batch)) {
-    return std::move(*error);
+  if (arguments.values.size() > 1) {
+    throw unexpected_value(arguments.values[1], true);
   }
-  return RandomRequest{std::get<BatchRequest>(batch)};
+  const Code code = read_entry(arguments.values.front(), "密碼", code_entry_messages());
+  return {code, read_batch(arguments.batch, default_jobs)};
 }
 
-Command parse_for_code(const RawArguments& raw, const NumberOptions& numbers,
-                       unsigned default_jobs) {
-  constexpr HelpTopic topic = HelpTopic::ForCode;
-  if (raw.positionals.empty()) {
-    return usage_error(topic, "缺少密碼");
-  }
-  if (raw.positionals.size() > 1) {
-    return unexpected_argument(topic, true, raw.positionals[1]);
-  }
-  auto code = parse_entry(topic, raw.positionals.front(), "密碼", code_entry_messages());
-  if (auto* error = std::get_if<UsageError>(&code)) {
-    return std::move(*error);
-  }
-  auto batch = parse_batch(topic, raw, numbers, default_jobs);
-  if (auto* error = std::get_if<UsageError>(&batch)) {
-    return std::move(*error);
-  }
-  return ForCodeRequest{std::get<Code>(code), std::get<BatchRequest>(batch)};
-}
+// How CLI11's parse ended, by the type of what it threw.
+enum class Parse { Done, HelpAsked, ValueMissing, UnknownOption, Unreadable };
 
-Command parse_play(const RawArguments& raw, const NumberOptions& numbers) {
-  if (!raw.positionals.empty()) {
-    return unexpected_argument(HelpTopic::Play, true, raw.positionals.front());
-  }
-  PlayRequest request;
-  if (auto error = parse_seed(HelpTopic::Play, raw, numbers, request.seed)) {
-    return std::move(*error);
-  }
-  return request;
-}
+// The program's options and subcommands in CLI11. Each subcommand's callback turns what it was
+// given into its request, or the usage error that explains why it cannot.
+class CommandLine {
+ public:
+  explicit CommandLine(unsigned default_jobs) : default_jobs_(default_jobs) {
+    // Help and errors are the program's own, in its language.
+    program_.set_help_flag(HELP_FLAG);
+    program_.require_subcommand(0, 1);
+    add_flag(program_, "--version", version_);
+    add_values(program_, program_values_);
 
-// CLI11's own complaint, in the program's words. With extras allowed and every value taken as
-// text, what is left is an option without its value, or a flag given one.
-UsageError map_parse_error(HelpTopic topic, const CLI::ParseError& error) {
-  const std::string_view what = error.what();
-  for (const std::string_view name : VALUE_OPTIONS) {
-    if (what.substr(0, name.size() + 3) == "--" + std::string{name} + ":") {
-      return usage_error(topic, "選項 --" + std::string{name} + " 需要一個值");
+    CLI::App& solve = add_subcommand(Subcommand::Solve, solve_.guesses);
+    add_flag(solve, "--all", solve_.all);
+    add_flag(solve, "--explain", solve_.explain);
+    add_flag(solve, "--json", solve_.json);
+    on_parsed(solve, Subcommand::Solve, [this] { return solve_request(solve_); });
+
+    CLI::App& random = add_subcommand(Subcommand::Random, random_.values);
+    add_batch_options(random, random_.batch);
+    on_parsed(random, Subcommand::Random, [this] {
+      expect_no_values(random_.values);
+      return RandomRequest{read_batch(random_.batch, default_jobs_)};
+    });
+
+    CLI::App& for_code = add_subcommand(Subcommand::ForCode, for_code_.values);
+    add_batch_options(for_code, for_code_.batch);
+    on_parsed(for_code, Subcommand::ForCode,
+              [this] { return for_code_request(for_code_, default_jobs_); });
+
+    // Playing is a conversation at the prompt: it has no JSON form.
+    CLI::App& play = add_subcommand(Subcommand::Play, play_.values);
+    add_value(play, "--seed", play_.seed);
+    on_parsed(play, Subcommand::Play, [this] {
+      expect_no_values(play_.values);
+      return PlayRequest{read_seed(play_.seed)};
+    });
+  }
+
+  CommandLine(const CommandLine&) = delete;  // the callbacks hold `this`
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  Command read(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv{PROGRAM_NAME};
+    for (const std::string& argument : arguments) {
+      argv.push_back(argument.c_str());
     }
-  }
-  for (const std::string_view name : FLAGS) {
-    if (what.substr(0, name.size() + 1) == std::string{name} + " ") {
-      return usage_error(topic, "選項 --" + std::string{name} + " 不接受值");
+    Parse parse = Parse::Done;
+    std::string unreadable;
+    try {
+      program_.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::CallForHelp&) {
+      parse = Parse::HelpAsked;
+    } catch (const CLI::ArgumentMismatch&) {
+      parse = Parse::ValueMissing;
+    } catch (const CLI::ExtrasError&) {
+      parse = Parse::UnknownOption;
+    } catch (const CLI::ParseError& error) {
+      parse = Parse::Unreadable;
+      unreadable = error.what();
     }
+
+    const HelpTopic topic = chosen_subcommand();
+    if (const auto complaint = misused_equals_sign(arguments, program_, app(topic))) {
+      return usage_error(topic, *complaint);
+    }
+    switch (parse) {
+      case Parse::ValueMissing:
+        // CLI11 takes whatever follows a value option as its value: only the last can lack it.
+        return usage_error(topic, "選項 " + arguments.back() + " 需要一個值");
+      case Parse::HelpAsked:
+        return HelpRequest{asked_help(topic) ? topic : PROGRAM_HELP};
+      case Parse::Unreadable:
+        return usage_error(topic, "無法解讀命令列（" + unreadable + "）");
+      case Parse::UnknownOption:
+      case Parse::Done:
+        break;
+    }
+    if (version_) {
+      return VersionRequest{};
+    }
+    if (parse == Parse::UnknownOption) {
+      return unknown_option(topic);
+    }
+    if (!program_values_.empty()) {
+      return usage_error(PROGRAM_HELP, unexpected_value(program_values_.front(), false).complaint);
+    }
+    if (!topic) {
+      return usage_error(PROGRAM_HELP, "缺少子命令");
+    }
+    return command_;
   }
-  return usage_error(topic, "無法解讀命令列（" + std::string{what} + "）");
-}
+
+ private:
+  CLI::App& add_subcommand(Subcommand subcommand, std::vector<std::string>& values) {
+    CLI::App& app = *program_.add_subcommand(std::string{subcommand_name(subcommand)});
+    app.set_help_flag(HELP_FLAG);
+    add_values(app, values);
+    subcommands_[static_cast<std::size_t>(subcommand)] = &app;
+    return app;
+  }
+
+  // `read` makes the request from the subcommand's arguments, or throws ArgumentError.
+  template <class Read>
+  void on_parsed(CLI::App& app, Subcommand subcommand, Read read) {
+    app.callback([this, subcommand, read] {
+      try {
+        command_ = read();
+      } catch (const ArgumentError& error) {
+        command_ = usage_error(subcommand, error.complaint);
+      }
+    });
+  }
+
+  const CLI::App* app(HelpTopic topic) const {
+    return topic ? subcommands_[static_cast<std::size_t>(*topic)] : nullptr;
+  }
+
+  HelpTopic chosen_subcommand() const {
+    for (const Subcommand subcommand : SUBCOMMANDS) {
+      if (app(subcommand)->parsed()) {
+        return subcommand;
+      }
+    }
+    return PROGRAM_HELP;
+  }
+
+  // Whether the subcommand's own --help was given: "--help solve" asks for the program's.
+  bool asked_help(HelpTopic topic) const {
+    return topic && app(topic)->get_help_ptr()->count() > 0;
+  }
+
+  // The first option nobody has: the program's come before the subcommand's.
+  UsageError unknown_option(HelpTopic topic) const {
+    for (const HelpTopic owner : {PROGRAM_HELP, topic}) {
+      const CLI::App& owner_app = owner ? *app(owner) : program_;
+      for (const std::string& argument : owner_app.remaining()) {
+        if (argument != END_OF_OPTIONS) {
+          return usage_error(owner, unexpected_value(argument, owner.has_value()).complaint);
+        }
+      }
+    }
+    return usage_error(topic, "無法解讀命令列");
+  }
+
+  const unsigned default_jobs_;
+  CLI::App program_;
+  std::array<CLI::App*, SUBCOMMANDS.size()> subcommands_{};
+  bool version_ = false;
+  std::vector<std::string> program_values_;
+  SolveArguments solve_;
+  RandomArguments random_;
+  ForCodeArguments for_code_;
+  PlayArguments play_;
+  Command command_;  // set by the callback of the subcommand given
+};
 
 }  // namespace
 
 Command parse_command_line(const std::vector<std::string>& arguments, unsigned default_jobs) {
   SAFE_PUZZLE_EXPECTS(default_jobs >= 1 && default_jobs <= MAX_JOBS);
-  RawArguments raw;
-
-  // Help and errors are the program's own, in its language: CLI11 only sorts the arguments.
-  CLI::App program;
-  program.set_help_flag();
-  program.allow_extras();
-  program.require_subcommand(0, 1);
-  program.add_flag("-h,--help", raw.help)->disable_flag_override();
-  program.add_flag("--version", raw.version)->disable_flag_override();
-
-  // A new subcommand takes a topic and a request type, its options here and a case below.
-  std::array<Subcommand, 4> subcommands = {{{HelpTopic::Solve, nullptr, false, {}},
-                                            {HelpTopic::Random, nullptr, false, {}},
-                                            {HelpTopic::ForCode, nullptr, false, {}},
-                                            {HelpTopic::Play, nullptr, false, {}}}};
-  auto& [solve_command, random_command, for_code_command, play_command] = subcommands;
-  for (Subcommand& subcommand : subcommands) {
-    subcommand.app = program.add_subcommand(std::string{subcommand_name(subcommand.topic)});
-    subcommand.app->set_help_flag();
-    subcommand.app->allow_extras();
-    subcommand.app->add_flag("-h,--help", subcommand.help)->disable_flag_override();
-  }
-  // Playing is a conversation at the prompt: it has no JSON form.
-  for (Subcommand* writer : {&solve_command, &random_command, &for_code_command}) {
-    writer->app->add_flag("--json", raw.json)->disable_flag_override();
-  }
-  auto add_number = [](CLI::App& app, const std::string& name, std::string& value) {
-    // The last of a repeated option counts, as with most commands.
-    return app.add_option(name, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  };
-  for (Subcommand* batch : {&random_command, &for_code_command}) {
-    batch->numbers.count = add_number(*batch->app, "--count", raw.count);
-    batch->numbers.seed = add_number(*batch->app, "--seed", raw.seed);
-    batch->numbers.jobs = add_number(*batch->app, "--jobs", raw.jobs);
-  }
-  solve_command.app->add_option("GUESS", raw.positionals);
-  solve_command.app->add_flag("--all", raw.all)->disable_flag_override();
-  solve_command.app->add_flag("--explain", raw.explain)->disable_flag_override();
-  play_command.numbers.seed = add_number(*play_command.app, "--seed", raw.seed);
-  for_code_command.app->add_option("CODE", raw.positionals);
-
-  auto chosen = [&]() -> const Subcommand* {
-    for (const Subcommand& subcommand : subcommands) {
-      if (subcommand.app->parsed()) {
-        return &subcommand;
-      }
-    }
-    return nullptr;
-  };
-  // What follows "--" is values, never options. It is kept from CLI11, which hands such values
-  // back to the program rather than the subcommand once the subcommand has values of its own.
-  const auto mark = std::find(arguments.begin(), arguments.end(), END_OF_OPTIONS);
-  const std::vector<std::string> values_after_mark(mark == arguments.end() ? mark : mark + 1,
-                                                   arguments.end());
-  // CLI11 reads the list from its back.
-  std::vector<std::string> reversed(std::make_reverse_iterator(mark), arguments.rend());
-  try {
-    program.parse(reversed);
-  } catch (const CLI::ParseError& error) {
-    const Subcommand* subcommand = chosen();
-    return map_parse_error(subcommand != nullptr ? subcommand->topic : HelpTopic::Program, error);
-  }
-
-  const Subcommand* subcommand = chosen();
-  if (subcommand != nullptr && subcommand->help) {
-    return HelpRequest{subcommand->topic};
-  }
-  if (raw.help) {
-    return HelpRequest{HelpTopic::Program};
-  }
-  if (raw.version) {
-    return VersionRequest{};
-  }
-  std::vector<std::string> leftovers = program.remaining();
-  if (subcommand != nullptr) {
-    raw.positionals.insert(raw.positionals.end(), values_after_mark.begin(),
-                           values_after_mark.end());
-  } else {
-    leftovers.insert(leftovers.end(), values_after_mark.begin(), values_after_mark.end());
-  }
-  if (const auto argument = first_unexpected(leftovers)) {
-    return unexpected_argument(HelpTopic::Program, false, *argument);
-  }
-  if (subcommand == nullptr) {
-    return usage_error(HelpTopic::Program, NO_SUBCOMMAND);
-  }
-  if (const auto argument = first_unexpected(subcommand->app->remaining())) {
-    return unexpected_argument(subcommand->topic, true, *argument);
-  }
-  switch (subcommand->topic) {
-    case HelpTopic::Solve:
-      return parse_solve(raw);
-    case HelpTopic::Random:
-      return parse_random(raw, subcommand->numbers, default_jobs);
-    case HelpTopic::ForCode:
-      return parse_for_code(raw, subcommand->numbers, default_jobs);
-    case HelpTopic::Play:
-      return parse_play(raw, subcommand->numbers);
-    case HelpTopic::Program:
-      break;
-  }
-  return usage_error(HelpTopic::Program, NO_SUBCOMMAND);
-}
-
-unsigned default_job_count() {
-  return std::clamp(std::thread::hardware_concurrency(), 1U, MAX_JOBS);
+  CommandLine command_line(default_jobs);
+  return command_line.read(arguments);
 }
 
 }  // namespace safe_puzzle

@@ -1,6 +1,6 @@
 #include "cli/help.hpp"
 
-#include "cli/batch.hpp"
+#include "cli/jobs.hpp"
 
 namespace safe_puzzle {
 
@@ -8,20 +8,18 @@ namespace {
 
 constexpr std::string_view PROGRAM = "safe-puzzle";
 
-std::string usage_line(HelpTopic topic) {
-  switch (topic) {
-    case HelpTopic::Solve:
+std::string usage_line(Subcommand subcommand) {
+  switch (subcommand) {
+    case Subcommand::Solve:
       return "safe-puzzle solve 猜測... [--all] [--explain] [--json]\n";
-    case HelpTopic::Random:
+    case Subcommand::Random:
       return "safe-puzzle random [--count N] [--seed S] [--jobs J] [--json]\n";
-    case HelpTopic::ForCode:
+    case Subcommand::ForCode:
       return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--jobs J] [--json]\n";
-    case HelpTopic::Play:
-      return "safe-puzzle play [--seed S]\n";
-    case HelpTopic::Program:
+    case Subcommand::Play:
       break;
   }
-  return "safe-puzzle\n";
+  return "safe-puzzle play [--seed S]\n";
 }
 
 constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
@@ -47,8 +45,8 @@ std::string program_help() {
          "不加參數時開啟互動選單，加上子命令時直接解題或出題。\n\n"
          "用法：\n"
          "  safe-puzzle                開啟互動選單\n  " +
-         usage_line(HelpTopic::Solve) + "  " + usage_line(HelpTopic::Random) + "  " +
-         usage_line(HelpTopic::ForCode) + "  " + usage_line(HelpTopic::Play) +
+         usage_line(Subcommand::Solve) + "  " + usage_line(Subcommand::Random) + "  " +
+         usage_line(Subcommand::ForCode) + "  " + usage_line(Subcommand::Play) +
          "  safe-puzzle --help | -h\n"
          "  safe-puzzle --version\n\n"
          "子命令：\n"
@@ -68,9 +66,9 @@ std::string program_help() {
 }
 
 // What follows the usage line in a subcommand's help.
-std::string subcommand_help(HelpTopic topic) {
-  switch (topic) {
-    case HelpTopic::Solve:
+std::string subcommand_help(Subcommand subcommand) {
+  switch (subcommand) {
+    case Subcommand::Solve:
       return "找出符合所有猜測的密碼。猜測通常是四個，每個都是 7 個不重複的數字，\n"
              "前後的空白會被去掉。恰有一個密碼符合時列出它，否則說明沒有或多於一個。\n\n"
              "選項：\n"
@@ -79,55 +77,37 @@ std::string subcommand_help(HelpTopic topic) {
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
              std::string{HELP_OPTION};
-    case HelpTopic::Random:
+    case Subcommand::Random:
       return "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
-    case HelpTopic::ForCode:
+    case Subcommand::ForCode:
       return "為一個 7 個不同數字的密碼找出四個不同的猜測，使它成為唯一的答案，\n"
              "寫成題目並附上答案。\n\n選項：\n" +
              batch_options();
-    case HelpTopic::Play:
-      return "玩一道隨機題目：先寫出種子與題目，不附答案，再請您輸入密碼。密碼不對時，\n"
-             "說明它與哪幾個猜測不符；輸入 h 依 A、B、C、D 的順序提示一個猜測猜對的兩個\n"
-             "位置；輸入 q 或輸入結束時放棄，並寫出答案與理由。\n\n"
-             "選項：\n"
-             "  --seed S     由種子 S 生成題目，與「safe-puzzle random --seed S」同一題；\n" +
-             std::string{SEED_VALUES} + std::string{HELP_OPTION};
-    case HelpTopic::Program:
+    case Subcommand::Play:
       break;
   }
-  return {};
+  return "玩一道隨機題目：先寫出種子與題目，不附答案，再請您輸入密碼。密碼不對時，\n"
+         "說明它與哪幾個猜測不符；輸入 h 依 A、B、C、D 的順序提示一個猜測猜對的兩個\n"
+         "位置；輸入 q 或輸入結束時放棄，並寫出答案與理由。\n\n"
+         "選項：\n"
+         "  --seed S     由種子 S 生成題目，與「safe-puzzle random --seed S」同一題；\n" +
+         std::string{SEED_VALUES} + std::string{HELP_OPTION};
 }
 
 }  // namespace
 
-std::string_view subcommand_name(HelpTopic topic) {
-  switch (topic) {
-    case HelpTopic::Solve:
-      return "solve";
-    case HelpTopic::Random:
-      return "random";
-    case HelpTopic::ForCode:
-      return "for-code";
-    case HelpTopic::Play:
-      return "play";
-    case HelpTopic::Program:
-      break;
-  }
-  return {};
-}
-
 std::string help_text(HelpTopic topic) {
-  if (topic == HelpTopic::Program) {
+  if (!topic) {
     return program_help();
   }
-  return "用法：" + usage_line(topic) + "\n" + subcommand_help(topic);
+  return "用法：" + usage_line(*topic) + "\n" + subcommand_help(*topic);
 }
 
 std::string help_pointer(HelpTopic topic) {
   std::string command{PROGRAM};
-  if (topic != HelpTopic::Program) {
+  if (topic) {
     command += ' ';
-    command += subcommand_name(topic);
+    command += subcommand_name(*topic);
   }
   return "請執行「" + command + " --help」查看用法。\n";
 }

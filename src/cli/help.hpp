@@ -1,16 +1,16 @@
 #pragma once
 // The command line's help texts and the pointer to them that ends a usage error.
 
+#include <optional>
 #include <string>
-#include <string_view>
+
+#include "cli/subcommand.hpp"
 
 namespace safe_puzzle {
 
-// The program as a whole, or one of its subcommands.
-enum class HelpTopic { Program, Solve, Random, ForCode, Play };
-
-// The subcommand's name as typed; empty for the program.
-std::string_view subcommand_name(HelpTopic topic);
+// One subcommand, or the program as a whole (none).
+using HelpTopic = std::optional<Subcommand>;
+inline constexpr HelpTopic PROGRAM_HELP = std::nullopt;
 
 std::string help_text(HelpTopic topic);
 

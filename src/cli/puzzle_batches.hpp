@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cli/command_line.hpp"
+#include "cli/requests.hpp"
 #include "console/console.hpp"
 #include "generate/puzzles.hpp"
 

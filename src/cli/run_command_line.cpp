@@ -5,10 +5,12 @@
 
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/jobs.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/solve_command.hpp"
-#include "console/failure.hpp"
 #include "console/input.hpp"
+#include "console/session.hpp"
+#include "console/system_random.hpp"
 #include "generate/random.hpp"
 #include "screens/play.hpp"
 #include "version.hpp"
@@ -36,7 +38,8 @@ struct CommandRunner {
 
   int operator()(const PlayRequest& request) const {
     return with_seed(request.seed, [&](std::uint64_t seed) {
-      return run_play(console, random_puzzle_of_seed(seed), seed);
+      run_play(console, random_puzzle_of_seed(seed), seed);
+      return DONE_STATUS;
     });
   }
 
@@ -59,15 +62,7 @@ struct CommandRunner {
   // made again.
   template <class Run>
   int with_seed(const std::optional<std::uint64_t>& given, Run run) const {
-    if (given) {
-      return run(*given);
-    }
-    std::string error;
-    const std::optional<std::uint64_t> seed = system_seed(error);
-    if (!seed) {
-      fail_seed(error);
-    }
-    return run(*seed);
+    return run(given ? *given : system_seed_or_end());
   }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // `safe-puzzle solve`: the codes that fit guesses given as arguments.
 
-#include "cli/command_line.hpp"
+#include "cli/requests.hpp"
 #include "console/console.hpp"
 
 namespace safe_puzzle {

@@ -1,6 +1,5 @@
 #include "console/input.hpp"
 
-#include <exception>
 #include <utility>
 
 namespace safe_puzzle {
@@ -11,8 +10,6 @@ constexpr std::string_view PAUSE_PROMPT = "\n按下 Enter 鍵返回選單...\n";
 constexpr std::string_view PAUSE_READ_CONTEXT = "讀取失敗";
 constexpr std::string_view WRITE_FAILURE_CONTEXT = "寫入標準輸出 (stdout) 失敗";
 constexpr std::string_view INVALID_UTF8 = "input is not valid UTF-8";
-
-constexpr std::string_view UNEXPECTED_FAILURE_CONTEXT = "無法繼續執行";
 
 }  // namespace
 
@@ -63,33 +60,6 @@ bool is_quit_word(std::string_view trimmed) noexcept { return trimmed == "q" || 
 void pause_for_enter(Console& console) {
   write_text(console, PAUSE_PROMPT);
   read_line_trimmed(console, PAUSE_READ_CONTEXT);
-}
-
-int run_session(Console& console, const std::function<int()>& session) {
-  try {
-    const int status = session();
-    flush_output(console);
-    return status;
-  } catch (const SessionEnd& end) {
-    return end_session(console, end);
-  } catch (const std::exception& failure) {
-    // Out of memory, or no thread to be had: still a report and the failure status, with what
-    // was written before it out first.
-    return end_session(console, {FAILURE_STATUS, std::string{UNEXPECTED_FAILURE_CONTEXT} + ": " +
-                                                     failure.what() + "\n"});
-  }
-}
-
-int end_session(Console& console, SessionEnd end) {
-  try {
-    flush_output(console);
-  } catch (SessionEnd& failed_write) {
-    end = std::move(failed_write);
-  }
-  if (!end.report.empty()) {
-    console.report(end.report);
-  }
-  return end.status;
 }
 
 }  // namespace safe_puzzle

@@ -1,7 +1,6 @@
 #pragma once
 // Reading and writing through the console, with the fatal handling of failed streams.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,15 +30,5 @@ bool is_quit_word(std::string_view trimmed) noexcept;
 
 // Waits for Enter before the menu comes back; what the line holds does not matter.
 void pause_for_enter(Console& console);
-
-// The end of a session: writes out what the console kept back, then the report, if any, and
-// gives the exit status. Should that last write fail, its failure is the one reported: it was
-// output of the session, due before whatever ended it.
-int end_session(Console& console, SessionEnd end);
-
-// Runs a whole session and gives its exit status: `session`'s own, once everything it wrote is
-// out, or the status of whatever ended it early (see end_session); any other exception is a
-// failure too (status 101, its report naming what went wrong).
-int run_session(Console& console, const std::function<int()>& session);
 
 }  // namespace safe_puzzle

@@ -44,27 +44,14 @@ const char* InputLine::count_ascii_text(const char* next, const char* last) noex
     if (byte >= 0x80U) {
       break;
     }
-    ++text_size_;
-    if (byte != ' ' && (byte < '\t' || byte > '\r')) {
-      trimmed_size_ = text_size_;
-    }
+    trim_.take(is_white_space(byte), 1);
   }
   return next;
 }
 
 void InputLine::take_character(std::size_t size) noexcept {
-  const bool white = is_white_space(decoder_.code_point);
-  if (!text_started_) {
-    if (white) {
-      return;
-    }
-    text_started_ = true;
-  }
-  // Trailing white space is only known as such at the end of the line: it is counted as text
-  // until a later character that is not white space confirms it, or the line ends.
-  text_size_ += size;
-  if (!white) {
-    trimmed_size_ = text_size_;
+  if (!trim_.take(is_white_space(decoder_.code_point), size)) {
+    return;  // leading white space is not kept
   }
   if (!kept_full_) {
     if (kept_size_ + size <= KEPT_SIZE) {
@@ -78,7 +65,8 @@ void InputLine::take_character(std::size_t size) noexcept {
 
 std::string InputLine::trimmed_text() const {
   // The kept bytes are a prefix of the text, and the trimmed text is a prefix of it too.
-  const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(trimmed_size_, kept_size_));
+  const auto size =
+      static_cast<std::size_t>(std::min<std::uint64_t>(trim_.trimmed_size(), kept_size_));
   return std::string(kept_.data(), size);
 }
 

@@ -31,9 +31,6 @@ class InputLine {
   // The bytes so far are well-formed UTF-8 and end on a whole character.
   bool is_valid_utf8() const noexcept { return !invalid_ && decoder_.continuations_left == 0; }
 
-  // The length in bytes of the line without its leading and trailing White_Space.
-  std::uint64_t trimmed_size() const noexcept { return trimmed_size_; }
-
   // The line without its leading and trailing White_Space when that is at most KEPT_SIZE bytes
   // long. A longer one is given by its first whole characters, at least KEPT_SIZE - 3 bytes: a
   // stand-in that no test of length one or seven, nor the quit word, can tell from it.
@@ -41,6 +38,8 @@ class InputLine {
   std::string trimmed_text() const;
 
  private:
+  friend struct InputLineProbe;  // tests read the counts
+
   const char* count_ascii_text(const char* next, const char* last) noexcept;
   void take_character(std::size_t size) noexcept;
 
@@ -49,9 +48,7 @@ class InputLine {
   bool taken_ = false;
   std::array<char, 4> character_{};  // the bytes of the character being decoded
   std::size_t character_size_ = 0;
-  bool text_started_ = false;       // a character that is not white space has come
-  std::uint64_t text_size_ = 0;     // bytes from that character on
-  std::uint64_t trimmed_size_ = 0;  // bytes from it through the last one that is not white space
+  WhiteSpaceTrim trim_;
   std::array<char, KEPT_SIZE> kept_{};  // the first whole characters from it on
   std::size_t kept_size_ = 0;
   bool kept_full_ = false;  // a character did not fit: nothing more is kept

@@ -1,5 +1,7 @@
 #include "console/utf16.hpp"
 
+#include "console/utf8.hpp"
+
 namespace safe_puzzle {
 
 namespace {
@@ -25,6 +27,18 @@ void append_utf8(std::string& text, char32_t code_point) {
     text += byte(0x80 | ((code_point >> 12) & 0x3F));
     text += byte(0x80 | ((code_point >> 6) & 0x3F));
     text += byte(0x80 | (code_point & 0x3F));
+  }
+}
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+void append_utf16(std::u16string& text, char32_t code_point) {
+  if (code_point >= 0x10000) {
+    code_point -= 0x10000;
+    text += static_cast<char16_t>(0xD800 + (code_point >> 10U));
+    text += static_cast<char16_t>(0xDC00 + (code_point & 0x3FFU));
+  } else {
+    text += static_cast<char16_t>(code_point);
   }
 }
 
@@ -68,32 +82,26 @@ std::string utf16_to_utf8(std::u16string_view text) {
 std::u16string utf8_to_utf16(std::string_view text) {
   std::u16string result;
   result.reserve(text.size());
-  std::size_t index = 0;
-  while (index < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    std::size_t length = 1;
-    char32_t code_point = lead;
-    if (lead >= 0xF0) {
-      length = 4;
-      code_point = lead & 0x07U;
-    } else if (lead >= 0xE0) {
-      length = 3;
-      code_point = lead & 0x0FU;
-    } else if (lead >= 0xC0) {
-      length = 2;
-      code_point = lead & 0x1FU;
+  Utf8Decoder decoder;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const bool in_sequence = decoder.continuations_left != 0;
+    switch (decode_utf8_byte(decoder, static_cast<unsigned char>(text[index]))) {
+      case Utf8Step::Incomplete:
+        break;
+      case Utf8Step::Complete:
+        append_utf16(result, decoder.code_point);
+        break;
+      case Utf8Step::Invalid:
+        append_utf16(result, REPLACEMENT_CHARACTER);
+        decoder = Utf8Decoder{};
+        if (in_sequence) {
+          --index;  // the byte that cut the sequence short may start the next character
+        }
+        break;
     }
-    for (std::size_t offset = 1; offset < length && index + offset < text.size(); ++offset) {
-      code_point = (code_point << 6) | (static_cast<unsigned char>(text[index + offset]) & 0x3FU);
-    }
-    index += length;
-    if (code_point >= 0x10000) {
-      code_point -= 0x10000;
-      result += static_cast<char16_t>(0xD800 + (code_point >> 10));
-      result += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-    } else {
-      result += static_cast<char16_t>(code_point);
-    }
+  }
+  if (decoder.continuations_left != 0) {
+    append_utf16(result, REPLACEMENT_CHARACTER);
   }
   return result;
 }

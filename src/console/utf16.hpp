@@ -23,7 +23,7 @@ void finish_utf16(Utf16Decoder& decoder, std::string& text);
 // UTF-16 to UTF-8, unpaired surrogates as above.
 std::string utf16_to_utf8(std::u16string_view text);
 
-// Valid UTF-8 to UTF-16.
+// UTF-8 to UTF-16; each malformed sequence becomes U+FFFD.
 std::u16string utf8_to_utf16(std::string_view text);
 
 // The console's end-of-input key (Ctrl+Z) arrives as this character at the start of a line.

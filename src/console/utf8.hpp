@@ -1,6 +1,9 @@
 #pragma once
-// UTF-8 checks and white space trimming for input lines.
+// UTF-8 decoding and checks, and the White_Space rule by which typed lines and arguments are
+// trimmed.
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace safe_puzzle {
@@ -66,9 +69,59 @@ inline Utf8Step decode_utf8_byte(Utf8Decoder& decoder, unsigned char byte) noexc
 bool is_valid_utf8(std::string_view text) noexcept;
 
 // Whether the code point has the Unicode White_Space property.
-bool is_white_space(char32_t code_point) noexcept;
+constexpr bool is_white_space(char32_t code_point) noexcept {
+  switch (code_point) {
+    // clang-format off
+    case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D:
+    case 0x0020: case 0x0085: case 0x00A0: case 0x1680:
+    case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004: case 0x2005:
+    case 0x2006: case 0x2007: case 0x2008: case 0x2009: case 0x200A:
+    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+      return true;
+    // clang-format on
+    default:
+      return false;
+  }
+}
 
-// `text` (valid UTF-8) without its leading and trailing White_Space characters.
+// Where a text's leading and trailing White_Space lie, found one character at a time: a line
+// that arrives in pieces and an argument held whole are trimmed alike.
+class WhiteSpaceTrim {
+ public:
+  // Takes the next character, `size` bytes long. Returns whether it belongs to the text from its
+  // first character that is not white space on.
+  constexpr bool take(bool white, std::uint64_t size) noexcept {
+    if (!started_) {
+      if (white) {
+        leading_size_ += size;
+        return false;
+      }
+      started_ = true;
+    }
+    // Trailing white space is only known as such at the end: it counts as text until a later
+    // character that is not white space confirms it, or the text ends.
+    text_size_ += size;
+    if (!white) {
+      trimmed_size_ = text_size_;
+    }
+    return true;
+  }
+
+  // Bytes of white space before the first other character.
+  constexpr std::uint64_t leading_size() const noexcept { return leading_size_; }
+
+  // Bytes from that character through the last one that is not white space.
+  constexpr std::uint64_t trimmed_size() const noexcept { return trimmed_size_; }
+
+ private:
+  bool started_ = false;
+  std::uint64_t leading_size_ = 0;
+  std::uint64_t text_size_ = 0;  // bytes from the first character that is not white space on
+  std::uint64_t trimmed_size_ = 0;
+};
+
+// `text` without its leading and trailing White_Space characters. Bytes that are not UTF-8
+// count as text.
 std::string_view trim_white_space(std::string_view text) noexcept;
 
 }  // namespace safe_puzzle

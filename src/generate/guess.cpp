@@ -26,7 +26,7 @@ constexpr int POSITION_ORDERS = [] {
 
 // The two exact positions for one order of the positions: the first one, and the first later
 // one at distance two or more from it. Pairs with an end position come up slightly less often
-// than inner pairs; that is the puzzle's known distribution and is kept as it is.
+// than inner pairs (GenerateGuess.ExactPairsFollowTheirLaw checks the law).
 constexpr MatchMask exact_positions(const std::array<int, CODE_LENGTH>& order) {
   const int first = order[0];
   for (int index = 1; index < CODE_LENGTH; ++index) {
@@ -66,9 +66,10 @@ constexpr std::uint32_t lcm_of_counts(std::uint32_t fewest, std::uint32_t most) 
 }
 
 // A range that every count of candidates divides, so that scaling a number below it down to
-// the count picks each candidate equally often. lcm(3, ..., 7) = 420 would do; 840, its double
-// (lcm(3, ..., 8)), is what the drawing has always used, and a seed must keep giving the
-// puzzles it gave.
+// the count picks each candidate equally often. lcm(3, ..., 7) = 420 would do as well; the range
+// is 840 because the puzzles of a seed are pinned: another range draws other digits, and the
+// end-to-end cases compare the puzzles of fixed seeds byte for byte (cli_random.out,
+// cli_for_code.out and their JSON forms under tests/e2e/cases).
 constexpr std::uint32_t CHOICE_RANGE = 840;
 static_assert(CHOICE_RANGE % lcm_of_counts(FEWEST_CANDIDATES, MOST_CANDIDATES) == 0);
 constexpr std::uint32_t CHOICE_RANGE_SQUARED = CHOICE_RANGE * CHOICE_RANGE;

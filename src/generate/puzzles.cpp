@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "generate/detail/different_guesses.hpp"
 #include "generate/guess.hpp"
 #include "generate/random_code.hpp"
 #include "puzzle/expects.hpp"
@@ -35,17 +36,10 @@ std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engin
     // and counts as a draw, then guesses are drawn one by one.
     std::array<Guess, GUESS_COUNT> first_draws;
     generate_guesses(code, engine, first_draws);
-    int drawn = 0;
-    int draws = 0;
-    while (drawn < GUESS_COUNT && draws < MAX_GUESS_DRAWS) {
-      const Guess guess = draws < GUESS_COUNT ? first_draws[draws] : generate_guess(code, engine);
-      ++draws;
-      const auto kept = puzzle.guesses.begin() + drawn;
-      if (std::find(puzzle.guesses.begin(), kept, guess) == kept) {
-        puzzle.guesses[drawn++] = guess;
-      }
-    }
-    if (drawn == GUESS_COUNT && has_no_other_answer(code, puzzle.guesses)) {
+    const bool drawn = detail::draw_different_guesses(puzzle.guesses, [&](int draw) {
+      return draw < GUESS_COUNT ? first_draws[draw] : generate_guess(code, engine);
+    });
+    if (drawn && has_no_other_answer(code, puzzle.guesses)) {
       return puzzle;
     }
   }

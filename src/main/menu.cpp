@@ -1,11 +1,9 @@
 #include "main/menu.hpp"
 
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "console/failure.hpp"
 #include "console/input.hpp"
+#include "console/session.hpp"
 #include "screens/screens.hpp"
 
 namespace safe_puzzle {
@@ -16,25 +14,6 @@ constexpr std::string_view MENU = "請選擇模式 (1: 手動輸入, 2: 隨機�
 constexpr std::string_view INVALID_CHOICE = "無效選擇，請輸入 1、2、3 或 q 以退出。\n";
 
 }  // namespace
-
-EngineSource system_engine_source() {
-  auto engine = std::make_shared<std::optional<RandomEngine>>();
-  return [engine]() -> RandomEngine& {
-    if (!engine->has_value()) {
-      std::string error;
-      *engine = system_engine(error);
-      if (!engine->has_value()) {
-        fail_seed(error);
-      }
-    }
-    return **engine;
-  };
-}
-
-EngineSource seeded_engine_source(std::uint64_t seed) {
-  auto engine = std::make_shared<RandomEngine>(seeded_engine(seed));
-  return [engine]() -> RandomEngine& { return *engine; };
-}
 
 void run_menu(Console& console, const EngineSource& engine) {
   for (;;) {

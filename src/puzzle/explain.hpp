@@ -39,12 +39,11 @@ std::vector<MatchMask> matches_of(const Code& code, std::span<const Guess> guess
 // A smallest group of guesses that has no common code, as ascending indices into `guesses`;
 // of several groups of that size, the first in lexicographic order. Nothing when some code
 // fits every guess. A group holds the first copy of a repeated guess, never a later one.
-// Cost: one search of all the guesses, then groups by size, one search each (a microsecond or
-// less for up to eight guesses). For n different guesses whose smallest group has k of them,
-// that is up to C(n,1) + ... + C(n,k) searches, 2^n at worst: finding a smallest group is a set
-// cover problem. As each guess leaves about one code in eleven, groups of unrelated guesses
-// mostly hold four or five, and the first turns up early among those of its size: the benchmark
-// finds four to ten guesses taking a small part of one brute-force solve, twenty about half.
+// Cost: one search of all the guesses, then groups by size, one search each. For n different
+// guesses whose smallest group has k of them, that is up to C(n,1) + ... + C(n,k) searches, 2^n
+// at worst: finding a smallest group is a set cover problem. As each guess leaves about one
+// code in eleven, groups of unrelated guesses mostly hold four or five, and the first turns up
+// early among those of its size (bench/ measures it against a brute-force solve).
 // Precondition: every digit of the guesses is 0 to 9.
 std::optional<std::vector<std::size_t>> smallest_conflict(std::span<const Guess> guesses);
 

@@ -17,7 +17,9 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
     std::array<Code, SOLUTION_CAP> smallest{};
     std::size_t kept = 0;
 
-    bool keep(const Code& code) {
+    // Keeps the code if it is among the smallest two so far; returns true to stop the shape,
+    // whose later codes are larger still.
+    bool take_or_stop(const Code& code) {
       if (kept == SOLUTION_CAP && !(code < smallest[kept - 1])) {
         return true;
       }
@@ -52,8 +54,8 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
 
     bool on_shape(const detail::Shape& shape) {
       PartialCode digits = shape.digits;
-      auto keep_code = [this](const Code& code) { return keep(code); };
-      detail::complete_free_positions(tables, digits, 0, shape.used, keep_code);
+      auto take_code = [this](const Code& code) { return take_or_stop(code); };
+      detail::complete_free_positions(tables, digits, 0, shape.used, take_code);
       return false;
     }
   };

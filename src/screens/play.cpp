@@ -32,7 +32,10 @@ std::optional<std::string> read_entry(Console& console) {
   }
 }
 
-void play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
+}  // namespace
+
+void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
+  SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
   write_text(console, seed_line(seed) + puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
   std::size_t tries = 0;
   std::size_t hints = 0;
@@ -60,16 +63,6 @@ void play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
       write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages()));
     }
   }
-}
-
-}  // namespace
-
-int run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
-  SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
-  return run_session(console, [&] {
-    play(console, puzzle, seed);
-    return 0;
-  });
 }
 
 }  // namespace safe_puzzle

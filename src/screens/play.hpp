@@ -12,9 +12,9 @@ namespace safe_puzzle {
 // Writes the seed line and the puzzle's story without its answer, then takes the player's
 // entries at a prompt: a code (judged by the code entry's rule and messages), "h" for the two
 // right places of the next guess, A to D, or the quit word. It ends at the right code, or with
-// the answer and its reason at the quit word or the end of input. Returns the exit status: 0,
-// or FAILURE_STATUS after a failed read or write, whose report it has written.
+// the answer and its reason at the quit word or the end of input. A failed read or write ends
+// the session (SessionEnd), as on every screen.
 // Precondition: the puzzle's code is the only one that fits its guesses.
-int run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed);
+void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed);
 
 }  // namespace safe_puzzle

@@ -11,6 +11,7 @@
 #include "console/input_line.hpp"
 #include "console/utf16.hpp"
 #include "console/utf8.hpp"
+#include "input_line_probe.hpp"
 
 namespace {
 
@@ -142,7 +143,7 @@ void check_input_line(std::string_view text, bool valid) {
   if (valid) {
     const std::string_view trimmed = trim_white_space(text);
     const std::string kept = line.trimmed_text();
-    require(line.trimmed_size() == trimmed.size());
+    require(InputLineProbe::trimmed_size(line) == trimmed.size());
     require(trimmed.substr(0, kept.size()) == kept);
     require(kept.size() == trimmed.size() || kept.size() >= InputLine::KEPT_SIZE - 3);
   }

@@ -11,10 +11,11 @@
 #include <string_view>
 #include <utility>
 
-#include "console/memory_console.hpp"
 #include "console/stream_console.hpp"
 #include "console/utf8.hpp"
 #include "main/menu.hpp"
+#include "memory_console.hpp"
+#include "seeded_engine_source.hpp"
 
 namespace {
 

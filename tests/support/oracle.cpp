@@ -64,4 +64,36 @@ Code code_of(std::string_view text) {
   return code;
 }
 
+CommonCodes::CommonCodes(std::span<const Guess> guesses)
+    : covered(std::size_t{1} << guesses.size(), false) {
+  for (const Code& code : all_codes()) {
+    std::size_t fits = 0;
+    for (std::size_t index = 0; index < guesses.size(); ++index) {
+      fits |= guess_fits_code(code, guesses[index]) ? std::size_t{1} << index : 0;
+    }
+    covered[fits] = true;
+  }
+  for (std::size_t bit = 1; bit < covered.size(); bit <<= 1U) {
+    for (std::size_t group = 0; group < covered.size(); ++group) {
+      covered[group] = covered[group] || covered[group | bit];
+    }
+  }
+}
+
+bool CommonCodes::have_common_code(std::span<const std::size_t> group) const {
+  std::size_t bits = 0;
+  for (const std::size_t index : group) {
+    bits |= std::size_t{1} << index;
+  }
+  return covered[bits];
+}
+
+Guess any_digits(RandomEngine& engine) {
+  Guess guess;
+  for (Digit& digit : guess) {
+    digit = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
+  }
+  return guess;
+}
+
 }  // namespace safe_puzzle::testing

@@ -2,10 +2,12 @@
 // The brute-force answer to a set of guesses: every code of seven distinct digits tested with
 // the fit rule, in ascending order, the first two kept. Slow and obviously right.
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "generate/random.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle::testing {
@@ -20,5 +22,19 @@ std::vector<Code> brute_force_all(std::span<const Guess> guesses);
 
 // The code written as seven digits, as in "0123456".
 Code code_of(std::string_view text);
+
+// Which groups of the guesses have a common code, from every code's set of the guesses it fits:
+// a group has one exactly when some code's set holds the whole group.
+struct CommonCodes {
+  std::vector<bool> covered;  // per group of guesses as a bit set, guess k as bit k
+
+  explicit CommonCodes(std::span<const Guess> guesses);
+
+  // `group` holds indices into the guesses.
+  bool have_common_code(std::span<const std::size_t> group) const;
+};
+
+// A guess of seven digits drawn from 0 to 9, repeats allowed, as `solve` takes them.
+Guess any_digits(RandomEngine& engine);
 
 }  // namespace safe_puzzle::testing

@@ -2,7 +2,9 @@
 # The program at a real terminal (a tmux pane) whose line editing lacks IUTF8, so Backspace
 # would erase one byte of a character: the program turns the flag on while it runs, so erasing
 # a full-width digit leaves no broken UTF-8 behind, and puts the flag back as it was, touching
-# no other setting, when it ends by the quit word, by SIGINT (Ctrl+C) or by SIGTERM.
+# no other setting, when it ends by the quit word, by SIGINT (Ctrl+C), SIGTERM, SIGQUIT or
+# SIGHUP. A SIGHUP it was started to ignore (nohup) stays ignored, and a run started in the
+# background leaves the terminal alone.
 #
 #   erase_test.sh <safe-puzzle>
 set -euo pipefail
@@ -41,19 +43,33 @@ wait_for_text() {
   fail "timed out waiting for: $1"
 }
 
-# Three runs in one pane, each on a cleared screen. The trap keeps the loop going when Ctrl+C
-# ends a run (a handler, unlike an ignored signal, is not inherited by the program).
+# Six runs in one pane, each on a cleared screen; run 6 starts ignoring SIGHUP. The trap keeps
+# the loop going when Ctrl+C ends a run (a handler, unlike an ignored signal, is not inherited
+# by the program). Run 7 starts in the background (job control on): it shows the menu, stops
+# at its first read, and is killed once the settings are taken. The pane's shell ignores
+# SIGTTIN, and so would the program, whose read would then fail at once: perl (essential on
+# Debian) puts the default action back.
 cat > "$work/runs.sh" <<SCRIPT
 cd '$work'
 trap : INT
 stty -iutf8
-for run in 1 2 3; do
+for run in 1 2 3 4 5 6; do
   printf '\033[H\033[2J'
   stty -a > before.\$run
-  bash -c 'echo \$\$ > pid.'\$run'; exec "\$0"' '$program'
+  ignored=:
+  [ \$run = 6 ] && ignored="trap '' HUP"
+  bash -c 'echo \$\$ > pid.'\$run'; eval "\$1"; exec "\$0"' '$program' "\$ignored"
   echo \$? > status.\$run
   stty -a > after.\$run
 done
+printf '\033[H\033[2J'
+stty -a > before.7
+set -m
+perl -e '\$SIG{TTIN} = "DEFAULT"; exec @ARGV' '$program' &
+sleep 2
+stty -a > after.7
+kill -KILL %1
+set +m
 sleep 60
 SCRIPT
 tmux -L "$server" new-session -d -s terminal -x 160 -y 50 \
@@ -104,5 +120,26 @@ check_run_end 2 130
 check_run_settings 3
 kill -TERM "$(cat "$work/pid.3")"
 check_run_end 3 143
+
+check_run_settings 4
+kill -QUIT "$(cat "$work/pid.4")"
+check_run_end 4 131
+
+check_run_settings 5
+kill -HUP "$(cat "$work/pid.5")"
+check_run_end 5 129
+
+# Started ignoring SIGHUP: the signal changes nothing, and the quit word ends the run.
+check_run_settings 6
+kill -HUP "$(cat "$work/pid.6")"
+sleep 0.5
+kill -0 "$(cat "$work/pid.6")" 2>/dev/null || fail "run 6: an ignored SIGHUP ended the run"
+tmux -L "$server" send-keys -t terminal -l -- "q"
+tmux -L "$server" send-keys -t terminal C-m
+check_run_end 6 0
+
+# In the background: the settings while it waits are the ones before.
+wait_for_file "$work/after.7"
+diff "$work/before.7" "$work/after.7" >&2 || fail "run 7: a run in the background changed them"
 
 echo "terminal test passed"

@@ -1,5 +1,5 @@
 #pragma once
-// A console over strings in memory, to drive the program without a process around it.
+// A console over strings in memory, to drive the program in tests without a process around it.
 
 #include <cstddef>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "console/memory_console.hpp"
+#include "memory_console.hpp"
 
 namespace safe_puzzle {
 

@@ -1,0 +1,59 @@
+#pragma once
+// What the command line asks for: one request per subcommand, help, the version, or a usage
+// error.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/help.hpp"
+#include "puzzle/types.hpp"
+
+namespace safe_puzzle {
+
+struct SolveRequest {
+  std::vector<Guess> guesses;
+  bool all = false;
+  bool json = false;
+  bool explain = false;  // with the reason for the outcome
+};
+
+// How many puzzles, from which seed, on how many threads, in which form.
+struct BatchRequest {
+  std::uint64_t count = 1;
+  std::optional<std::uint64_t> seed;  // none: drawn from the system
+  unsigned jobs = 1;
+  bool json = false;
+};
+
+struct RandomRequest {
+  BatchRequest batch;
+};
+
+struct ForCodeRequest {
+  Code code{};
+  BatchRequest batch;
+};
+
+// One random puzzle to play, the one `random` makes from the same seed.
+struct PlayRequest {
+  std::optional<std::uint64_t> seed;  // none: drawn from the system
+};
+
+struct HelpRequest {
+  HelpTopic topic;
+};
+
+struct VersionRequest {};
+
+// The arguments cannot be used; `report` is the whole text for standard error.
+struct UsageError {
+  std::string report;
+};
+
+using Command = std::variant<SolveRequest, RandomRequest, ForCodeRequest, PlayRequest, HelpRequest,
+                             VersionRequest, UsageError>;
+
+}  // namespace safe_puzzle
