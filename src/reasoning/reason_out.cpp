@@ -1,0 +1,58 @@
+// The solver loop: always the easiest step there is, starting again from the easiest after
+// every step, until one pair is left for every guess and one digit for every place.
+#include "puzzle/expects.hpp"
+#include "puzzle/solver.hpp"
+#include "reasoning/deductions.hpp"
+#include "reasoning/grade.hpp"
+#include "reasoning/knowledge.hpp"
+#include "reasoning/reasoning.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+// A trial nested this deep supposes one case inside another inside another: a guess set that
+// defeats that is searched, not reasoned, and every unique answer is reached well before.
+constexpr int DEEPEST_TRIAL = CODE_LENGTH * 2;
+
+std::optional<Step> next_step_or_deeper_trial(const Knowledge& knowledge) {
+  std::optional<Step> step = next_step(knowledge);
+  for (int depth = 2; !step && depth <= DEEPEST_TRIAL; ++depth) {
+    step = find_trial(knowledge, depth);
+  }
+  return step;
+}
+
+}  // namespace
+
+std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
+  const std::vector<Code> answers = solve_guesses(guesses);
+  if (answers.size() != 1) {
+    return std::nullopt;
+  }
+  ReasoningPath path;
+  path.answer = answers.front();
+  Knowledge knowledge = initial_knowledge(guesses);
+  while (!is_solved(knowledge)) {
+    std::optional<Step> step = next_step_or_deeper_trial(knowledge);
+    SAFE_PUZZLE_EXPECTS(step.has_value());
+    if (!step) {
+      return std::nullopt;
+    }
+    apply_step(knowledge, *step);
+    path.steps.push_back(std::move(*step));
+  }
+  path.difficulty = difficulty_of(measure_reasoning(guesses));
+  return path;
+}
+
+std::optional<Difficulty> grade_guesses(std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
+  if (solve_guesses(guesses).size() != 1) {
+    return std::nullopt;
+  }
+  return difficulty_of(measure_reasoning(guesses));
+}
+
+}  // namespace safe_puzzle
