@@ -258,10 +258,10 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
 
 // A pair of one guess goes when no pair left to a second guess agrees with it: the same place
 // would need two different digits, one digit would stand at two places, or a place would be
-// left with no digit at all. A = 0123456 and B = 0214365: were A right at places 1 and 3, B
-// (with 0 at place 1 too) would be right at place 1, and its other right place would have to
-// hold B's digit; B's 1 at place 3 clashes with A's 2 there, B's 6 at place 6 with the 6 that
-// A's wrong place 7 does not exclude ... each pair of B is checked so against {1,3}.
+// left with no digit at all. A = 5012697, B = 5380197: were A right at places 2 and 5 (0 and
+// 6), B would be wrong at place 1 (A's 5 there is wrong), 2 (0, not 3), 4 (its 0 is at place
+// 2), 5 (6, not 1), 6 and 7 (A's 9 and 7 there are wrong): place 3 alone is left for B's two
+// right places, so A is not right at 2 and 5.
 std::optional<Step> find_two_guesses(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int other = 0; other < guess_count(knowledge); ++other) {
@@ -277,8 +277,11 @@ std::optional<Step> find_two_guesses(const Knowledge& knowledge) {
   return std::nullopt;
 }
 
-// The same with two other guesses at once: a pair of A goes when no pair of B and pair of C
-// agree with it and with each other, although B alone and C alone each have one that does.
+// The same with two other guesses at once: a pair of one guess goes when no pair of a second
+// and pair of a third agree with it and with each other, although each alone has one that does.
+// A = 1085234, B = 1439807, C = 4128567: were A right at places 2 and 7 (0 and 4), B could only
+// be right at places 3 and 5 (3 and 8), C at 3 and 5, 3 and 6, or 4 and 6; but C's 2 at place 3
+// clashes with B's 3 there, and C's 8 at place 4 with B's 8 at place 5.
 std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_t limit) {
   std::vector<Step> steps;
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
@@ -311,8 +314,9 @@ std::optional<Step> find_three_guesses(const Knowledge& knowledge) {
 
 // Suppose a pair (or a digit) and follow the rules above until a guess has no pair or a place
 // no digit left: then the supposition was wrong. Guesses with fewest pairs are tried first, as
-// a person would try the guess with fewest cases. Suppose A is right at places 1 and 3; then
-// ... B has no pair left: A is not right at 1 and 3.
+// a person would try the guess with fewest cases. In the puzzle 6831402 3694127 7596281 0924875
+// the rules up to three guesses stop short; supposing B right at places 1 and 4, they go on
+// until D has no pair left, so B is not right at 1 and 4.
 std::optional<Step> find_trial_of_depth_one(const Knowledge& knowledge) {
   return find_trial(knowledge, 1);
 }

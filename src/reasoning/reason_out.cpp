@@ -55,4 +55,9 @@ std::optional<Difficulty> grade_guesses(std::span<const Guess> guesses) {
   return difficulty_of(measure_reasoning(guesses));
 }
 
+Difficulty grade_puzzle(const Puzzle& puzzle) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(puzzle.guesses));
+  return difficulty_of(measure_reasoning(puzzle.guesses));
+}
+
 }  // namespace safe_puzzle

@@ -87,4 +87,9 @@ std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses);
 // Precondition: every digit of the guesses is 0 to 9.
 std::optional<Difficulty> grade_guesses(std::span<const Guess> guesses);
 
+// The same for a puzzle known to have its code as the only answer, as every built puzzle has:
+// the solve that checks it is left out.
+// Precondition: no code but `puzzle.code` fits the guesses; every digit is 0 to 9.
+Difficulty grade_puzzle(const Puzzle& puzzle);
+
 }  // namespace safe_puzzle

@@ -217,7 +217,9 @@ std::string trial_text(const Step& step, const Words& words) {
     const std::string contradiction =
         guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
               : words.place(dead_end.index) + "就沒有數字可填了";
-    return "試一種情況：假設" + assumed + "，照前面的推理推下去，" + contradiction +
+    // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
+    const char* space = std::holds_alternative<PairCandidate>(*step.assumption) ? " " : "";
+    return "試一種情況：假設" + (space + assumed) + "，照前面的推理推下去，" + contradiction +
            "，所以這個假設不成立。";
   }
   const std::string contradiction = guess ? "no case is left for " + guess_name(dead_end.index)
