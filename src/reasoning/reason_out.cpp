@@ -35,7 +35,11 @@ std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
   path.answer = answers.front();
   Knowledge knowledge = initial_knowledge(guesses);
   while (!is_solved(knowledge)) {
-    std::optional<Step> step = next_step_or_deeper_trial(knowledge);
+    // Sound rules never leave a guess without a pair or a place without a digit when a code
+    // fits; past such a state only a search without end would go on.
+    SAFE_PUZZLE_EXPECTS(!find_dead_end(knowledge).has_value());
+    std::optional<Step> step =
+        find_dead_end(knowledge) ? std::nullopt : next_step_or_deeper_trial(knowledge);
     SAFE_PUZZLE_EXPECTS(step.has_value());
     if (!step) {
       return std::nullopt;
