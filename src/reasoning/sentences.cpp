@@ -1,6 +1,8 @@
 // The steps as sentences, in Traditional Chinese and in English. Every sentence is built from
 // the step alone, so a front end can show a step without the puzzle at hand.
+#include <array>
 #include <string>
+#include <utility>
 
 #include "puzzle/expects.hpp"
 #include "reasoning/reasoning.hpp"
@@ -228,33 +230,31 @@ std::string trial_text(const Step& step, const Words& words) {
          ", so that supposition is false.";
 }
 
+using SentenceOf = std::string (*)(const Step& step, const Words& words);
+
+// The sentence of each rule, by the rule's id.
+constexpr std::array<std::pair<std::string_view, SentenceOf>, 9> SENTENCES{{
+    {"repeated-digit", repeated_digit_text},
+    {"digit-taken", digit_taken_text},
+    {"digit-ruled-out", digit_ruled_out_text},
+    {"known-digit", known_digit_text},
+    {"right-in-every-case", right_in_every_case_text},
+    {"wrong-in-every-case", wrong_in_every_case_text},
+    {"two-guesses", unsupported_pairs_text},
+    {"three-guesses", unsupported_pairs_text},
+    {"trial", trial_text},
+}};
+
 }  // namespace
 
 std::string step_text(const Step& step, Language language) {
-  const Words words{language};
-  if (step.rule == "repeated-digit") {
-    return repeated_digit_text(step, words);
+  for (const auto& [rule, sentence_of] : SENTENCES) {
+    if (rule == step.rule) {
+      return sentence_of(step, Words{language});
+    }
   }
-  if (step.rule == "digit-taken") {
-    return digit_taken_text(step, words);
-  }
-  if (step.rule == "digit-ruled-out") {
-    return digit_ruled_out_text(step, words);
-  }
-  if (step.rule == "known-digit") {
-    return known_digit_text(step, words);
-  }
-  if (step.rule == "right-in-every-case") {
-    return right_in_every_case_text(step, words);
-  }
-  if (step.rule == "wrong-in-every-case") {
-    return wrong_in_every_case_text(step, words);
-  }
-  if (step.rule == "two-guesses" || step.rule == "three-guesses") {
-    return unsupported_pairs_text(step, words);
-  }
-  SAFE_PUZZLE_EXPECTS(step.rule == "trial");
-  return trial_text(step, words);
+  SAFE_PUZZLE_EXPECTS(false && "a step of a rule without a sentence");
+  return std::string{step.rule};
 }
 
 }  // namespace safe_puzzle
