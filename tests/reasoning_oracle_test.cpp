@@ -57,6 +57,16 @@ void expect_sound_and_complete(std::span<const Guess> guesses) {
     for (const Candidate& candidate : step.fixes) {
       EXPECT_TRUE(is_true_of(candidate, answer, guesses)) << step.rule;
     }
+    // The cells point at the digits the sentence names.
+    if (!step.cells.empty()) {
+      ASSERT_EQ(step.cells.size(), step.premises.size()) << step.rule;
+      for (std::size_t index = 0; index < step.cells.size(); ++index) {
+        const GuessCell cell = step.cells[index];
+        EXPECT_EQ(step.premises[index],
+                  (DigitCandidate{cell.position, guesses[cell.guess][cell.position]}))
+            << step.rule;
+      }
+    }
     EXPECT_FALSE(step_text(step, Language::TraditionalChinese).empty());
     EXPECT_FALSE(step_text(step, Language::English).empty());
     has_trial = has_trial || step.level == 4;

@@ -30,6 +30,14 @@ void name_cell(Step& step, const Knowledge& knowledge, int guess, int position) 
   step.premises.push_back(DigitCandidate{position, knowledge.guesses[guess][position]});
 }
 
+void name_cells(Step& step, const Knowledge& knowledge, int guess, MatchMask places) {
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    if (has_place(places, position)) {
+      name_cell(step, knowledge, guess, position);
+    }
+  }
+}
+
 // The pairs of `guess` for which `keep` is false, as removals.
 template <typename Keep>
 std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep keep) {
@@ -58,11 +66,7 @@ std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
           knowledge, guess, [holding](MatchMask places) { return count_of(places & holding) < 2; });
       if (!step.removes.empty()) {
         step.guesses = {guess};
-        for (int position = 0; position < CODE_LENGTH; ++position) {
-          if (has_place(static_cast<MatchMask>(holding), position)) {
-            name_cell(step, knowledge, guess, position);
-          }
-        }
+        name_cells(step, knowledge, guess, static_cast<MatchMask>(holding));
         return step;
       }
     }
@@ -250,6 +254,11 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
     return std::nullopt;
   }
   Step step = step_of(rule, level);
+  unsigned named = 0;
+  for (const Candidate& removed : removes) {
+    named |= std::get<PairCandidate>(removed).places;
+  }
+  name_cells(step, knowledge, guess, static_cast<MatchMask>(named));
   step.removes = std::move(removes);
   step.guesses = {guess};
   step.guesses.insert(step.guesses.end(), others.begin(), others.end());
@@ -465,6 +474,7 @@ std::optional<Step> find_trial(const Knowledge& knowledge, int depth) {
       step.dead_end = dead_end;
       if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
         step.guesses = {pair->guess};
+        name_cells(step, knowledge, pair->guess, pair->places);
       }
       return step;
     }
