@@ -51,8 +51,8 @@ std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep
 }
 
 // A guess holding one digit at several places cannot be right at two of them: the code's digits
-// are all different. A = 3051352 has 3 at places 1 and 4 and 5 at places 3 and 6, so its right
-// places are neither 1 and 4 nor 3 and 6. Only a typed guess repeats a digit.
+// are all different. A = 3051352 has 3 at places 1 and 5 and 5 at places 3 and 6, so its right
+// places are neither 1 and 5 nor 3 and 6. Only a typed guess repeats a digit.
 std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     const Guess& digits = knowledge.guesses[guess];
@@ -291,6 +291,7 @@ std::optional<Step> find_two_guesses(const Knowledge& knowledge) {
 // A = 1085234, B = 1439807, C = 4128567: were A right at places 2 and 7 (0 and 4), B could only
 // be right at places 3 and 5 (3 and 8), C at 3 and 5, 3 and 6, or 4 and 6; but C's 2 at place 3
 // clashes with B's 3 there, and C's 8 at place 4 with B's 8 at place 5.
+// The first `limit` such steps, every one of them for a limit of 0.
 std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_t limit) {
   std::vector<Step> steps;
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
