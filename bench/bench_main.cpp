@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generate/graded.hpp"
 #include "generate/guess.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
@@ -14,6 +15,7 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
 #include "puzzle/uniqueness.hpp"
+#include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -122,6 +124,52 @@ void smallest_conflict_of(benchmark::State& state) {
   }
 }
 
+// Puzzles of the menu's generator, to be graded and reasoned out.
+const std::vector<Puzzle>& random_puzzles() {
+  static const std::vector<Puzzle> puzzles = [] {
+    constexpr int COUNT = 512;
+    RandomEngine engine = seeded_engine(CORPUS_SEED + 3);
+    std::vector<Puzzle> result(COUNT);
+    for (Puzzle& puzzle : result) {
+      puzzle = generate_random_puzzle(engine);
+    }
+    return result;
+  }();
+  return puzzles;
+}
+
+void grade_puzzle_per_call(benchmark::State& state) {
+  const auto& puzzles = random_puzzles();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(grade_puzzle(puzzles[index]));
+    index = (index + 1) % puzzles.size();
+  }
+}
+
+void reason_out_per_call(benchmark::State& state) {
+  const auto& puzzles = random_puzzles();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reason_out(puzzles[index].guesses));
+    index = (index + 1) % puzzles.size();
+  }
+}
+
+// One puzzle of the grade per iteration; "draws" counts the random puzzles it took.
+void puzzle_of_grade(benchmark::State& state, Difficulty difficulty) {
+  RandomEngine engine = seeded_engine(CORPUS_SEED + 4);
+  double draws = 0;
+  for (auto _ : state) {
+    const GradedPuzzle graded = generate_puzzle_of(engine, difficulty);
+    draws += graded.draws;
+    benchmark::DoNotOptimize(graded);
+  }
+  state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+}
+
+constexpr int GRADED_PUZZLES = 200;
+
 BENCHMARK(brute_force_per_call)->Unit(benchmark::kMillisecond);
 BENCHMARK(solve_guesses_per_call);
 BENCHMARK(is_only_answer_per_call);
@@ -131,6 +179,20 @@ BENCHMARK(count_fitting_codes_per_call)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(smallest_conflict_of, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(smallest_conflict_of, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(smallest_conflict_of, 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(grade_puzzle_per_call)->Unit(benchmark::kMicrosecond);
+BENCHMARK(reason_out_per_call)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(puzzle_of_grade, easy, Difficulty::Easy)
+    ->Iterations(GRADED_PUZZLES)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(puzzle_of_grade, medium, Difficulty::Medium)
+    ->Iterations(GRADED_PUZZLES)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(puzzle_of_grade, hard, Difficulty::Hard)
+    ->Iterations(GRADED_PUZZLES)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(puzzle_of_grade, expert, Difficulty::Expert)
+    ->Iterations(GRADED_PUZZLES)
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's median processor time per iteration over its repetitions for the
 // closing ratios: processor time leaves out the time the process waits for a core on a busy
@@ -145,6 +207,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if ((median || single) && run.iterations > 0) {
         seconds_[run.run_name.function_name] =
             run.GetAdjustedCPUTime() * unit_seconds(run.time_unit);
+        const auto draws = run.counters.find("draws");
+        if (draws != run.counters.end()) {
+          draws_[run.run_name.function_name] = draws->second.value;
+        }
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -169,6 +235,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
           " solve per call\n",
           count, at(std::string{"smallest_conflict_of<"} + count + ">") / brute);
     }
+    const double generating = at("random_puzzle");
+    std::printf("  grade_puzzle: %.2f of generating one random puzzle (median of each)\n",
+                at("grade_puzzle_per_call") / generating);
+    std::printf("  reason_out (path, sentences left out, and grade): %.2f of generating one\n",
+                at("reason_out_per_call") / generating);
+    for (const char* grade : {"easy", "medium", "hard", "expert"}) {
+      const std::string name = std::string{"puzzle_of_grade/"} + grade;
+      const auto draws = draws_.find(name);
+      std::printf("  a puzzle of grade %s: %.1f random puzzles' generation time, %.1f draws\n",
+                  grade, at(name) / generating, draws == draws_.end() ? 0.0 : draws->second);
+    }
   }
 
  private:
@@ -190,6 +267,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return found == seconds_.end() ? 0.0 : found->second;
   }
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> draws_;
 };
 
 // The figures mean nothing if the solver is wrong: check it once on part of the corpus.

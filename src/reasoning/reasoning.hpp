@@ -43,15 +43,30 @@ struct GuessCell {
 
 enum class Language : std::uint8_t { TraditionalChinese, English };
 
+// Where a trial ran into a contradiction: a guess left with no pair of places, or a place left
+// with no digit.
+struct DeadEnd {
+  enum class Kind : std::uint8_t { NoPairLeft, NoDigitLeft } kind = Kind::NoPairLeft;
+  int index = 0;  // the guess (0 for A) or the position (0 leftmost)
+  friend bool operator==(const DeadEnd&, const DeadEnd&) = default;
+};
+
 // One deduction a person can check in their head.
 struct Step {
-  int level = 1;                    // 1 one guess, 2 two guesses, 3 three guesses, 4 a trial
-  std::string_view rule;            // a stable ASCII id of the rule that found it
-  std::vector<Candidate> removes;   // ruled out by this step
-  std::vector<Candidate> fixes;     // known from this step on (may be empty)
-  std::vector<GuessCell> cells;     // the cells the sentence speaks of
-  // What the sentence needs beyond the above (the rule's own facts), kept by the rule.
-  std::vector<int> facts;
+  int level = 1;                   // 1 one guess, 2 two guesses, 3 three guesses, 4 a trial
+  std::string_view rule;           // a stable ASCII id of the rule that found it
+  std::vector<Candidate> removes;  // ruled out by this step
+  std::vector<Candidate> fixes;    // known from this step on (may be empty)
+  std::vector<GuessCell> cells;    // the cells the sentence speaks of
+  // The places and digits the sentence names, in its order: the guess's digit in each of
+  // `cells`, or the place a rule about places alone starts from.
+  std::vector<DigitCandidate> premises;
+  // The guesses the observation looks at, the one that loses candidates first; empty when it
+  // looks at a place alone.
+  std::vector<int> guesses;
+  // A trial's assumption and where following it ran into a contradiction.
+  std::optional<Candidate> assumption;
+  std::optional<DeadEnd> dead_end;
 };
 
 // The step as a sentence; guesses named A, B, C..., places numbered from 1.
@@ -66,5 +81,15 @@ struct ReasoningPath {
 // The path from the guesses to their one answer; nothing when none or several codes fit.
 // Precondition: every digit of the guesses is 0 to 9.
 std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses);
+
+// The grade alone, without the path and its sentences: what graded generation asks of every
+// puzzle it draws. Nothing when none or several codes fit.
+// Precondition: every digit of the guesses is 0 to 9.
+std::optional<Difficulty> grade_guesses(std::span<const Guess> guesses);
+
+// The same for a puzzle known to have its code as the only answer, as every built puzzle has:
+// the solve that checks it is left out.
+// Precondition: no code but `puzzle.code` fits the guesses; every digit is 0 to 9.
+Difficulty grade_puzzle(const Puzzle& puzzle);
 
 }  // namespace safe_puzzle

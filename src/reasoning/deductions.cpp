@@ -1,0 +1,486 @@
+// The rules, each a small function that finds one step. A step groups what follows at once
+// from one observation, so that a path is a list a person reads rather than a removal per line.
+// The worked examples use seven places and two right places a guess, as the menu's puzzles do.
+#include "reasoning/deductions.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "puzzle/expects.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+int guess_count(const Knowledge& knowledge) { return static_cast<int>(knowledge.guesses.size()); }
+
+bool has_pair(PairSet pairs, int index) {
+  return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
+}
+
+Step step_of(std::string_view rule, int level) {
+  Step step;
+  step.rule = rule;
+  step.level = level;
+  return step;
+}
+
+void name_cell(Step& step, const Knowledge& knowledge, int guess, int position) {
+  step.cells.push_back(GuessCell{guess, position});
+  step.premises.push_back(DigitCandidate{position, knowledge.guesses[guess][position]});
+}
+
+void name_cells(Step& step, const Knowledge& knowledge, int guess, MatchMask places) {
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    if (has_place(places, position)) {
+      name_cell(step, knowledge, guess, position);
+    }
+  }
+}
+
+// The pairs of `guess` for which `keep` is false, as removals.
+template <typename Keep>
+std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep keep) {
+  std::vector<Candidate> removes;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (has_pair(knowledge.pairs[guess], index) && !keep(PAIRS[index])) {
+      removes.emplace_back(PairCandidate{guess, PAIRS[index]});
+    }
+  }
+  return removes;
+}
+
+// A guess holding one digit at several places cannot be right at two of them: the code's digits
+// are all different. A = 3051352 has 3 at places 1 and 5 and 5 at places 3 and 6, so its right
+// places are neither 1 and 5 nor 3 and 6. Only a typed guess repeats a digit.
+std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    const Guess& digits = knowledge.guesses[guess];
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      unsigned holding = 0;
+      for (int position = 0; position < CODE_LENGTH; ++position) {
+        holding |= digits[position] == digit ? 1U << static_cast<unsigned>(position) : 0U;
+      }
+      Step step = step_of("repeated-digit", ONE_GUESS);
+      step.removes = pairs_failing(
+          knowledge, guess, [holding](MatchMask places) { return count_of(places & holding) < 2; });
+      if (!step.removes.empty()) {
+        step.guesses = {guess};
+        name_cells(step, knowledge, guess, static_cast<MatchMask>(holding));
+        return step;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A place with one digit left holds it, so no other place does. Place 2 can only be 8: places
+// 1, 3, ... lose 8.
+std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    const DigitSet digits = knowledge.digits[position];
+    if (!is_single(digits)) {
+      continue;
+    }
+    const Digit digit = first_digit(digits);
+    Step step = step_of("digit-taken", ONE_GUESS);
+    for (int other = 0; other < CODE_LENGTH; ++other) {
+      if (other != position && has_digit(knowledge.digits[other], digit)) {
+        step.removes.emplace_back(DigitCandidate{other, digit});
+      }
+    }
+    if (!step.removes.empty()) {
+      step.premises = {DigitCandidate{position, digit}};
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+// A guess is not right at a place that cannot hold its digit there. Place 3 cannot be 5 and
+// A = 0153246 has 5 there: A's right places are none of {1,3}, {3,5}, {3,6}, {3,7}.
+std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      if (has_digit(knowledge.digits[position], knowledge.guesses[guess][position])) {
+        continue;
+      }
+      Step step = step_of("digit-ruled-out", ONE_GUESS);
+      step.removes = pairs_failing(
+          knowledge, guess, [position](MatchMask places) { return !has_place(places, position); });
+      if (!step.removes.empty()) {
+        step.guesses = {guess};
+        name_cell(step, knowledge, guess, position);
+        return step;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A guess is right at a place known to hold its digit there. Place 3 is known to be 5 and
+// A = 0153246 has 5 there: place 3 is one of A's right places, so only {1,3}, {3,5}, {3,6} and
+// {3,7} stay.
+std::optional<Step> find_known_digit(const Knowledge& knowledge) {
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      if (knowledge.digits[position] != digit_bit(knowledge.guesses[guess][position])) {
+        continue;
+      }
+      Step step = step_of("known-digit", ONE_GUESS);
+      step.removes = pairs_failing(
+          knowledge, guess, [position](MatchMask places) { return has_place(places, position); });
+      if (!step.removes.empty()) {
+        step.guesses = {guess};
+        name_cell(step, knowledge, guess, position);
+        return step;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The places in every pair a guess has left, and those in none.
+MatchMask places_in_every_pair(PairSet pairs) {
+  unsigned common = (1U << CODE_LENGTH) - 1U;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    common &= has_pair(pairs, index) ? PAIRS[index] : common;
+  }
+  return static_cast<MatchMask>(common);
+}
+MatchMask places_in_some_pair(PairSet pairs) {
+  unsigned some = 0;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    some |= has_pair(pairs, index) ? PAIRS[index] : 0U;
+  }
+  return static_cast<MatchMask>(some);
+}
+
+// A place in every pair a guess has left holds the guess's digit there. A = 0153246 has only
+// {1,3} and {3,6} left: place 3 is 5, whatever else it might have held.
+std::optional<Step> find_right_in_every_case(const Knowledge& knowledge) {
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    const PairSet pairs = knowledge.pairs[guess];
+    if (pairs == 0) {
+      continue;
+    }
+    const MatchMask common = places_in_every_pair(pairs);
+    Step step = step_of("right-in-every-case", ONE_GUESS);
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      const Digit digit = knowledge.guesses[guess][position];
+      const DigitSet digits = knowledge.digits[position];
+      // Without the digit the pairs themselves are wrong: digit-ruled-out says so.
+      if (!has_place(common, position) || !has_digit(digits, digit) || digits == digit_bit(digit)) {
+        continue;
+      }
+      name_cell(step, knowledge, guess, position);
+      for (Digit other = 0; other < DIGIT_COUNT; ++other) {
+        if (other != digit && has_digit(digits, other)) {
+          step.removes.emplace_back(DigitCandidate{position, other});
+        }
+      }
+    }
+    if (!step.removes.empty()) {
+      step.guesses = {guess};
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+// A place in no pair a guess has left does not hold the guess's digit there. A = 0153246 has
+// only {1,3} and {3,6} left: place 2 is not 1, place 4 not 3, place 5 not 2, place 7 not 6.
+std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge) {
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    const PairSet pairs = knowledge.pairs[guess];
+    if (pairs == 0) {
+      continue;
+    }
+    const MatchMask some = places_in_some_pair(pairs);
+    Step step = step_of("wrong-in-every-case", ONE_GUESS);
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      const Digit digit = knowledge.guesses[guess][position];
+      if (!has_place(some, position) && has_digit(knowledge.digits[position], digit)) {
+        name_cell(step, knowledge, guess, position);
+        step.removes.emplace_back(DigitCandidate{position, digit});
+      }
+    }
+    if (!step.removes.empty()) {
+      step.guesses = {guess};
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+// The pairs of `guess` that no choice of pairs of the `others` fits together with (see
+// fit_together), as a step of `rule`; nothing when every pair has such a choice.
+std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
+                                          std::span<const int> others, std::string_view rule,
+                                          int level) {
+  std::vector<Candidate> removes;
+  std::array<PairCandidate, 3> choices{};
+  const std::size_t count = others.size() + 1;
+  SAFE_PUZZLE_EXPECTS(count <= choices.size());
+  // Tries the others' pairs in turn, the first other outermost; true at the first choice of
+  // all of them that fits.
+  const auto supported = [&](auto& self, std::size_t chosen) -> bool {
+    if (chosen == count) {
+      return true;
+    }
+    const int other = others[chosen - 1];
+    for (int index = 0; index < PAIR_COUNT; ++index) {
+      if (!has_pair(knowledge.pairs[other], index)) {
+        continue;
+      }
+      choices[chosen] = PairCandidate{other, PAIRS[index]};
+      if (fit_together(knowledge, std::span{choices.data(), chosen + 1}) &&
+          self(self, chosen + 1)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (!has_pair(knowledge.pairs[guess], index)) {
+      continue;
+    }
+    choices[0] = PairCandidate{guess, PAIRS[index]};
+    if (!supported(supported, 1)) {
+      removes.emplace_back(choices[0]);
+    }
+  }
+  if (removes.empty()) {
+    return std::nullopt;
+  }
+  Step step = step_of(rule, level);
+  unsigned named = 0;
+  for (const Candidate& removed : removes) {
+    named |= std::get<PairCandidate>(removed).places;
+  }
+  name_cells(step, knowledge, guess, static_cast<MatchMask>(named));
+  step.removes = std::move(removes);
+  step.guesses = {guess};
+  step.guesses.insert(step.guesses.end(), others.begin(), others.end());
+  return step;
+}
+
+// A pair of one guess goes when no pair left to a second guess agrees with it: the same place
+// would need two different digits, one digit would stand at two places, or a place would be
+// left with no digit at all. A = 5012697, B = 5380197: were A right at places 2 and 5 (0 and
+// 6), B would be wrong at place 1 (A's 5 there is wrong), 2 (0, not 3), 4 (its 0 is at place
+// 2), 5 (6, not 1), 6 and 7 (A's 9 and 7 there are wrong): place 3 alone is left for B's two
+// right places, so A is not right at 2 and 5.
+std::optional<Step> find_two_guesses(const Knowledge& knowledge) {
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    for (int other = 0; other < guess_count(knowledge); ++other) {
+      if (other == guess) {
+        continue;
+      }
+      const std::array<int, 1> others{other};
+      if (auto step = pairs_without_support(knowledge, guess, others, "two-guesses", TWO_GUESSES)) {
+        return step;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The same with two other guesses at once: a pair of one guess goes when no pair of a second
+// and pair of a third agree with it and with each other, although each alone has one that does.
+// A = 1085234, B = 1439807, C = 4128567: were A right at places 2 and 7 (0 and 4), B could only
+// be right at places 3 and 5 (3 and 8), C at 3 and 5, 3 and 6, or 4 and 6; but C's 2 at place 3
+// clashes with B's 3 there, and C's 8 at place 4 with B's 8 at place 5.
+// The first `limit` such steps, every one of them for a limit of 0.
+std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_t limit) {
+  std::vector<Step> steps;
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    for (int first = 0; first < guess_count(knowledge); ++first) {
+      for (int second = first + 1; second < guess_count(knowledge); ++second) {
+        if (first == guess || second == guess) {
+          continue;
+        }
+        const std::array<int, 2> others{first, second};
+        if (auto step =
+                pairs_without_support(knowledge, guess, others, "three-guesses", THREE_GUESSES)) {
+          steps.push_back(std::move(*step));
+          if (steps.size() == limit) {
+            return steps;
+          }
+        }
+      }
+    }
+  }
+  return steps;
+}
+
+std::optional<Step> find_three_guesses(const Knowledge& knowledge) {
+  std::vector<Step> steps = three_guess_steps_up_to(knowledge, 1);
+  if (steps.empty()) {
+    return std::nullopt;
+  }
+  return std::move(steps.front());
+}
+
+// Suppose a pair (or a digit) and follow the rules above until a guess has no pair or a place
+// no digit left: then the supposition was wrong. Guesses with fewest pairs are tried first, as
+// a person would try the guess with fewest cases. In the puzzle 6831402 3694127 7596281 0924875
+// the rules up to three guesses stop short; supposing B right at places 1 and 4, they go on
+// until D has no pair left, so B is not right at 1 and 4.
+std::optional<Step> find_trial_of_depth_one(const Knowledge& knowledge) {
+  return find_trial(knowledge, 1);
+}
+
+constexpr std::array RULES{
+    Rule{"repeated-digit", ONE_GUESS, find_repeated_digit},
+    Rule{"digit-taken", ONE_GUESS, find_digit_taken},
+    Rule{"digit-ruled-out", ONE_GUESS, find_digit_ruled_out},
+    Rule{"known-digit", ONE_GUESS, find_known_digit},
+    Rule{"right-in-every-case", ONE_GUESS, find_right_in_every_case},
+    Rule{"wrong-in-every-case", ONE_GUESS, find_wrong_in_every_case},
+    Rule{"two-guesses", TWO_GUESSES, find_two_guesses},
+    Rule{"three-guesses", THREE_GUESSES, find_three_guesses},
+    Rule{"trial", TRIAL, find_trial_of_depth_one},
+};
+static_assert(std::is_sorted(RULES.begin(), RULES.end(), [](const Rule& left, const Rule& right) {
+  return left.level < right.level;
+}));
+
+// The supposition `assumed` followed with the rules up to three guesses and, when `depth` > 1,
+// trials of depth - 1: where it ends in a contradiction, if it does.
+std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int depth) {
+  if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
+    for (int index = 0; index < PAIR_COUNT; ++index) {
+      if (PAIRS[index] != pair->places) {
+        rule_out(knowledge, PairCandidate{pair->guess, PAIRS[index]});
+      }
+    }
+  } else {
+    const auto& digit = std::get<DigitCandidate>(assumed);
+    knowledge.digits[digit.position] = digit_bit(digit.digit);
+  }
+  for (;;) {
+    if (auto dead_end = settle(knowledge, THREE_GUESSES)) {
+      return dead_end;
+    }
+    if (depth <= 1 || is_solved(knowledge)) {
+      return std::nullopt;
+    }
+    std::optional<Step> step = find_trial(knowledge, depth - 1);
+    if (!step) {
+      return std::nullopt;
+    }
+    apply_step(knowledge, *step);
+  }
+}
+
+// The candidates a trial may suppose, in the order a person would try them: pairs of the guesses
+// with fewest left, then digits of the places with fewest left.
+std::vector<Candidate> trial_order(const Knowledge& knowledge) {
+  std::vector<Candidate> order;
+  std::vector<int> guesses;
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    if (count_of(knowledge.pairs[guess]) > 1) {
+      guesses.push_back(guess);
+    }
+  }
+  std::stable_sort(guesses.begin(), guesses.end(), [&knowledge](int left, int right) {
+    return count_of(knowledge.pairs[left]) < count_of(knowledge.pairs[right]);
+  });
+  for (const int guess : guesses) {
+    for (int index = 0; index < PAIR_COUNT; ++index) {
+      if (has_pair(knowledge.pairs[guess], index)) {
+        order.emplace_back(PairCandidate{guess, PAIRS[index]});
+      }
+    }
+  }
+  std::array<int, CODE_LENGTH> places{};
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    places[position] = position;
+  }
+  std::stable_sort(places.begin(), places.end(), [&knowledge](int left, int right) {
+    return count_of(knowledge.digits[left]) < count_of(knowledge.digits[right]);
+  });
+  for (const int position : places) {
+    if (count_of(knowledge.digits[position]) > 1) {
+      for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+        if (has_digit(knowledge.digits[position], digit)) {
+          order.emplace_back(DigitCandidate{position, digit});
+        }
+      }
+    }
+  }
+  return order;
+}
+
+}  // namespace
+
+std::span<const Rule> reasoning_rules() { return RULES; }
+
+std::optional<Step> next_step(const Knowledge& knowledge, int highest_level) {
+  for (const Rule& rule : RULES) {
+    if (rule.level > highest_level) {
+      break;
+    }
+    if (auto step = rule.find(knowledge)) {
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Step> three_guess_steps(const Knowledge& knowledge) {
+  return three_guess_steps_up_to(knowledge, 0);
+}
+
+void apply_step(Knowledge& knowledge, Step& step) {
+  const Knowledge before = knowledge;
+  for (const Candidate& candidate : step.removes) {
+    rule_out(knowledge, candidate);
+  }
+  step.fixes.clear();
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    const PairSet pairs = knowledge.pairs[guess];
+    if (is_single(pairs) && pairs != before.pairs[guess]) {
+      step.fixes.emplace_back(PairCandidate{guess, first_pair(pairs)});
+    }
+  }
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    const DigitSet digits = knowledge.digits[position];
+    if (is_single(digits) && digits != before.digits[position]) {
+      step.fixes.emplace_back(DigitCandidate{position, first_digit(digits)});
+    }
+  }
+}
+
+std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level) {
+  for (;;) {
+    if (auto dead_end = find_dead_end(knowledge)) {
+      return dead_end;
+    }
+    std::optional<Step> step = next_step(knowledge, highest_level);
+    if (!step) {
+      return std::nullopt;
+    }
+    apply_step(knowledge, *step);
+  }
+}
+
+std::optional<Step> find_trial(const Knowledge& knowledge, int depth) {
+  for (const Candidate& assumed : trial_order(knowledge)) {
+    if (auto dead_end = follow(knowledge, assumed, depth)) {
+      Step step = step_of("trial", TRIAL);
+      step.removes = {assumed};
+      step.assumption = assumed;
+      step.dead_end = dead_end;
+      if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
+        step.guesses = {pair->guess};
+        name_cells(step, knowledge, pair->guess, pair->places);
+      }
+      return step;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace safe_puzzle

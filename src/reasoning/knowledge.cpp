@@ -1,0 +1,113 @@
+#include "reasoning/knowledge.hpp"
+
+#include <bit>
+
+#include "puzzle/expects.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+DigitSet allowed_by(const Guess& guess, MatchMask places, int position) {
+  const DigitSet digit = digit_bit(guess[position]);
+  return has_place(places, position) ? digit : static_cast<DigitSet>(ALL_DIGITS & ~digit);
+}
+
+int pair_index(MatchMask places) {
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (PAIRS[index] == places) {
+      return index;
+    }
+  }
+  SAFE_PUZZLE_EXPECTS(false && "not a pair of places a guess may have right");
+  return 0;
+}
+
+}  // namespace
+
+int count_of(unsigned bits) noexcept { return std::popcount(bits); }
+
+Digit first_digit(DigitSet digits) {
+  SAFE_PUZZLE_EXPECTS(digits != 0);
+  return std::countr_zero(static_cast<unsigned>(digits));
+}
+
+MatchMask first_pair(PairSet pairs) {
+  SAFE_PUZZLE_EXPECTS(pairs != 0);
+  return PAIRS[std::countr_zero(static_cast<unsigned>(pairs))];
+}
+
+Knowledge initial_knowledge(std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
+  Knowledge knowledge;
+  knowledge.guesses.assign(guesses.begin(), guesses.end());
+  knowledge.pairs.assign(guesses.size(), ALL_PAIRS);
+  knowledge.digits.fill(ALL_DIGITS);
+  return knowledge;
+}
+
+bool is_possible(const Knowledge& knowledge, const Candidate& candidate) {
+  if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
+    return (knowledge.pairs[pair->guess] & (1U << pair_index(pair->places))) != 0;
+  }
+  const auto& digit = std::get<DigitCandidate>(candidate);
+  return has_digit(knowledge.digits[digit.position], digit.digit);
+}
+
+void rule_out(Knowledge& knowledge, const Candidate& candidate) {
+  if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
+    PairSet& pairs = knowledge.pairs[pair->guess];
+    pairs = static_cast<PairSet>(pairs & ~(1U << pair_index(pair->places)));
+    return;
+  }
+  const auto& digit = std::get<DigitCandidate>(candidate);
+  DigitSet& digits = knowledge.digits[digit.position];
+  digits = static_cast<DigitSet>(digits & ~digit_bit(digit.digit));
+}
+
+bool is_solved(const Knowledge& knowledge) {
+  for (const PairSet pairs : knowledge.pairs) {
+    if (!is_single(pairs)) {
+      return false;
+    }
+  }
+  for (const DigitSet digits : knowledge.digits) {
+    if (!is_single(digits)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge) {
+  for (std::size_t guess = 0; guess < knowledge.pairs.size(); ++guess) {
+    if (knowledge.pairs[guess] == 0) {
+      return DeadEnd{DeadEnd::Kind::NoPairLeft, static_cast<int>(guess)};
+    }
+  }
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    if (knowledge.digits[position] == 0) {
+      return DeadEnd{DeadEnd::Kind::NoDigitLeft, position};
+    }
+  }
+  return std::nullopt;
+}
+
+bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices) {
+  DigitSet placed = 0;  // the digits already left as the only one of a place
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    DigitSet allowed = knowledge.digits[position];
+    for (const PairCandidate& choice : choices) {
+      allowed &= allowed_by(knowledge.guesses[choice.guess], choice.places, position);
+    }
+    if (allowed == 0 || (is_single(allowed) && (placed & allowed) != 0)) {
+      return false;
+    }
+    if (is_single(allowed)) {
+      placed = static_cast<DigitSet>(placed | allowed);
+    }
+  }
+  return true;
+}
+
+}  // namespace safe_puzzle

@@ -1,0 +1,79 @@
+#pragma once
+// What a person knows part way through a puzzle: for each guess the sets of places that may
+// still be its right ones, for each place the digits it may still hold.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "puzzle/rules.hpp"
+#include "puzzle/types.hpp"
+#include "reasoning/reasoning.hpp"
+
+namespace safe_puzzle {
+
+// Every set of REQUIRED_MATCHES places, no two of them neighbours, that a guess's right places
+// may be: with seven places and two matches, the 15 pairs {1,3}, {1,4}, ..., {5,7}.
+inline constexpr int PAIR_COUNT = [] {
+  int count = 0;
+  for (unsigned mask = 0; mask < (1U << CODE_LENGTH); ++mask) {
+    count += mask_fits(static_cast<MatchMask>(mask)) ? 1 : 0;
+  }
+  return count;
+}();
+inline constexpr std::array<MatchMask, PAIR_COUNT> PAIRS = [] {
+  std::array<MatchMask, PAIR_COUNT> pairs{};
+  int next = 0;
+  for (unsigned mask = 0; mask < (1U << CODE_LENGTH); ++mask) {
+    if (mask_fits(static_cast<MatchMask>(mask))) {
+      pairs[next++] = static_cast<MatchMask>(mask);
+    }
+  }
+  return pairs;
+}();
+static_assert(CODE_LENGTH != 7 || REQUIRED_MATCHES != 2 || PAIR_COUNT == 15);
+
+// Bit i stands for PAIRS[i].
+using PairSet = std::uint16_t;
+static_assert(PAIR_COUNT <= std::numeric_limits<PairSet>::digits);
+inline constexpr PairSet ALL_PAIRS = static_cast<PairSet>((1U << PAIR_COUNT) - 1U);
+inline constexpr DigitSet ALL_DIGITS = static_cast<DigitSet>((1U << DIGIT_COUNT) - 1U);
+
+struct Knowledge {
+  std::vector<Guess> guesses;
+  std::vector<PairSet> pairs;                // per guess, the pairs it may still have
+  std::array<DigitSet, CODE_LENGTH> digits;  // per place, the digits it may still hold
+};
+
+// Nothing known yet: every pair for every guess, every digit for every place.
+Knowledge initial_knowledge(std::span<const Guess> guesses);
+
+bool is_possible(const Knowledge& knowledge, const Candidate& candidate);
+void rule_out(Knowledge& knowledge, const Candidate& candidate);
+
+// One pair left for every guess and one digit for every place.
+bool is_solved(const Knowledge& knowledge);
+// Where nothing is left: the first guess without a pair, else the first place without a digit.
+std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge);
+
+// Whether guesses may have the given pairs all at once, as far as a person checks it: every
+// place keeps a digit allowed by what is known and by every one of them (a right place holds
+// the guess's digit, any other place does not), and no digit is left as the only one of two
+// places. A necessary condition, never a sufficient one: it never rules out the answer.
+bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices);
+
+constexpr bool has_place(MatchMask mask, int position) noexcept {
+  return ((mask >> static_cast<unsigned>(position)) & 1U) != 0;
+}
+constexpr bool has_digit(DigitSet digits, Digit digit) noexcept {
+  return (digits & digit_bit(digit)) != 0;
+}
+constexpr bool is_single(unsigned bits) noexcept { return bits != 0 && (bits & (bits - 1)) == 0; }
+int count_of(unsigned bits) noexcept;
+// The lowest digit of the set. Precondition: the set is not empty.
+Digit first_digit(DigitSet digits);
+// The places of the first pair of the set. Precondition: the set is not empty.
+MatchMask first_pair(PairSet pairs);
+
+}  // namespace safe_puzzle

@@ -1,0 +1,71 @@
+// The solver loop: always the easiest step there is, starting again from the easiest after
+// every step, until one pair is left for every guess and one digit for every place.
+#include "puzzle/expects.hpp"
+#include "puzzle/solver.hpp"
+#include "reasoning/deductions.hpp"
+#include "reasoning/grade.hpp"
+#include "reasoning/knowledge.hpp"
+#include "reasoning/reasoning.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+// The rule list's trial follows one supposition; when that finds nothing, suppositions inside
+// suppositions. That always ends: a supposition decides a guess's pair or a place's digit, so
+// with one level for each guess and place still open, any false candidate is followed until
+// everything is decided, and a state with everything decided that the rules leave alone fits
+// the guesses. Each level multiplies the cost, but none has been needed: on 10,000 random
+// puzzles and 6,530 other guess sets with one answer (four to nine guesses), single
+// suppositions always sufficed, at most three of them a path.
+std::optional<Step> next_step_or_deeper_trial(const Knowledge& knowledge) {
+  std::optional<Step> step = next_step(knowledge);
+  const int deepest = static_cast<int>(knowledge.guesses.size()) + CODE_LENGTH + 1;
+  for (int depth = 2; !step && depth <= deepest; ++depth) {
+    step = find_trial(knowledge, depth);
+  }
+  return step;
+}
+
+}  // namespace
+
+std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
+  const std::vector<Code> answers = solve_guesses(guesses);
+  if (answers.size() != 1) {
+    return std::nullopt;
+  }
+  ReasoningPath path;
+  path.answer = answers.front();
+  Knowledge knowledge = initial_knowledge(guesses);
+  while (!is_solved(knowledge)) {
+    // Sound rules never leave a guess without a pair or a place without a digit when a code
+    // fits; past such a state only a search without end would go on.
+    SAFE_PUZZLE_EXPECTS(!find_dead_end(knowledge).has_value());
+    std::optional<Step> step =
+        find_dead_end(knowledge) ? std::nullopt : next_step_or_deeper_trial(knowledge);
+    SAFE_PUZZLE_EXPECTS(step.has_value());
+    if (!step) {
+      return std::nullopt;
+    }
+    apply_step(knowledge, *step);
+    path.steps.push_back(std::move(*step));
+  }
+  path.difficulty = difficulty_of(measure_reasoning(guesses));
+  return path;
+}
+
+std::optional<Difficulty> grade_guesses(std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
+  if (solve_guesses(guesses).size() != 1) {
+    return std::nullopt;
+  }
+  return difficulty_of(measure_reasoning(guesses));
+}
+
+Difficulty grade_puzzle(const Puzzle& puzzle) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(puzzle.guesses));
+  return difficulty_of(measure_reasoning(puzzle.guesses));
+}
+
+}  // namespace safe_puzzle

@@ -1,0 +1,280 @@
+// The rules one by one on small fixtures, the sentences, the grades' names and shares, and
+// graded generation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generate/graded.hpp"
+#include "generate/puzzles.hpp"
+#include "oracle.hpp"
+#include "reasoning/deductions.hpp"
+#include "reasoning/grade.hpp"
+#include "reasoning/knowledge.hpp"
+#include "reasoning/reasoning.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+using testing::code_of;
+
+MatchMask places(std::initializer_list<int> numbers) {
+  unsigned mask = 0;
+  for (const int number : numbers) {
+    mask |= 1U << static_cast<unsigned>(number - 1);
+  }
+  return static_cast<MatchMask>(mask);
+}
+
+// A state for one rule: guesses, what is already known, and the rules up to `settled_level`
+// run first (0 for none).
+struct Fixture {
+  std::string_view rule;
+  std::vector<const char*> guesses;
+  std::vector<Candidate> known_not;  // already ruled out
+  int settled_level = 0;
+  const char* chinese;
+  const char* english;
+};
+
+std::vector<Candidate> all_digits_but(int place, Digit kept) {
+  std::vector<Candidate> removed;
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    if (digit != kept) {
+      removed.emplace_back(DigitCandidate{place - 1, digit});
+    }
+  }
+  return removed;
+}
+
+std::vector<Candidate> pairs_of_a_but(std::initializer_list<MatchMask> kept) {
+  std::vector<Candidate> removed;
+  for (const MatchMask pair : PAIRS) {
+    if (std::find(kept.begin(), kept.end(), pair) == kept.end()) {
+      removed.emplace_back(PairCandidate{0, pair});
+    }
+  }
+  return removed;
+}
+
+template <typename... Lists>
+std::vector<Candidate> joined(Lists... lists) {
+  std::vector<Candidate> all;
+  (all.insert(all.end(), lists.begin(), lists.end()), ...);
+  return all;
+}
+
+std::vector<Fixture> fixtures() {
+  std::vector<Candidate> two_alone = all_digits_but(3, 2);
+  for (int place = 1; place <= CODE_LENGTH; ++place) {
+    if (place != 3) {
+      two_alone.emplace_back(DigitCandidate{place - 1, 2});
+    }
+  }
+  return {
+      {"repeated-digit",
+       {"3051352"},
+       {},
+       0,
+       "A 在第 1、5 位都猜 3，而密碼的數字各不相同，所以其中最多只有一位猜對。",
+       "A has 3 at places 1 and 5, and the code's digits are all different, so at most one of "
+       "them is right."},
+      {"digit-taken",
+       {"0123456"},
+       joined(all_digits_but(2, 1),
+              pairs_of_a_but({places({2, 4}), places({2, 5}), places({2, 6}), places({2, 7})}),
+              std::vector<Candidate>{DigitCandidate{0, 0}, DigitCandidate{2, 2}}),
+       0,
+       "第 2 位只剩 1 可填，所以其他位置都不是 1。",
+       "Place 2 can only be 1, so no other place is 1."},
+      {"digit-ruled-out",
+       {"0123456"},
+       {DigitCandidate{2, 2}},
+       0,
+       "第 3 位不可能是 2，所以 A 在第 3 位沒猜對。",
+       "Place 3 cannot be 2, so A's 2 at place 3 is not right."},
+      {"known-digit",
+       {"0123456"},
+       two_alone,
+       0,
+       "第 3 位已知是 2，正是 A 在那裡猜的數字，所以第 3 位是 A 猜對的位置之一。",
+       "Place 3 is known to be 2, as A has it, so place 3 is one of A's right places."},
+      {"right-in-every-case",
+       {"0123456"},
+       joined(pairs_of_a_but({places({1, 3}), places({3, 5})}),
+              std::vector<Candidate>{DigitCandidate{1, 1}, DigitCandidate{3, 3},
+                                     DigitCandidate{5, 5}, DigitCandidate{6, 6}}),
+       0,
+       "A 猜對的位置剩下的每種可能都含第 3 位，所以第 3 位是 2。",
+       "Every case left for A includes place 3, so place 3 is 2."},
+      {"wrong-in-every-case",
+       {"0123456"},
+       pairs_of_a_but({places({1, 3}), places({1, 5}), places({3, 5})}),
+       0,
+       "A 猜對的位置剩下的可能都不含第 2、4、6、7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 "
+       "位不是 5、第 7 位不是 6。",
+       "No case left for A includes places 2, 4, 6 and 7, so place 2 is not 1, place 4 is not "
+       "3, place 6 is not 5 and place 7 is not 6."},
+      {"two-guesses",
+       {"5012697", "5380197"},
+       {},
+       0,
+       "若 A 猜對的是第 2、5 位，B 剩下的可能沒有一種與之相符，所以不是。",
+       "If A were right at places 2 and 5, no case left for B would agree with that, so A is "
+       "not right there."},
+      {"three-guesses",
+       {"1085234", "1439807", "4128567"},
+       {},
+       2,
+       "若 A 猜對的是第 2、7 位，B、C 剩下的可能就湊不出彼此相符又與之相符的組合，所以不是。",
+       "If A were right at places 2 and 7, no case left for B and C would agree with that and "
+       "with each other, so A is not right there."},
+      {"trial",
+       {"6831402", "3694127", "7596281", "0924875"},
+       {},
+       3,
+       "試一種情況：假設 B 猜對的是第 1、4 位，照前面的推理推下去，D "
+       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
+       "Try a case: suppose B is right at places 1 and 4; following the reasoning above, no "
+       "case is left for D, so that supposition is false."},
+  };
+}
+
+Knowledge knowledge_of(const Fixture& fixture) {
+  std::vector<Guess> guesses;
+  for (const char* guess : fixture.guesses) {
+    guesses.push_back(code_of(guess));
+  }
+  Knowledge knowledge = initial_knowledge(guesses);
+  for (const Candidate& candidate : fixture.known_not) {
+    rule_out(knowledge, candidate);
+  }
+  if (fixture.settled_level > 0) {
+    EXPECT_FALSE(settle(knowledge, fixture.settled_level).has_value());
+  }
+  return knowledge;
+}
+
+// In each fixture its rule finds a step and no other does: the trial is left out of that, as
+// it finds whatever the others find, except in its own fixture where all others have stopped.
+TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
+  ASSERT_EQ(fixtures().size(), reasoning_rules().size());
+  for (const Fixture& fixture : fixtures()) {
+    const Knowledge knowledge = knowledge_of(fixture);
+    for (const Rule& rule : reasoning_rules()) {
+      const std::optional<Step> step = rule.find(knowledge);
+      if (rule.id == fixture.rule) {
+        ASSERT_TRUE(step.has_value()) << rule.id;
+        EXPECT_EQ(step->rule, rule.id);
+        EXPECT_EQ(step->level, rule.level);
+        EXPECT_EQ(step_text(*step, Language::TraditionalChinese), fixture.chinese);
+        EXPECT_EQ(step_text(*step, Language::English), fixture.english);
+      } else if (rule.id != "trial") {
+        EXPECT_FALSE(step.has_value()) << rule.id << " on the fixture of " << fixture.rule;
+      }
+    }
+  }
+}
+
+TEST(Rules, ListedByLevelFromOneGuessToATrial) {
+  int level = 1;
+  for (const Rule& rule : reasoning_rules()) {
+    EXPECT_TRUE(rule.level == level || rule.level == level + 1) << rule.id;
+    level = rule.level;
+  }
+  EXPECT_EQ(level, TRIAL);
+}
+
+// A step that leaves a guess one pair or a place one digit says so.
+TEST(Rules, FixesWhatIsLeftAlone) {
+  const std::vector<Fixture> all = fixtures();
+  const Fixture& fixture = all[4];
+  ASSERT_EQ(fixture.rule, "right-in-every-case");
+  Knowledge knowledge = knowledge_of(fixture);
+  Step step = *next_step(knowledge);
+  apply_step(knowledge, step);
+  EXPECT_EQ(step.fixes, (std::vector<Candidate>{DigitCandidate{2, 2}}));
+  EXPECT_EQ(step.cells, (std::vector<GuessCell>{{0, 2}}));
+}
+
+TEST(Difficulty, NamesAndLabels) {
+  const std::map<Difficulty, std::pair<std::string_view, std::string_view>> names{
+      {Difficulty::Easy, {"easy", "易"}},
+      {Difficulty::Medium, {"medium", "中"}},
+      {Difficulty::Hard, {"hard", "難"}},
+      {Difficulty::Expert, {"expert", "極難"}},
+  };
+  for (const auto& [difficulty, name_and_label] : names) {
+    EXPECT_EQ(difficulty_name(difficulty), name_and_label.first);
+    EXPECT_EQ(difficulty_label(difficulty), name_and_label.second);
+    EXPECT_EQ(parse_difficulty(name_and_label.first), difficulty);
+  }
+  EXPECT_EQ(parse_difficulty("Easy"), std::nullopt);
+  EXPECT_EQ(parse_difficulty(""), std::nullopt);
+  EXPECT_EQ(parse_difficulty("易"), std::nullopt);
+}
+
+TEST(Difficulty, FromRoundsAndTrials) {
+  EXPECT_EQ(difficulty_of({0, false}), Difficulty::Easy);
+  EXPECT_EQ(difficulty_of({EASY_MOST_ROUNDS, false}), Difficulty::Easy);
+  EXPECT_EQ(difficulty_of({MEDIUM_MOST_ROUNDS, false}), Difficulty::Medium);
+  EXPECT_EQ(difficulty_of({HARD_MOST_ROUNDS, false}), Difficulty::Hard);
+  EXPECT_EQ(difficulty_of({HARD_MOST_ROUNDS + 1, false}), Difficulty::Expert);
+  EXPECT_EQ(difficulty_of({0, true}), Difficulty::Expert);
+}
+
+// Every grade holds at least 5% and at most half of the menu's random puzzles, and a higher
+// grade needs more three-guess steps (median) in its path.
+TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
+  constexpr int PUZZLES = 2000;
+  RandomEngine engine = seeded_engine(2026);
+  std::map<Difficulty, int> counts;
+  std::map<Difficulty, std::vector<int>> three_guess_steps;
+  for (int count = 0; count < PUZZLES; ++count) {
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
+    ASSERT_TRUE(path.has_value());
+    ++counts[path->difficulty];
+    three_guess_steps[path->difficulty].push_back(static_cast<int>(
+        std::count_if(path->steps.begin(), path->steps.end(),
+                      [](const Step& step) { return step.level == THREE_GUESSES; })));
+  }
+  int previous_median = -1;
+  for (const Difficulty difficulty :
+       {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert}) {
+    EXPECT_GE(counts[difficulty], PUZZLES / 20) << difficulty_name(difficulty);
+    EXPECT_LE(counts[difficulty], PUZZLES / 2) << difficulty_name(difficulty);
+    std::vector<int>& steps = three_guess_steps[difficulty];
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    const int median = steps[steps.size() / 2];
+    EXPECT_GT(median, previous_median) << difficulty_name(difficulty);
+    previous_median = median;
+  }
+}
+
+// Puzzle k of a seed S and a grade: the first puzzle of the grade the engine seeded with S + k
+// draws, the same every time.
+TEST(GradedGeneration, FirstPuzzleOfTheGradeTheEngineDraws) {
+  for (const Difficulty difficulty :
+       {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert}) {
+    for (std::uint64_t seed = 40; seed < 45; ++seed) {
+      RandomEngine engine = seeded_engine(seed);
+      const GradedPuzzle graded = generate_puzzle_of(engine, difficulty);
+      EXPECT_EQ(graded.difficulty, difficulty);
+      EXPECT_EQ(reason_out(graded.puzzle.guesses)->difficulty, difficulty);
+
+      RandomEngine again = seeded_engine(seed);
+      for (int draw = 1; draw < graded.draws; ++draw) {
+        EXPECT_NE(grade_puzzle(generate_random_puzzle(again)), difficulty);
+      }
+      EXPECT_EQ(generate_random_puzzle(again), graded.puzzle);
+      RandomEngine twin = seeded_engine(seed);
+      EXPECT_EQ(generate_puzzle_of(twin, difficulty), graded);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace safe_puzzle
