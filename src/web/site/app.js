@@ -9,6 +9,7 @@ const call = (name, ...args) =>
 
 const GUESS_COUNT = 4;
 const CODE_LENGTH = 7;
+// Games saved before hints were steps are left behind: their hint entries have no step.
 const STORE = { game: 'safe-puzzle.game.2', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
 
@@ -122,7 +123,7 @@ function cellFlags() {
   return { hinted, revealed };
 }
 
-// "步驟 3（層級 2）：…", one line a step, then the grade: the path as the page writes it.
+// "3. （層級 2）…", one line a step, then the grade: the path as the page writes it.
 function stepLine(step, index) {
   return t().stepLine(index + 1, step.level, step.text);
 }
@@ -182,7 +183,6 @@ function entryText(entry) {
     case 'wrong': return ENGLISH.wrong(result, puzzle.guesses);
     case 'invalid': return ENGLISH.invalid(result);
     case 'right': return ENGLISH.right(result.code, entry.tries, entry.hints);
-    case 'hint': return hintText(entry);
     default: return ENGLISH.answer(result, puzzle.guesses);
   }
 }
