@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -15,12 +16,14 @@
 
 #include "console/entry.hpp"
 #include "console/utf8.hpp"
+#include "generate/graded.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/solver.hpp"
+#include "reasoning/reasoning.hpp"
 #include "screens/explanation.hpp"
 #include "screens/play_text.hpp"
 #include "screens/solve_outcome.hpp"
@@ -183,6 +186,56 @@ std::string error_json(std::string_view error) {
   return JsonObject().add("ok", false).add("error", error).text();
 }
 
+// Every grade, easiest first.
+constexpr std::array<Difficulty, 4> DIFFICULTIES{Difficulty::Easy, Difficulty::Medium,
+                                                 Difficulty::Hard, Difficulty::Expert};
+
+JsonObject& add_difficulty(JsonObject& object, Difficulty difficulty) {
+  return object.add("difficulty", difficulty_name(difficulty))
+      .add("difficultyLabel", difficulty_label(difficulty));
+}
+
+// "en" for the English page; the program's own language otherwise.
+Language language_of(std::string_view code) {
+  return code == "en" ? Language::English : Language::TraditionalChinese;
+}
+
+// A step as the page shows it: its sentence, its level and the cells it speaks of as
+// [guess, position] from 0.
+std::string step_json(const Step& step, Language language) {
+  std::vector<std::string> cells;
+  for (const GuessCell& cell : step.cells) {
+    cells.push_back("[" + std::to_string(cell.guess) + "," + std::to_string(cell.position) + "]");
+  }
+  return JsonObject()
+      .add("level", static_cast<std::int64_t>(step.level))
+      .add("rule", step.rule)
+      .add("text", step_text(step, language))
+      .add_raw("cells", json_array(cells))
+      .text();
+}
+
+std::string steps_json(const ReasoningPath& path, Language language) {
+  std::vector<std::string> items;
+  items.reserve(path.steps.size());
+  for (const Step& step : path.steps) {
+    items.push_back(step_json(step, language));
+  }
+  return json_array(items);
+}
+
+// What the page shows of a generated puzzle: its seed line, story and guesses, and its grade.
+std::string generated_puzzle_json(std::uint64_t seed, const Puzzle& puzzle, Difficulty difficulty) {
+  JsonObject object;
+  object.add("ok", true)
+      .add("seed", std::to_string(seed))
+      .add("outcome", "unique")  // the generator's puzzles have one answer
+      .add("seedLine", seed_line(seed))
+      .add("story", puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION))
+      .add_raw("guesses", json_digit_strings(puzzle.guesses));
+  return add_difficulty(object, difficulty).text();
+}
+
 }  // namespace
 
 }  // namespace safe_puzzle::web
@@ -192,7 +245,7 @@ using namespace safe_puzzle::web;
 
 extern "C" {
 
-// The puzzle of `random --seed S`: its seed line and story, and its guesses.
+// The puzzle of `random --seed S`: its seed line and story, its guesses and its grade.
 EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text) {
   const std::optional<std::uint64_t> seed = parse_seed(seed_text);
   if (!seed) {
@@ -200,14 +253,34 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text) {
   }
   RandomEngine engine = seeded_engine(*seed);
   const Puzzle puzzle = generate_random_puzzle(engine);
-  return give(JsonObject()
-                  .add("ok", true)
-                  .add("seed", std::to_string(*seed))
-                  .add("outcome", "unique")  // the generator's puzzles have one answer
-                  .add("seedLine", seed_line(*seed))
-                  .add("story", puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION))
-                  .add_raw("guesses", json_digit_strings(puzzle.guesses))
-                  .text());
+  return give(generated_puzzle_json(*seed, puzzle, grade_puzzle(puzzle)));
+}
+
+// The puzzle of `random --seed S --difficulty G`: the first puzzle of grade G that the engine
+// seeded with S draws.
+EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
+                                                   const char* difficulty_text) {
+  const std::optional<std::uint64_t> seed = parse_seed(seed_text);
+  if (!seed) {
+    return give(error_json("seed"));
+  }
+  const std::optional<Difficulty> difficulty = parse_difficulty(difficulty_text);
+  if (!difficulty) {
+    return give(error_json("difficulty"));
+  }
+  RandomEngine engine = seeded_engine(*seed);
+  const GradedPuzzle graded = generate_puzzle_of(engine, *difficulty);
+  return give(generated_puzzle_json(*seed, graded.puzzle, graded.difficulty));
+}
+
+// The grades, easiest first: their names (of links and the command line) and labels.
+EMSCRIPTEN_KEEPALIVE const char* web_grades() {
+  std::vector<std::string> items;
+  for (const Difficulty difficulty : DIFFICULTIES) {
+    JsonObject object;
+    items.push_back(add_difficulty(object, difficulty).text());
+  }
+  return give(JsonObject().add("ok", true).add_raw("grades", json_array(items)).text());
 }
 
 // The puzzle of a link's guesses, "G1,G2,G3,G4": to play when one code fits them; otherwise
@@ -227,6 +300,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
   if (codes.size() != 1) {
     object.add("text", solve_outcome_text(guesses, codes));
     add_explanation(object, explain_guesses(guesses), guesses);
+  } else {
+    add_difficulty(object, grade_puzzle(puzzle_of(guesses, codes.front())));
   }
   return give(object.text());
 }
@@ -283,25 +358,58 @@ EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* list, const char* entry_t
                   .text());
 }
 
-// The right places of guess `index` (0 for A), as `play`'s h gives them.
-EMSCRIPTEN_KEEPALIVE const char* web_hint(const char* list, int index) {
+// Step `index` (0 for the first) of the reasoning from the guesses of `list` to their answer,
+// its sentence in `language` ("en" or the program's own), with the count of steps; or, past
+// the last step, "done" and the answer as giving up shows it.
+EMSCRIPTEN_KEEPALIVE const char* web_step(const char* list, int index, const char* language) {
   const GuessList parsed = parse_puzzle_guesses(list);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     return give(*error);
   }
   const auto& guesses = std::get<std::vector<Guess>>(parsed);
-  const std::optional<Code> answer = only_code(guesses);
-  if (!answer || index < 0 || index >= GUESS_COUNT) {
-    return give(error_json("no-hint"));
+  const std::optional<ReasoningPath> path = reason_out(guesses);
+  if (!path || index < 0) {
+    return give(error_json("no-step"));
   }
-  const Puzzle puzzle = puzzle_of(guesses, *answer);
-  const auto guess = static_cast<std::size_t>(index);
+  const auto count = static_cast<std::int64_t>(path->steps.size());
+  if (index >= count) {
+    const Puzzle puzzle = puzzle_of(guesses, path->answer);
+    return give(JsonObject()
+                    .add("ok", true)
+                    .add("done", true)
+                    .add("count", count)
+                    .add("code", digits_to_string(path->answer))
+                    .add("text", answer_with_reason(puzzle))
+                    .add_raw("matches", json_matches(matches_of(path->answer, guesses)))
+                    .text());
+  }
   return give(JsonObject()
                   .add("ok", true)
-                  .add("guess", static_cast<std::int64_t>(index))
-                  .add("text", hint_text(guess, puzzle))
-                  .add_raw("places", json_positions(match_mask(*answer, puzzle.guesses[guess])))
+                  .add("done", false)
+                  .add("index", static_cast<std::int64_t>(index))
+                  .add("count", count)
+                  .add_raw("step", step_json(path->steps[static_cast<std::size_t>(index)],
+                                             language_of(language)))
                   .text());
+}
+
+// The whole reasoning from the guesses of `list` to their answer: every step in `language`,
+// and the grade.
+EMSCRIPTEN_KEEPALIVE const char* web_path(const char* list, const char* language) {
+  const GuessList parsed = parse_puzzle_guesses(list);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    return give(*error);
+  }
+  const auto& guesses = std::get<std::vector<Guess>>(parsed);
+  const std::optional<ReasoningPath> path = reason_out(guesses);
+  if (!path) {
+    return give(error_json("not-one-answer"));
+  }
+  JsonObject object;
+  object.add("ok", true)
+      .add("code", digits_to_string(path->answer))
+      .add_raw("steps", steps_json(*path, language_of(language)));
+  return give(add_difficulty(object, path->difficulty).text());
 }
 
 // The answer and every guess's right places, as `play` shows them when the player gives up.
@@ -325,8 +433,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_give_up(const char* list) {
 }
 
 // Typed guesses, separated by white space or commas: the outcome and its reason, as
-// `solve --explain` writes them.
-EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text) {
+// `solve --explain` writes them, and when one code fits, the steps to it in `language` and the
+// grade, as `--steps` adds them.
+EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* language) {
   const GuessList parsed = parse_guess_list(text, ", \t\r\n");
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     return give(*error);
@@ -342,6 +451,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text) {
       .add("text", solve_outcome_text(guesses, codes))
       .add_raw("guesses", json_digit_strings(guesses));
   add_explanation(object, explain_guesses(guesses), guesses);
+  if (codes.size() == 1) {
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    if (path) {
+      object.add_raw("steps", steps_json(*path, language_of(language)));
+      add_difficulty(object, path->difficulty);
+    }
+  }
   return give(object.text());
 }
 

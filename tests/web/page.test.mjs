@@ -46,6 +46,39 @@ async function typeCode(page, text) {
   await page.press('#code', 'Enter');
 }
 
+// The reasoning the compiled core gives for some guesses, asked of it inside the page.
+const corePath = (page, guesses, language = 'zh-Hant') => page.evaluate(async ([list, lang]) => {
+  const { default: create } = await import('./safe-puzzle.js');
+  const core = await create();
+  return JSON.parse(core.ccall('web_path', 'string', ['string', 'string'], [list, lang]));
+}, [guesses.join(','), language]);
+
+// `lines` shown as one run somewhere in `within`.
+function assertRunOf(lines, within) {
+  const start = within.indexOf(lines[0]);
+  assert.ok(start >= 0, `${lines[0]} is not in\n${within.join('\n')}`);
+  assert.deepEqual(within.slice(start, start + lines.length), lines);
+}
+
+// The native program's steps for some guesses once it has `solve --steps`, or nothing before.
+function nativeSteps(guesses) {
+  const run = spawnSync(NATIVE, ['solve', ...guesses, '--explain', '--steps'], { encoding: 'utf8' });
+  return run.status === 0 ? run.stdout : null;
+}
+
+// Every sentence appears in the native text, in the same order.
+function assertInOrder(sentences, text) {
+  let from = 0;
+  for (const sentence of sentences) {
+    const at = text.indexOf(sentence, from);
+    assert.ok(at >= 0, `step "${sentence}" missing or out of order in the native steps`);
+    from = at + sentence.length;
+  }
+}
+
+const GRADE_LINE = /^難度: (易|中|難|極難)$/;
+const withoutGrade = (text) => lines(text).filter((line) => !GRADE_LINE.test(line));
+
 // seed 42's puzzle: code 5208146.
 const SEED = '42';
 const CODE = '5208146';
@@ -55,8 +88,13 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
     const expected = native(['random', '--seed', seed]);
     await withPage(async (page) => {
       await goto(page, `${server.origin}/#seed=${seed}`);
-      const statement = await page.textContent('#statement');
-      assert.deepEqual(lines(statement), lines(expected.slice(0, expected.indexOf('\n答案:'))));
+      const statement = lines(await page.textContent('#statement'));
+      const story = expected.slice(0, expected.indexOf('\n答案:'));
+      assert.deepEqual(withoutGrade(statement.join('\n')), withoutGrade(story));
+      // The grade line follows the seed line, as random prints it.
+      assert.match(statement[1], GRADE_LINE);
+      const nativeGrade = lines(story).find((line) => GRADE_LINE.test(line));
+      if (nativeGrade) assert.equal(statement[1], nativeGrade);
       const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
       assert.deepEqual(await boardGuesses(page), guesses);
       assert.equal(await page.getAttribute('#puzzle-link', 'href'), `#seed=${seed}`);
@@ -64,22 +102,54 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
   }
 });
 
-test('wrong codes, a hint and the right code answer as play does, counts included', async () => {
-  const entries = ['0123456', '1234', '  5208147 ', 'h', `\u3000${CODE} `];
+test('wrong codes and the right code answer as play does, hints counted', async () => {
+  const entries = ['0123456', '1234', '  5208147 ', `\u3000${CODE} `];
   const expected = native(['play', '--seed', SEED], `${entries.join('\n')}\n`);
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
     for (const entry of entries) {
-      if (entry === 'h') await page.click('#hint');
-      else await typeCode(page, entry);
+      if (entry === entries.at(-1)) await page.click('#hint');
+      await typeCode(page, entry);
     }
-    const shown = lines(await logText(page));
+    const shown = await page.$$eval('#log li:not(.hint)', (items) => items.map((item) => item.innerText).join('\n'));
     const spoken = lines(expected).filter((line) => !line.startsWith('請輸入密碼'));
-    // Everything the page logged is what play wrote after the statement, in the same order.
-    assert.deepEqual(shown, spoken.slice(spoken.length - shown.length));
-    assert.match(shown.at(-1), /^恭喜！5208146 正是保險箱的密碼。您猜了 3 次，用了 1 個提示。$/);
+    // What the page logged is what play wrote after the statement, in the same order, but for
+    // the count of hints.
+    const congratulation = /^恭喜！5208146 正是保險箱的密碼。您猜了 3 次，用了 (\d) 個提示。$/;
+    assert.deepEqual(lines(shown).slice(0, -1), spoken.slice(spoken.length - lines(shown).length, -1));
+    assert.match(spoken.at(-1), congratulation);
+    assert.equal(congratulation.exec(lines(shown).at(-1))?.[1], '1');
     assert.equal(await page.isDisabled('#code'), true);
-    assert.equal(await page.locator('.cell.hinted').count(), 2);
+    assert.equal(await page.isDisabled('#hint'), true);
+  });
+});
+
+test('hints follow the reasoning step by step, then give the answer', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    const guesses = await boardGuesses(page);
+    const path = await corePath(page, guesses);
+    assert.ok(path.steps.length > 10);
+    const hinted = () => page.$$eval('.cell.hinted', (cells) => cells.map((cell) => [Number(cell.dataset.guess), Number(cell.dataset.position)]));
+    const sortCells = (cells) => cells.map(String).sort();
+    await page.click('#hint');
+    assert.equal(await page.textContent('#log li.hint'), `提示 1/${path.steps.length}（層級 ${path.steps[0].level}）：${path.steps[0].text}`);
+    assert.ok(path.steps[0].cells.length > 0);
+    assert.deepEqual(sortCells(await hinted()), sortCells(path.steps[0].cells));
+    for (let step = 1; step < path.steps.length; step += 1) await page.click('#hint');
+    // Only the latest hint's cells are highlighted.
+    assert.deepEqual(sortCells(await hinted()), sortCells(path.steps.at(-1).cells));
+    const hints = await page.$$eval('#log li.hint', (items) => items.map((item) => item.textContent));
+    assert.deepEqual(hints, path.steps.map((step, index) =>
+      `提示 ${index + 1}/${path.steps.length}（層級 ${step.level}）：${step.text}`));
+    const nativeText = nativeSteps(guesses);
+    if (nativeText) assertInOrder(path.steps.map((step) => step.text), nativeText);
+    // Past the last step, the answer with every guess's right places; the game is over.
+    await page.click('#hint');
+    assertRunOf(lines(await page.textContent('#log li.answer')), lines(native(['play', '--seed', SEED], 'q\n')));
+    assert.equal(await page.locator('.cell.revealed').count(), 8);
+    assert.equal(await page.isDisabled('#hint'), true);
+    assert.equal(await page.isHidden('#path'), false);
   });
 });
 
@@ -88,10 +158,15 @@ test('giving up shows the answer and every guess\'s right places as play does', 
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
     await page.click('#give-up');
-    const shown = lines(await logText(page));
-    assert.deepEqual(shown, lines(expected.slice(expected.indexOf('\n答案:'))));
+    // The answer block as play writes it when the player gives up.
+    assertRunOf(lines(await logText(page)), lines(expected));
+    assert.match(await logText(page), /^答案: 5208146\n/);
     assert.equal(await page.locator('.cell.revealed').count(), 8);
     assert.equal(await page.isDisabled('#hint'), true);
+    // And the whole path to it, then the grade.
+    const path = await corePath(page, await boardGuesses(page));
+    assert.deepEqual(lines(await page.textContent('#path')), ['推理步驟：',
+      ...path.steps.map((step, index) => `${index + 1}. （層級 ${step.level}）${step.text}`), `難度: ${path.difficultyLabel}`]);
   });
 });
 
@@ -158,9 +233,65 @@ test('solve mode says what solve --explain says', async () => {
       await page.click('#solve-submit');
       assert.deepEqual(lines(await page.textContent('#solve-output')), lines(expected));
     }
+    assert.equal(await page.isHidden('#solve-steps'), true);
     await page.fill('#solve-guesses', '8925407 0491236 9463852 219358');
     await page.click('#solve-submit');
     assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219358」：輸入不合法，必須為 7 個數字/);
+  });
+});
+
+test('solve mode shows the steps and the grade of the README\'s example', async () => {
+  const guesses = ['8925407', '0491236', '9463852', '2193580'];
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/`);
+    await page.click('#mode-solve');
+    await page.fill('#solve-guesses', guesses.join(' '));
+    await page.click('#solve-submit');
+    const path = await corePath(page, guesses);
+    const shown = lines(await page.textContent('#solve-steps'));
+    assert.deepEqual(shown, ['推理步驟：',
+      ...path.steps.map((step, index) => `${index + 1}. （層級 ${step.level}）${step.text}`), `難度: ${path.difficultyLabel}`]);
+    assert.match(shown[1], /^1\. （層級 [1-4]）.+/);
+    const nativeText = nativeSteps(guesses);
+    if (nativeText) {
+      assertInOrder(path.steps.map((step) => step.text), nativeText);
+      assert.ok(nativeText.includes(path.difficultyLabel));
+    }
+    // The same steps in English under the English switch.
+    await page.click('#language');
+    const english = await corePath(page, guesses, 'en');
+    assert.equal(lines(await page.textContent('#solve-steps'))[1], `1. (level ${english.steps[0].level}) ${english.steps[0].text}`);
+    assert.equal(lines(await page.textContent('#solve-steps')).at(-1), `Grade: ${path.difficulty}`);
+  });
+});
+
+test('a graded link opens the first puzzle of that grade its seed draws, its grade shown', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    const own = await page.getAttribute('#statement', 'data-difficulty');
+    const guesses = await boardGuesses(page);
+    // The seed's first draw has its own grade: asked for that grade, the seed gives that puzzle.
+    await goto(page, `${server.origin}/#seed=${SEED}&difficulty=${own}`);
+    assert.deepEqual(await boardGuesses(page), guesses);
+    for (const [grade, label] of [['easy', '易'], ['medium', '中'], ['hard', '難'], ['expert', '極難']]) {
+      const link = `#seed=${SEED}&difficulty=${grade}`;
+      await goto(page, `${server.origin}/${link}`);
+      assert.equal(await page.getAttribute('#puzzle-link', 'href'), link);
+      const statement = lines(await page.textContent('#statement'));
+      assert.deepEqual(statement.slice(0, 2), [`種子: ${SEED}`, `難度: ${label}`]);
+      const shown = await boardGuesses(page);
+      if (grade !== own) assert.notDeepEqual(shown, guesses);
+      // The grade of its reasoning, as solve mode gives it too.
+      assert.equal((await corePath(page, shown)).difficulty, grade);
+      const expected = spawnSync(NATIVE, ['random', '--seed', SEED, '--difficulty', grade], { encoding: 'utf8' });
+      if (expected.status === 0) assert.deepEqual(withoutGrade(statement.join('\n')), withoutGrade(expected.stdout.slice(0, expected.stdout.indexOf('\n答案:'))));
+      await page.evaluate(() => localStorage.clear());
+    }
+    // 新題目 with a chosen grade.
+    await page.selectOption('#grade', 'hard');
+    await page.click('#new-puzzle');
+    assert.match(await page.getAttribute('#puzzle-link', 'href'), /^#seed=\d+&difficulty=hard$/);
+    assert.equal(lines(await page.textContent('#statement'))[1], '難度: 難');
   });
 });
 
@@ -200,6 +331,9 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
     ['#guesses=8925407,0491236,9463852,2193588', /第 4 個猜測「2193588」不正確：輸入不合法，不能有重複的數字/],
     ['#guesses=8925407,0491236,946385x,2193580', /第 3 個猜測「946385x」不正確/],
     ['#colour=blue', /看不懂這個連結/],
+    ['#seed=5&difficulty=impossible', /難度「impossible」不正確：必須是 easy、medium、hard、expert 之一/],
+    ['#seed=5&difficulty=', /難度「」不正確/],
+    ['#seed=5x&difficulty=hard', /種子「5x」不正確/],
   ];
   await withPage(async (page) => {
     for (const [hash, message] of cases) {
@@ -240,6 +374,11 @@ test('the English switch changes the page and is remembered', async () => {
     assert.match(await page.textContent('#statement'), /A guesses 9405128, B guesses 3248960/);
     await typeCode(page, '0123456');
     assert.match(await logText(page), /Code 0123456 is not right:/);
+    await page.click('#hint');
+    const english = await corePath(page, await boardGuesses(page), 'en');
+    assert.equal(await page.textContent('#log li.hint'),
+      `Hint 1/${english.steps.length} (level ${english.steps[0].level}): ${english.steps[0].text}`);
+    assert.match(english.steps[0].text, /^[\x20-\x7e]+$/);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
     assert.equal(await page.getAttribute('html', 'lang'), 'en');
@@ -247,6 +386,7 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#language');
     assert.equal(await page.textContent('#hint'), '提示');
     assert.match(await logText(page), /密碼 0123456 不正確：/);
+    assert.match(await page.textContent('#log li.hint'), /^提示 1\/\d+（層級 \d）：/);
   });
 });
 

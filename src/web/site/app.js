@@ -9,7 +9,8 @@ const call = (name, ...args) =>
 
 const GUESS_COUNT = 4;
 const CODE_LENGTH = 7;
-const STORE = { game: 'safe-puzzle.game', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
+// Games saved before hints were steps are left behind: their hint entries have no step.
+const STORE = { game: 'safe-puzzle.game.2', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
 
 let language = localStorage.getItem(STORE.language) === 'en' ? 'en' : 'zh-Hant';
@@ -19,6 +20,8 @@ let game = null; // the player's progress, saved on every change
 let solveResult = null;
 let makeResult = null;
 let notice = null; // [text key, argument]
+let pathCache = null; // the reasoning of the puzzle on the board, in the page's language
+const GRADES = call('web_grades').grades;
 
 const t = () => TEXTS[language];
 const english = () => language === 'en';
@@ -29,7 +32,8 @@ function randomSeed() {
 }
 
 function linkOf(source) {
-  return source.seed !== undefined ? `#seed=${source.seed}` : `#guesses=${source.guesses.join(',')}`;
+  if (source.seed === undefined) return `#guesses=${source.guesses.join(',')}`;
+  return source.difficulty ? `#seed=${source.seed}&difficulty=${source.difficulty}` : `#seed=${source.seed}`;
 }
 
 // What a link asks for: a seed's puzzle, a list of guesses, or why it cannot be read.
@@ -37,13 +41,19 @@ function readHash(hash) {
   const params = new URLSearchParams(hash.replace(/^#/, ''));
   const keys = [...params.keys()].sort().join('&');
   if (keys === 'seed') return { seed: params.get('seed') };
-  if (keys === 'difficulty&seed') return { error: ['noGrades'] };
+  if (keys === 'difficulty&seed') return { seed: params.get('seed'), difficulty: params.get('difficulty') };
   if (keys === 'guesses') return { guesses: params.get('guesses') };
   return { error: ['badLink', decodeURIComponent(hash.replace(/^#/, ''))] };
 }
 
 // The puzzle of a source, or the page's message for a malformed one.
 function loadPuzzle(source) {
+  if (source.difficulty !== undefined) {
+    const result = call('web_graded_puzzle', source.seed, source.difficulty);
+    if (result.ok) return { ...result, source: { seed: result.seed, difficulty: result.difficulty } };
+    if (result.error === 'seed') return { error: ['badSeed', source.seed] };
+    return { error: ['badGrade', { value: source.difficulty, names: GRADES.map((grade) => grade.difficulty) }] };
+  }
   if (source.seed !== undefined) {
     const result = call('web_seed_puzzle', source.seed);
     return result.ok ? { ...result, source: { seed: result.seed } } : { error: ['badSeed', source.seed] };
@@ -62,6 +72,7 @@ function save() {
 
 function show(loaded, progress) {
   puzzle = loaded;
+  pathCache = null;
   game = progress;
   if (location.hash !== game.link) history.replaceState(null, '', game.link);
   save();
@@ -70,7 +81,8 @@ function show(loaded, progress) {
 
 function newPuzzle(message) {
   notice = message ?? null;
-  const loaded = loadPuzzle({ seed: randomSeed() });
+  const difficulty = $('grade').value;
+  const loaded = loadPuzzle(difficulty ? { seed: randomSeed(), difficulty } : { seed: randomSeed() });
   show(loaded, freshGame(loaded));
 }
 
@@ -90,15 +102,38 @@ function openAddress() {
   return undefined;
 }
 
-// Board cells: the player's marks, the hinted and revealed places, the cells of a conflict.
+// The steps from the guesses to the answer and the grade, in the page's language; asked of the
+// core once a puzzle and language.
+function reasoning() {
+  if (!pathCache || pathCache.language !== language) {
+    pathCache = { language, ...call('web_path', puzzle.guesses.join(','), language) };
+  }
+  return pathCache;
+}
+
+// Board cells: the cells the latest hint speaks of, the right places once the answer is shown.
 function cellFlags() {
   const hinted = new Set();
   const revealed = new Set();
+  const lastHint = game.entries.findLast((entry) => entry.kind === 'hint');
+  if (lastHint) lastHint.cells.forEach(([g, p]) => hinted.add(`${g},${p}`));
   for (const entry of game.entries) {
-    if (entry.kind === 'hint') entry.result.places.forEach((p) => hinted.add(`${entry.result.guess},${p}`));
     if (entry.kind === 'answer') entry.result.matches.forEach((places, g) => places.forEach((p) => revealed.add(`${g},${p}`)));
   }
   return { hinted, revealed };
+}
+
+// "3. （層級 2）…", one line a step, then the grade: the path as the page writes it.
+function stepLine(step, index) {
+  return t().stepLine(index + 1, step.level, step.text);
+}
+
+function pathText(path) {
+  return [...path.steps.map(stepLine), t().gradeLine(path)].join('\n');
+}
+
+function gradeLine(loaded) {
+  return loaded.difficulty ? `${t().gradeLine(loaded)}\n` : '';
 }
 
 function conflicts() {
@@ -142,23 +177,29 @@ function renderBoard(found) {
 
 function entryText(entry) {
   const { kind, result } = entry;
+  if (kind === 'hint') return hintText(entry);
   if (!english()) return trimStory(result.text);
   switch (kind) {
     case 'wrong': return ENGLISH.wrong(result, puzzle.guesses);
     case 'invalid': return ENGLISH.invalid(result);
     case 'right': return ENGLISH.right(result.code, entry.tries, entry.hints);
-    case 'hint': return ENGLISH.hint(result, puzzle.guesses);
     default: return ENGLISH.answer(result, puzzle.guesses);
   }
+}
+
+function hintText(entry) {
+  const steps = reasoning().steps;
+  return t().hintLine(entry.step + 1, steps.length, steps[entry.step].level, steps[entry.step].text);
 }
 
 function renderPlay() {
   const statement = $('statement');
   if (english()) {
-    statement.textContent = (puzzle.seed !== undefined ? `${ENGLISH.seedLine(puzzle.seed)}\n` : '') + ENGLISH.story(puzzle.guesses, 'random');
+    statement.textContent = (puzzle.seed !== undefined ? `${ENGLISH.seedLine(puzzle.seed)}\n` : '') + gradeLine(puzzle) + ENGLISH.story(puzzle.guesses, 'random');
   } else {
-    statement.textContent = (puzzle.seedLine ?? '') + trimStory(puzzle.story);
+    statement.textContent = (puzzle.seedLine ?? '') + gradeLine(puzzle) + trimStory(puzzle.story);
   }
+  $('statement').dataset.difficulty = puzzle.difficulty ?? '';
   if (puzzle.outcome && puzzle.outcome !== 'unique') {
     const reason = english() ? ENGLISH.explanation(puzzle, puzzle.guesses) : `${puzzle.text}${puzzle.explanation}`;
     statement.textContent += `\n\n${t().notPlayable}\n${trimStory(reason)}`;
@@ -175,7 +216,10 @@ function renderPlay() {
   }));
   const playable = puzzle.outcome === 'unique' && !game.finished;
   for (const id of ['code', 'submit', 'give-up']) $(id).disabled = !playable;
-  $('hint').disabled = !playable || game.hints >= GUESS_COUNT;
+  $('hint').disabled = !playable;
+  const path = $('path');
+  path.hidden = !game.entries.some((entry) => entry.kind === 'answer');
+  if (!path.hidden) path.textContent = `${t().pathTitle}\n${pathText(reasoning())}`;
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
   const link = $('puzzle-link');
   link.href = game.link;
@@ -214,12 +258,17 @@ function submitCode(event) {
   if (!field.disabled) field.focus();
 }
 
-// The next hint: the right places of the next guess.
+// The next step of the reasoning, with the cells it speaks of; past the last one, the answer.
 function hint() {
-  const result = call('web_hint', puzzle.guesses.join(','), game.hints);
+  const result = call('web_step', puzzle.guesses.join(','), game.hints, language);
   if (!result.ok) return;
   game.hints += 1;
-  addEntry({ kind: 'hint', result });
+  if (result.done) {
+    game.finished = true;
+    addEntry({ kind: 'answer', result });
+  } else {
+    addEntry({ kind: 'hint', step: result.index, cells: result.step.cells });
+  }
 }
 
 function giveUp() {
@@ -260,7 +309,10 @@ function boardKeys(event) {
 function renderSolve() {
   const output = $('solve-output');
   const lineBox = $('solve-link-line');
+  const steps = $('solve-steps');
   lineBox.hidden = true;
+  steps.hidden = !solveResult?.steps;
+  if (solveResult?.steps) steps.textContent = `${t().pathTitle}\n${pathText(solveResult)}`;
   if (!solveResult) {
     output.textContent = '';
     return;
@@ -313,8 +365,19 @@ function renderChrome() {
   }
 }
 
+function renderGrades() {
+  const select = $('grade');
+  const chosen = select.value;
+  select.replaceChildren(...['', ...GRADES].map((grade) => Object.assign(document.createElement('option'), {
+    value: grade ? grade.difficulty : '',
+    textContent: grade ? t().gradeOption(grade) : t().anyGrade,
+  })));
+  select.value = chosen;
+}
+
 function renderAll() {
   renderChrome();
+  renderGrades();
   renderPlay();
   renderSolve();
   renderMake();
@@ -336,7 +399,7 @@ $('board').addEventListener('click', (event) => {
 $('board').addEventListener('keydown', boardKeys);
 $('solve-form').addEventListener('submit', (event) => {
   event.preventDefault();
-  solveResult = call('web_solve', $('solve-guesses').value);
+  solveResult = call('web_solve', $('solve-guesses').value, language);
   renderSolve();
 });
 $('make-form').addEventListener('submit', (event) => {
@@ -347,6 +410,8 @@ $('make-form').addEventListener('submit', (event) => {
 $('language').addEventListener('click', () => {
   language = english() ? 'zh-Hant' : 'en';
   localStorage.setItem(STORE.language, language);
+  // The solved guesses' steps are sentences: ask for them again in the new language.
+  if (solveResult?.steps) solveResult = call('web_solve', solveResult.guesses.join(' '), language);
   renderAll();
 });
 for (const button of document.querySelectorAll('[data-mode]')) {
@@ -364,6 +429,7 @@ window.addEventListener('hashchange', () => {
   renderChrome();
 });
 
+renderGrades();
 openAddress();
 $('loading').hidden = true;
 renderAll();

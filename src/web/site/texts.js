@@ -38,7 +38,13 @@ export const TEXTS = {
         ? `連結中的猜測必須剛好 4 個，這裡有 ${error.count} 個。已換上新題目。`
         : `連結中的第 ${error.index + 1} 個猜測「${error.item}」不正確：${error.text.trim()}已換上新題目。`,
     badLink: (hash) => `看不懂這個連結「${hash}」。已換上新題目。`,
-    noGrades: '這個版本還不能依難度出題。已換上新題目。',
+    badGrade: ({ value, names }) => `連結中的難度「${value}」不正確：必須是 ${names.join('、')} 之一。已換上新題目。`,
+    anyGrade: '任何難度',
+    gradeOption: (grade) => grade.difficultyLabel,
+    gradeLine: (graded) => `難度: ${graded.difficultyLabel}`,
+    stepLine: (number, level, text) => `${number}. （層級 ${level}）${text}`,
+    hintLine: (number, count, level, text) => `提示 ${number}/${count}（層級 ${level}）：${text}`,
+    pathTitle: '推理步驟：',
     notPlayable: '這些猜測不能當作題目：',
     noGuesses: '請輸入至少一個猜測。',
     guessError: (error) => `第 ${error.index + 1} 個猜測「${error.item}」：${error.text.trim()}`,
@@ -88,7 +94,13 @@ export const TEXTS = {
         ? `A link needs exactly 4 guesses; this one has ${error.count}. Here is a new puzzle.`
         : `Guess ${error.index + 1} of the link, “${error.item}”, ${ENTRY_REASONS[error.reason]} Here is a new puzzle.`,
     badLink: (hash) => `This link, “${hash}”, is not one this page knows. Here is a new puzzle.`,
-    noGrades: 'This version cannot make a puzzle of a chosen grade yet. Here is a new puzzle.',
+    badGrade: ({ value, names }) => `The link’s grade “${value}” is none of ${names.join(', ')}. Here is a new puzzle.`,
+    anyGrade: 'any grade',
+    gradeOption: (grade) => grade.difficulty,
+    gradeLine: (graded) => `Grade: ${graded.difficulty}`,
+    stepLine: (number, level, text) => `${number}. (level ${level}) ${text}`,
+    hintLine: (number, count, level, text) => `Hint ${number}/${count} (level ${level}): ${text}`,
+    pathTitle: 'The steps to the answer:',
     notPlayable: 'These guesses are no puzzle:',
     noGuesses: 'Type at least one guess.',
     guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${ENTRY_REASONS[error.reason]}`,
@@ -140,8 +152,6 @@ export const ENGLISH = {
   invalid: (result) => `That is no code: it ${ENTRY_REASONS[result.reason]}`,
   right: (code, tries, hints) =>
     `Congratulations! ${code} is the safe’s code. You tried ${tries} ${tries === 1 ? 'code' : 'codes'} and used ${hints} ${hints === 1 ? 'hint' : 'hints'}.`,
-  hint: (result, guesses) =>
-    `Hint: the two right digits of ${label(result.guess)}\n${label(result.guess)}: ${guesses[result.guess]}  places ${placeList(result.places)}`,
   answer: (result, guesses) =>
     `Answer: ${result.code}\nThe two digits in the right place of each guess:\n${guessLines(guesses, result.matches)}`,
   explanation: (result, guesses) => {
