@@ -176,10 +176,12 @@ serve: web
 node_modules/.package-lock.json: package.json package-lock.json
 	PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 
-# The tests compare the page with the native program, so both are built first.
+# The tests compare the page with the native program, so both are built first. Each browser
+# test has TEST_TIMEOUT seconds, and the whole run five times that, so a hang fails by name.
 test-web: web all node_modules/.package-lock.json
 	SAFE_PUZZLE_SITE=$(web_build)/site SAFE_PUZZLE_BIN=$(build)/safe-puzzle \
-	  SAFE_PUZZLE_ARTIFACTS=$(web_build)/artifacts node --test tests/web/
+	  SAFE_PUZZLE_ARTIFACTS=$(web_build)/artifacts \
+	  timeout $$(($(TEST_TIMEOUT) * 5)) node --test --test-timeout=$$(($(TEST_TIMEOUT) * 1000)) tests/web/
 
 bench-web: web all node_modules/.package-lock.json
 	SAFE_PUZZLE_SITE=$(web_build)/site SAFE_PUZZLE_BIN=$(build)/safe-puzzle node bench/web_speed.mjs
