@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "screens/play_text.hpp"
 #include "screens/solve_outcome.hpp"
 #include "screens/statement.hpp"
+#include "web/conflict_text.hpp"
 #include "web/json_text.hpp"
 #include "web/notes.hpp"
 
@@ -41,16 +43,35 @@ const char* give(std::string json) {
   return result.c_str();
 }
 
-// A seed as `random --seed` takes it: decimal digits only, 0 to 2^64 - 1.
-std::optional<std::uint64_t> parse_seed(std::string_view text) {
-  std::uint64_t seed = 0;
+// A whole number written in decimal digits alone, at most `largest`: no sign, no space.
+std::optional<std::uint64_t> parse_whole(std::string_view text, std::uint64_t largest) {
+  std::uint64_t number = 0;
   const char* const last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, seed);
+  const auto [end, error] = std::from_chars(text.data(), last, number);
   if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc{} ||
-      end != last) {
+      end != last || number > largest) {
     return std::nullopt;
   }
-  return seed;
+  return number;
+}
+
+// A seed as `random --seed` takes it: 0 to 2^64 - 1.
+constexpr std::uint64_t LARGEST_SEED = std::numeric_limits<std::uint64_t>::max();
+
+std::optional<std::uint64_t> parse_seed(std::string_view text) {
+  return parse_whole(text, LARGEST_SEED);
+}
+
+// A count the page keeps in its saved game (codes tried, hints taken, the next step): far more
+// than anyone plays, and one more still fits every integer type it meets.
+constexpr std::uint64_t LARGEST_COUNT = std::numeric_limits<std::int32_t>::max() - 1;
+
+std::optional<std::size_t> parse_count(std::string_view text) {
+  const std::optional<std::uint64_t> count = parse_whole(text, LARGEST_COUNT);
+  if (!count) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(*count);
 }
 
 std::string_view entry_error_name(EntryError error) {
@@ -110,10 +131,14 @@ GuessList parse_puzzle_guesses(std::string_view text) {
   GuessList list = parse_guess_list(text, ",");
   if (const auto* guesses = std::get_if<std::vector<Guess>>(&list);
       guesses != nullptr && guesses->size() != GUESS_COUNT) {
+    const auto count = static_cast<std::int64_t>(guesses->size());
     return JsonObject()
         .add("ok", false)
         .add("error", "count")
-        .add("count", static_cast<std::int64_t>(guesses->size()))
+        .add("count", count)
+        .add("expected", static_cast<std::int64_t>(GUESS_COUNT))
+        .add("text", "猜測必須剛好 " + std::to_string(GUESS_COUNT) + " 個，這裡有 " +
+                         std::to_string(count) + " 個。")
         .text();
   }
   return list;
@@ -186,6 +211,47 @@ std::string error_json(std::string_view error) {
   return JsonObject().add("ok", false).add("error", error).text();
 }
 
+// The guesses' names as the program's texts give them: A, B, ..., Z, AA, AB, ...
+std::string json_labels(std::size_t count) {
+  std::vector<std::string> labels;
+  labels.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    labels.push_back(json_string(guess_label(index)));
+  }
+  return json_array(labels);
+}
+
+std::string seed_error_json(std::string_view seed) {
+  return JsonObject()
+      .add("ok", false)
+      .add("error", "seed")
+      .add("value", seed)
+      .add("text", "種子「" + std::string{seed} + "」不正確：必須是 0 到 " +
+                       std::to_string(LARGEST_SEED) + " 的整數。")
+      .text();
+}
+
+// The answer to a call about the puzzle of `list`: what `answer` makes of its guesses, or why
+// the list is not one.
+template <typename Answer>
+std::string with_puzzle_guesses(std::string_view list, Answer answer) {
+  GuessList parsed = parse_puzzle_guesses(list);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    return std::move(*error);
+  }
+  return answer(std::get<std::vector<Guess>>(parsed));
+}
+
+// The same for a puzzle that must have one answer: what `answer` makes of its guesses and
+// their code.
+template <typename Answer>
+std::string with_one_answer(std::string_view list, Answer answer) {
+  return with_puzzle_guesses(list, [&](const std::vector<Guess>& guesses) {
+    const std::optional<Code> code = only_code(guesses);
+    return code ? answer(guesses, *code) : error_json("not-one-answer");
+  });
+}
+
 // Every grade, easiest first.
 constexpr std::array<Difficulty, 4> DIFFICULTIES{Difficulty::Easy, Difficulty::Medium,
                                                  Difficulty::Hard, Difficulty::Expert};
@@ -232,7 +298,8 @@ std::string generated_puzzle_json(std::uint64_t seed, const Puzzle& puzzle, Diff
       .add("outcome", "unique")  // the generator's puzzles have one answer
       .add("seedLine", seed_line(seed))
       .add("story", puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION))
-      .add_raw("guesses", json_digit_strings(puzzle.guesses));
+      .add_raw("guesses", json_digit_strings(puzzle.guesses))
+      .add_raw("labels", json_labels(puzzle.guesses.size()));
   return add_difficulty(object, difficulty).text();
 }
 
@@ -245,11 +312,22 @@ using namespace safe_puzzle::web;
 
 extern "C" {
 
+// The puzzle's sizes and the largest seed, for the page's own drawing and texts.
+EMSCRIPTEN_KEEPALIVE const char* web_constants() {
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add("codeLength", static_cast<std::int64_t>(CODE_LENGTH))
+                  .add("guessCount", static_cast<std::int64_t>(GUESS_COUNT))
+                  .add("requiredMatches", static_cast<std::int64_t>(REQUIRED_MATCHES))
+                  .add("largestSeed", std::to_string(LARGEST_SEED))
+                  .text());
+}
+
 // The puzzle of `random --seed S`: its seed line and story, its guesses and its grade.
 EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text) {
   const std::optional<std::uint64_t> seed = parse_seed(seed_text);
   if (!seed) {
-    return give(error_json("seed"));
+    return give(seed_error_json(seed_text));
   }
   RandomEngine engine = seeded_engine(*seed);
   const Puzzle puzzle = generate_random_puzzle(engine);
@@ -262,11 +340,21 @@ EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
                                                    const char* difficulty_text) {
   const std::optional<std::uint64_t> seed = parse_seed(seed_text);
   if (!seed) {
-    return give(error_json("seed"));
+    return give(seed_error_json(seed_text));
   }
   const std::optional<Difficulty> difficulty = parse_difficulty(difficulty_text);
   if (!difficulty) {
-    return give(error_json("difficulty"));
+    std::string names;
+    for (const Difficulty known : DIFFICULTIES) {
+      names += (names.empty() ? "" : "、") + std::string{difficulty_name(known)};
+    }
+    return give(JsonObject()
+                    .add("ok", false)
+                    .add("error", "difficulty")
+                    .add("value", difficulty_text)
+                    .add("text", "難度「" + std::string{difficulty_text} + "」不正確：必須是 " +
+                                     names + " 之一。")
+                    .text());
   }
   RandomEngine engine = seeded_engine(*seed);
   const GradedPuzzle graded = generate_puzzle_of(engine, *difficulty);
@@ -286,150 +374,136 @@ EMSCRIPTEN_KEEPALIVE const char* web_grades() {
 // The puzzle of a link's guesses, "G1,G2,G3,G4": to play when one code fits them; otherwise
 // what `solve --explain` says of them.
 EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
-  const GuessList parsed = parse_puzzle_guesses(list);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    return give(*error);
-  }
-  const auto& guesses = std::get<std::vector<Guess>>(parsed);
-  const std::vector<Code> codes = solve_guesses(guesses);
-  JsonObject object;
-  object.add("ok", true)
-      .add("outcome", outcome_name(codes.size()))
-      .add("story", puzzle_story(puzzle_of(guesses, Code{}), RANDOM_PUZZLE_QUESTION))
-      .add_raw("guesses", json_digit_strings(guesses));
-  if (codes.size() != 1) {
-    object.add("text", solve_outcome_text(guesses, codes));
-    add_explanation(object, explain_guesses(guesses), guesses);
-  } else {
-    add_difficulty(object, grade_puzzle(puzzle_of(guesses, codes.front())));
-  }
-  return give(object.text());
+  return give(with_puzzle_guesses(list, [](const std::vector<Guess>& guesses) {
+    const std::vector<Code> codes = solve_guesses(guesses);
+    JsonObject object;
+    object.add("ok", true)
+        .add("outcome", outcome_name(codes.size()))
+        .add("story", puzzle_story(puzzle_of(guesses, Code{}), RANDOM_PUZZLE_QUESTION))
+        .add_raw("guesses", json_digit_strings(guesses))
+        .add_raw("labels", json_labels(guesses.size()));
+    if (codes.size() != 1) {
+      object.add("text", solve_outcome_text(guesses, codes));
+      add_explanation(object, explain_guesses(guesses), guesses);
+    } else {
+      add_difficulty(object, grade_puzzle(puzzle_of(guesses, codes.front())));
+    }
+    return object.text();
+  }));
 }
 
-// The player's entry against the puzzle of `list`, after `tries` codes and `hints` hints: the
-// right code, a wrong one with its reasons, the quit word, or why the entry is no code.
-EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* list, const char* entry_text, int tries,
-                                           int hints) {
-  const GuessList parsed = parse_puzzle_guesses(list);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    return give(*error);
+// The player's entry against the puzzle of `list`, after `tries_text` codes and `hints_text`
+// hints (the saved game's counts, as decimal text): the right code, a wrong one with its
+// reasons, the quit word, or why the entry is no code.
+EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* list, const char* entry_text,
+                                           const char* tries_text, const char* hints_text) {
+  const std::optional<std::size_t> tries = parse_count(tries_text);
+  const std::optional<std::size_t> hints = parse_count(hints_text);
+  if (!tries || !hints) {
+    return give(error_json("counts"));
   }
-  const auto& guesses = std::get<std::vector<Guess>>(parsed);
-  const std::optional<Code> answer = only_code(guesses);
-  if (!answer) {
-    return give(error_json("not-one-answer"));
-  }
-  const DigitEntry entry = parse_typed_entry(entry_text);
-  if (std::holds_alternative<QuitEntry>(entry)) {
-    return give(JsonObject().add("ok", true).add("kind", "quit").text());
-  }
-  if (const auto* error = std::get_if<EntryError>(&entry)) {
-    return give(JsonObject()
-                    .add("ok", true)
-                    .add("kind", "invalid")
-                    .add("reason", entry_error_name(*error))
-                    .add("text", message_for(*error, code_entry_messages()))
-                    .text());
-  }
-  const Code& code = std::get<Code>(entry);
-  if (code == *answer) {
-    return give(JsonObject()
-                    .add("ok", true)
-                    .add("kind", "right")
-                    .add("code", digits_to_string(code))
-                    .add("text", congratulation_text(code, static_cast<std::size_t>(tries) + 1,
-                                                     static_cast<std::size_t>(hints)))
-                    .text());
-  }
-  std::vector<std::string> verdicts;
-  for (const Guess& guess : guesses) {
-    const GuessFit fit = judge_guess(code, guess);
-    verdicts.push_back(JsonObject()
-                           .add("verdict", verdict_name(fit.verdict))
-                           .add_raw("places", json_positions(fit.matches))
-                           .text());
-  }
-  return give(JsonObject()
-                  .add("ok", true)
-                  .add("kind", "wrong")
-                  .add("code", digits_to_string(code))
-                  .add("text", wrong_code_text(code, puzzle_of(guesses, *answer)))
-                  .add_raw("verdicts", json_array(verdicts))
-                  .text());
+  return give(with_one_answer(list, [&](const std::vector<Guess>& guesses, const Code& answer) {
+    const DigitEntry entry = parse_typed_entry(entry_text);
+    if (std::holds_alternative<QuitEntry>(entry)) {
+      return JsonObject().add("ok", true).add("kind", "quit").text();
+    }
+    if (const auto* error = std::get_if<EntryError>(&entry)) {
+      return JsonObject()
+          .add("ok", true)
+          .add("kind", "invalid")
+          .add("reason", entry_error_name(*error))
+          .add("text", message_for(*error, code_entry_messages()))
+          .text();
+    }
+    const Code& code = std::get<Code>(entry);
+    if (code == answer) {
+      return JsonObject()
+          .add("ok", true)
+          .add("kind", "right")
+          .add("code", digits_to_string(code))
+          .add("text", congratulation_text(code, *tries + 1, *hints))
+          .text();
+    }
+    std::vector<std::string> verdicts;
+    for (const Guess& guess : guesses) {
+      const GuessFit fit = judge_guess(code, guess);
+      verdicts.push_back(JsonObject()
+                             .add("verdict", verdict_name(fit.verdict))
+                             .add_raw("places", json_positions(fit.matches))
+                             .text());
+    }
+    return JsonObject()
+        .add("ok", true)
+        .add("kind", "wrong")
+        .add("code", digits_to_string(code))
+        .add("text", wrong_code_text(code, puzzle_of(guesses, answer)))
+        .add_raw("verdicts", json_array(verdicts))
+        .text();
+  }));
 }
 
-// Step `index` (0 for the first) of the reasoning from the guesses of `list` to their answer,
-// its sentence in `language` ("en" or the program's own), with the count of steps; or, past
-// the last step, "done" and the answer as giving up shows it.
-EMSCRIPTEN_KEEPALIVE const char* web_step(const char* list, int index, const char* language) {
-  const GuessList parsed = parse_puzzle_guesses(list);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    return give(*error);
-  }
-  const auto& guesses = std::get<std::vector<Guess>>(parsed);
-  const std::optional<ReasoningPath> path = reason_out(guesses);
-  if (!path || index < 0) {
+// Step `index_text` (decimal, 0 for the first) of the reasoning from the guesses of `list` to
+// their answer, its sentence in `language` ("en" or the program's own), with the count of
+// steps; or, past the last step, "done" and the answer as giving up shows it.
+EMSCRIPTEN_KEEPALIVE const char* web_step(const char* list, const char* index_text,
+                                          const char* language) {
+  const std::optional<std::size_t> index = parse_count(index_text);
+  if (!index) {
     return give(error_json("no-step"));
   }
-  const auto count = static_cast<std::int64_t>(path->steps.size());
-  if (index >= count) {
-    const Puzzle puzzle = puzzle_of(guesses, path->answer);
-    return give(JsonObject()
-                    .add("ok", true)
-                    .add("done", true)
-                    .add("count", count)
-                    .add("code", digits_to_string(path->answer))
-                    .add("text", answer_with_reason(puzzle))
-                    .add_raw("matches", json_matches(matches_of(path->answer, guesses)))
-                    .text());
-  }
-  return give(JsonObject()
-                  .add("ok", true)
-                  .add("done", false)
-                  .add("index", static_cast<std::int64_t>(index))
-                  .add("count", count)
-                  .add_raw("step", step_json(path->steps[static_cast<std::size_t>(index)],
-                                             language_of(language)))
-                  .text());
+  return give(with_puzzle_guesses(list, [&](const std::vector<Guess>& guesses) {
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    if (!path) {
+      return error_json("no-step");
+    }
+    const auto count = static_cast<std::int64_t>(path->steps.size());
+    if (*index >= path->steps.size()) {
+      const Puzzle puzzle = puzzle_of(guesses, path->answer);
+      return JsonObject()
+          .add("ok", true)
+          .add("done", true)
+          .add("count", count)
+          .add("code", digits_to_string(path->answer))
+          .add("text", answer_with_reason(puzzle))
+          .add_raw("matches", json_matches(matches_of(path->answer, guesses)))
+          .text();
+    }
+    return JsonObject()
+        .add("ok", true)
+        .add("done", false)
+        .add("index", static_cast<std::int64_t>(*index))
+        .add("count", count)
+        .add_raw("step", step_json(path->steps[*index], language_of(language)))
+        .text();
+  }));
 }
 
 // The whole reasoning from the guesses of `list` to their answer: every step in `language`,
 // and the grade.
 EMSCRIPTEN_KEEPALIVE const char* web_path(const char* list, const char* language) {
-  const GuessList parsed = parse_puzzle_guesses(list);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    return give(*error);
-  }
-  const auto& guesses = std::get<std::vector<Guess>>(parsed);
-  const std::optional<ReasoningPath> path = reason_out(guesses);
-  if (!path) {
-    return give(error_json("not-one-answer"));
-  }
-  JsonObject object;
-  object.add("ok", true)
-      .add("code", digits_to_string(path->answer))
-      .add_raw("steps", steps_json(*path, language_of(language)));
-  return give(add_difficulty(object, path->difficulty).text());
+  return give(with_puzzle_guesses(list, [&](const std::vector<Guess>& guesses) {
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    if (!path) {
+      return error_json("not-one-answer");
+    }
+    JsonObject object;
+    object.add("ok", true)
+        .add("code", digits_to_string(path->answer))
+        .add_raw("steps", steps_json(*path, language_of(language)));
+    return add_difficulty(object, path->difficulty).text();
+  }));
 }
 
 // The answer and every guess's right places, as `play` shows them when the player gives up.
 EMSCRIPTEN_KEEPALIVE const char* web_give_up(const char* list) {
-  const GuessList parsed = parse_puzzle_guesses(list);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    return give(*error);
-  }
-  const auto& guesses = std::get<std::vector<Guess>>(parsed);
-  const std::optional<Code> answer = only_code(guesses);
-  if (!answer) {
-    return give(error_json("not-one-answer"));
-  }
-  const Puzzle puzzle = puzzle_of(guesses, *answer);
-  return give(JsonObject()
-                  .add("ok", true)
-                  .add("code", digits_to_string(*answer))
-                  .add("text", answer_with_reason(puzzle))
-                  .add_raw("matches", json_matches(matches_of(*answer, guesses)))
-                  .text());
+  return give(with_one_answer(list, [](const std::vector<Guess>& guesses, const Code& answer) {
+    return JsonObject()
+        .add("ok", true)
+        .add("code", digits_to_string(answer))
+        .add("text", answer_with_reason(puzzle_of(guesses, answer)))
+        .add_raw("matches", json_matches(matches_of(answer, guesses)))
+        .text();
+  }));
 }
 
 // Typed guesses, separated by white space or commas: the outcome and its reason, as
@@ -449,7 +523,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
   object.add("ok", true)
       .add("outcome", outcome_name(codes.size()))
       .add("text", solve_outcome_text(guesses, codes))
-      .add_raw("guesses", json_digit_strings(guesses));
+      .add_raw("guesses", json_digit_strings(guesses))
+      .add_raw("labels", json_labels(guesses.size()));
   add_explanation(object, explain_guesses(guesses), guesses);
   if (codes.size() == 1) {
     const std::optional<ReasoningPath> path = reason_out(guesses);
@@ -465,7 +540,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
 EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* seed_text) {
   const std::optional<std::uint64_t> seed = parse_seed(seed_text);
   if (!seed) {
-    return give(error_json("seed"));
+    return give(seed_error_json(seed_text));
   }
   const DigitEntry entry = parse_typed_entry(code_text);
   if (!std::holds_alternative<Code>(entry)) {
@@ -493,33 +568,34 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
           .add("code", digits_to_string(puzzle->code))
           .add("story", puzzle_story(*puzzle, CODE_PUZZLE_QUESTION) + answer_text(puzzle->code))
           .add_raw("guesses", json_digit_strings(puzzle->guesses))
+          .add_raw("labels", json_labels(puzzle->guesses.size()))
           .text());
 }
 
-// The rules a player's marks break: `marks` holds a character a cell ('.', 'r' or 'w'), the
-// guesses of `list` one after another.
-EMSCRIPTEN_KEEPALIVE const char* web_conflicts(const char* list, const char* marks_text) {
-  const GuessList parsed = parse_puzzle_guesses(list);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    return give(*error);
-  }
-  const auto& guesses = std::get<std::vector<Guess>>(parsed);
-  const auto marks = parse_marks(marks_text, guesses.size());
-  if (!marks) {
-    return give(error_json("marks"));
-  }
-  std::vector<std::string> items;
-  for (const Conflict& conflict : find_conflicts(guesses, *marks)) {
-    std::vector<std::string> cells;
-    for (const NoteCell& cell : conflict.cells) {
-      cells.push_back("[" + std::to_string(cell.guess) + "," + std::to_string(cell.position) + "]");
+// The rules a player's marks break, each with its sentence in `language`: `marks` holds a
+// character a cell ('.', 'r' or 'w'), the guesses of `list` one after another.
+EMSCRIPTEN_KEEPALIVE const char* web_conflicts(const char* list, const char* marks_text,
+                                               const char* language) {
+  return give(with_puzzle_guesses(list, [&](const std::vector<Guess>& guesses) {
+    const auto marks = parse_marks(marks_text, guesses.size());
+    if (!marks) {
+      return error_json("marks");
     }
-    items.push_back(JsonObject()
-                        .add("kind", conflict_name(conflict.kind))
-                        .add_raw("cells", json_array(cells))
-                        .text());
-  }
-  return give(JsonObject().add("ok", true).add_raw("conflicts", json_array(items)).text());
+    std::vector<std::string> items;
+    for (const Conflict& conflict : find_conflicts(guesses, *marks)) {
+      std::vector<std::string> cells;
+      for (const NoteCell& cell : conflict.cells) {
+        cells.push_back("[" + std::to_string(cell.guess) + "," + std::to_string(cell.position) +
+                        "]");
+      }
+      items.push_back(JsonObject()
+                          .add("kind", conflict_name(conflict.kind))
+                          .add("text", conflict_text(conflict, language_of(language)))
+                          .add_raw("cells", json_array(cells))
+                          .text());
+    }
+    return JsonObject().add("ok", true).add_raw("conflicts", json_array(items)).text();
+  }));
 }
 
 // For the speed script: the puzzles of `count` seeds from `first`, each made as web_seed_puzzle

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "puzzle/expects.hpp"
+#include "puzzle/rules.hpp"
 
 namespace safe_puzzle::web {
 
@@ -19,9 +20,32 @@ std::vector<NoteCell> cells_marked(std::span<const GuessMarks> marks, Mark mark,
   return cells;
 }
 
+// Whether some allowed set of right places holds every right mark of the guess and no wrong
+// one: rights 1 and 4 with wrongs 6 and 7 leave {1,4} itself; wrongs at 1, 4, 5, 6 and 7 leave
+// 2 and 3, neighbours, so nothing.
+bool some_pair_fits(const GuessMarks& marks) {
+  unsigned rights = 0;
+  unsigned wrongs = 0;
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    const unsigned bit = 1U << static_cast<unsigned>(position);
+    rights |= marks[position] == Mark::Right ? bit : 0U;
+    wrongs |= marks[position] == Mark::Wrong ? bit : 0U;
+  }
+  for (unsigned mask = 0; mask < (1U << CODE_LENGTH); ++mask) {
+    if (mask_fits(static_cast<MatchMask>(mask)) && (mask & rights) == rights &&
+        (mask & wrongs) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The marks of one guess against the rule: the plain faults named as such (too many rights,
+// two rights side by side), anything else that leaves no allowed pair as NoPairLeft.
 void check_each_guess(std::span<const GuessMarks> marks, std::vector<Conflict>& conflicts) {
   const auto guess_count = static_cast<int>(marks.size());
   for (int guess = 0; guess < guess_count; ++guess) {
+    const std::size_t found = conflicts.size();
     const std::vector<NoteCell> rights = cells_marked(marks, Mark::Right, guess);
     if (rights.size() > REQUIRED_MATCHES) {
       conflicts.push_back({ConflictKind::TooManyRights, rights});
@@ -31,9 +55,14 @@ void check_each_guess(std::span<const GuessMarks> marks, std::vector<Conflict>& 
         conflicts.push_back({ConflictKind::NeighbourRights, {rights[index - 1], rights[index]}});
       }
     }
-    const std::vector<NoteCell> wrongs = cells_marked(marks, Mark::Wrong, guess);
-    if (wrongs.size() > CODE_LENGTH - REQUIRED_MATCHES) {
-      conflicts.push_back({ConflictKind::TooManyWrongs, wrongs});
+    if (conflicts.size() == found && !some_pair_fits(marks[guess])) {
+      std::vector<NoteCell> marked = rights;
+      const std::vector<NoteCell> wrongs = cells_marked(marks, Mark::Wrong, guess);
+      marked.insert(marked.end(), wrongs.begin(), wrongs.end());
+      std::sort(marked.begin(), marked.end(), [](const NoteCell& one, const NoteCell& other) {
+        return one.position < other.position;
+      });
+      conflicts.push_back({ConflictKind::NoPairLeft, marked});
     }
   }
 }
@@ -119,8 +148,8 @@ std::string_view conflict_name(ConflictKind kind) noexcept {
       return "too-many-rights";
     case ConflictKind::NeighbourRights:
       return "neighbour-rights";
-    case ConflictKind::TooManyWrongs:
-      return "too-many-wrongs";
+    case ConflictKind::NoPairLeft:
+      return "no-pair-left";
     case ConflictKind::DigitsAtOnePlace:
       return "digits-at-one-place";
     case ConflictKind::DigitAtTwoPlaces:

@@ -27,7 +27,7 @@ struct NoteCell {
 enum class ConflictKind : std::uint8_t {
   TooManyRights,     // a guess has more right places than it may
   NeighbourRights,   // two right places of one guess side by side
-  TooManyWrongs,     // a guess has too few places left for its right ones
+  NoPairLeft,        // no allowed pair of places holds a guess's rights and avoids its wrongs
   DigitsAtOnePlace,  // two different digits right at one place
   DigitAtTwoPlaces,  // one digit right at two places
   RightAndWrong,     // the same digit at the same place marked right in one guess, wrong in another

@@ -53,6 +53,13 @@ const corePath = (page, guesses, language = 'zh-Hant') => page.evaluate(async ([
   return JSON.parse(core.ccall('web_path', 'string', ['string', 'string'], [list, lang]));
 }, [guesses.join(','), language]);
 
+// What a core function answers, asked inside the page with text arguments as the page gives them.
+const coreCall = (page, name, ...args) => page.evaluate(async ([fn, list]) => {
+  const { default: create } = await import('./safe-puzzle.js');
+  const core = await create();
+  return JSON.parse(core.ccall(fn, 'string', list.map(() => 'string'), list));
+}, [name, args]);
+
 // `lines` shown as one run somewhere in `within`.
 function assertRunOf(lines, within) {
   const start = within.indexOf(lines[0]);
@@ -177,14 +184,18 @@ test('notes that break a rule are shown at once with their cells', async () => {
     { marks: [[1, 2], [1, 3]], kind: /B 第 3、4 位都標了「對」/, cells: 2 },
     { marks: [[0, 0], [1, 0]], kind: /A 與 B 在第 1 位的數字不同/, cells: 2 },
     { marks: [[0, 6], [3, 0]], kind: /同一個數字在 A 第 7 位與 D 第 1 位/, cells: 2 },
+    // Wrong at places 1, 4, 5, 6 and 7 leaves 2 and 3, which are neighbours.
+    { marks: [[0, 0], [0, 3], [0, 4], [0, 5], [0, 6]].map((cell) => [...cell, 'w']), kind: /依 A 的標記，找不到 2 個互不相鄰的位置/, cells: 5 },
+    { marks: [[0, 2], [3, 2, 'w']], kind: /A 與 D 第 3 位是同一個數字，一個標「對」一個標「錯」/, cells: 2 },
   ];
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
     for (const { marks, kind, cells } of cases) {
       await page.click('#clear-marks');
       assert.equal(await page.textContent('#conflicts'), '');
-      for (const [guess, position] of marks) {
-        await page.click(`.cell[data-guess="${guess}"][data-position="${position}"]`);
+      for (const [guess, position, mark = 'r'] of marks) {
+        await page.focus(`.cell[data-guess="${guess}"][data-position="${position}"]`);
+        await page.keyboard.press(mark);
       }
       assert.match(await page.textContent('#conflicts'), kind);
       assert.equal(await page.locator('.cell.conflict').count(), cells);
@@ -197,6 +208,11 @@ test('notes that break a rule are shown at once with their cells', async () => {
     await page.keyboard.press('w');
     assert.equal(await page.textContent('#conflicts'), '');
     assert.equal(await page.getAttribute('.cell[data-guess="0"][data-position="3"]', 'data-mark'), 'w');
+    // In English, the core's English sentence.
+    await page.focus('.cell[data-guess="0"][data-position="3"]');
+    await page.keyboard.press('r');
+    await page.click('#language');
+    assert.equal(await page.textContent('#conflicts'), 'A has 3 cells marked right, but each person has exactly 2.');
   });
 });
 
@@ -334,6 +350,11 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
     ['#seed=5&difficulty=impossible', /難度「impossible」不正確：必須是 easy、medium、hard、expert 之一/],
     ['#seed=5&difficulty=', /難度「」不正確/],
     ['#seed=5x&difficulty=hard', /種子「5x」不正確/],
+    // Broken % escapes: shown as they stand.
+    ['#foo=%', /看不懂這個連結「foo=%」/],
+    ['#%E0%A4%A', /看不懂這個連結「%E0%A4%A」/],
+    ['#seed=%E0%A4%A', /種子「\uFFFD%A」不正確/],
+    ['#guesses=%', /必須剛好 4 個，這裡有 1 個/],
   ];
   await withPage(async (page) => {
     for (const [hash, message] of cases) {
@@ -344,6 +365,49 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
       assert.equal(await page.isDisabled('#code'), false);
       await page.evaluate(() => localStorage.clear());
     }
+  });
+});
+
+test('the core refuses counts, steps and marks that a tampered saved game could hold', async () => {
+  const guesses = '9405128,3248960,5819076,8906241';
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/`);
+    for (const bad of ['-1', '1e3', 'abc', '', ' 1', '+1', '2147483647', '18446744073709551615', '18446744073709551616']) {
+      assert.equal((await coreCall(page, 'web_judge', guesses, CODE, bad, '0')).ok, false, `tries ${bad}`);
+      assert.equal((await coreCall(page, 'web_judge', guesses, CODE, '0', bad)).ok, false, `hints ${bad}`);
+      assert.equal((await coreCall(page, 'web_step', guesses, bad, 'en')).ok, false, `step ${bad}`);
+    }
+    const right = await coreCall(page, 'web_judge', guesses, CODE, '2147483646', '7');
+    assert.match(right.text, /您猜了 2147483647 次，用了 7 個提示/);
+    assert.equal((await coreCall(page, 'web_step', guesses, '2147483646', 'en')).done, true);
+    for (const marks of ['r'.repeat(27), 'r'.repeat(29), `${'.'.repeat(27)}x`]) {
+      assert.equal((await coreCall(page, 'web_conflicts', guesses, marks, 'en')).ok, false, marks);
+    }
+    // A saved game edited by hand is left behind for a fresh one, without an error.
+    await page.evaluate(() => localStorage.setItem('safe-puzzle.game.2',
+      JSON.stringify({ link: '#seed=42', tries: -1, hints: 'x', entries: [{ kind: 'hint', step: 99 }], marks: '', finished: false })));
+    await goto(page, `${server.origin}/#seed=42`);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await typeCode(page, CODE);
+    assert.match(await logText(page), /您猜了 1 次，用了 0 個提示/);
+  });
+});
+
+test('guesses past Z are named as the program names them', async () => {
+  const four = '8925407 0491236 9463852 2193580';
+  const typed = Array(7).fill(four).join(' ');
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/`);
+    await page.click('#mode-solve');
+    await page.click('#language');
+    await page.fill('#solve-guesses', typed);
+    await page.click('#solve-submit');
+    const shown = lines(await page.textContent('#solve-output'));
+    assert.ok(shown.includes('Z: 0491236  places 1, 7'), shown.join('\n'));
+    assert.equal(shown.at(-1), 'AB: 2193580  places 2, 4');
+    const nativeLabels = [...native(['solve', ...typed.split(' '), '--explain']).matchAll(/^([A-Z]+): /gm)].map((m) => m[1]);
+    assert.deepEqual(shown.filter((line) => /^[A-Z]+: /.test(line)).map((line) => line.split(':')[0]), nativeLabels);
   });
 });
 

@@ -1,14 +1,16 @@
 // The page: draws what the binding answers and passes on what the player does. Every rule,
 // solve and puzzle comes from the compiled core (safe-puzzle.js and its .wasm).
 import createSafePuzzle from './safe-puzzle.js';
-import { TEXTS, ENGLISH } from './texts.js';
+import { englishTexts, pageTexts } from './texts.js';
 
 const core = await createSafePuzzle();
-const call = (name, ...args) =>
-  JSON.parse(core.ccall(name, 'string', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args));
+// Every argument goes to the core as text, which checks it, numbers of a saved game included.
+const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'string'), args.map(String)));
 
-const GUESS_COUNT = 4;
-const CODE_LENGTH = 7;
+const SIZES = call('web_constants');
+const { guessCount: GUESS_COUNT, codeLength: CODE_LENGTH } = SIZES;
+const TEXTS = pageTexts(SIZES);
+const ENGLISH = englishTexts(SIZES);
 // Games saved before hints were steps are left behind: their hint entries have no step.
 const STORE = { game: 'safe-puzzle.game.2', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
@@ -43,7 +45,16 @@ function readHash(hash) {
   if (keys === 'seed') return { seed: params.get('seed') };
   if (keys === 'difficulty&seed') return { seed: params.get('seed'), difficulty: params.get('difficulty') };
   if (keys === 'guesses') return { guesses: params.get('guesses') };
-  return { error: ['badLink', decodeURIComponent(hash.replace(/^#/, ''))] };
+  return { error: ['badLink', readable(hash.replace(/^#/, ''))] };
+}
+
+// A link's text as a person reads it; as it stands when a % escape in it is broken ("%E0%A4%A").
+function readable(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    return text;
+  }
 }
 
 // The puzzle of a source, or the page's message for a malformed one.
@@ -51,12 +62,12 @@ function loadPuzzle(source) {
   if (source.difficulty !== undefined) {
     const result = call('web_graded_puzzle', source.seed, source.difficulty);
     if (result.ok) return { ...result, source: { seed: result.seed, difficulty: result.difficulty } };
-    if (result.error === 'seed') return { error: ['badSeed', source.seed] };
-    return { error: ['badGrade', { value: source.difficulty, names: GRADES.map((grade) => grade.difficulty) }] };
+    if (result.error === 'seed') return { error: ['badSeed', result] };
+    return { error: ['badGrade', { ...result, names: GRADES.map((grade) => grade.difficulty) }] };
   }
   if (source.seed !== undefined) {
     const result = call('web_seed_puzzle', source.seed);
-    return result.ok ? { ...result, source: { seed: result.seed } } : { error: ['badSeed', source.seed] };
+    return result.ok ? { ...result, source: { seed: result.seed } } : { error: ['badSeed', result] };
   }
   const result = call('web_guesses_puzzle', source.guesses);
   return result.ok ? { ...result, source: { guesses: result.guesses } } : { error: ['badGuesses', result] };
@@ -86,9 +97,26 @@ function newPuzzle(message) {
   show(loaded, freshGame(loaded));
 }
 
+// A saved game as this page writes it; anything else in the store (another version's, edited
+// by hand) is left alone. The core checks the counts and marks again when it is asked.
+function savedGame() {
+  let saved = null;
+  try {
+    saved = JSON.parse(localStorage.getItem(STORE.game) ?? 'null');
+  } catch {
+    return null;
+  }
+  const count = (value) => Number.isSafeInteger(value) && value >= 0;
+  const entries = (value) => Array.isArray(value) && value.every((entry) => entry && typeof entry === 'object'
+    && (entry.kind === 'hint' ? count(entry.step) && Array.isArray(entry.cells) : entry.result && typeof entry.result === 'object'));
+  const fits = saved && typeof saved === 'object' && typeof saved.link === 'string' && count(saved.tries) && count(saved.hints)
+    && typeof saved.marks === 'string' && saved.marks.length === GUESS_COUNT * CODE_LENGTH && entries(saved.entries);
+  return fits ? saved : null;
+}
+
 // The puzzle the address asks for; the saved game when it is that puzzle's.
 function openAddress() {
-  const saved = JSON.parse(localStorage.getItem(STORE.game) ?? 'null');
+  const saved = savedGame();
   const hash = location.hash && location.hash !== '#' ? location.hash : saved?.link;
   if (!hash) return newPuzzle();
   if (game && hash === game.link) return undefined;
@@ -138,7 +166,8 @@ function gradeLine(loaded) {
 
 function conflicts() {
   if (puzzle.outcome !== 'unique') return [];
-  return call('web_conflicts', puzzle.guesses.join(','), game.marks).conflicts;
+  const result = call('web_conflicts', puzzle.guesses.join(','), game.marks, language);
+  return result.ok ? result.conflicts : [];
 }
 
 function renderBoard(found) {
@@ -151,7 +180,7 @@ function renderBoard(found) {
     row.className = 'row';
     const name = document.createElement('span');
     name.className = 'row-label';
-    name.textContent = String.fromCharCode(65 + g);
+    name.textContent = puzzle.labels[g];
     row.append(name);
     [...guess].forEach((digit, p) => {
       const index = g * CODE_LENGTH + p;
@@ -163,7 +192,7 @@ function renderBoard(found) {
       cell.dataset.guess = g;
       cell.dataset.position = p;
       cell.dataset.mark = mark;
-      cell.setAttribute('aria-label', t().cell(g, p, digit, mark));
+      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark));
       const key = `${g},${p}`;
       cell.classList.toggle('hinted', hinted.has(key));
       cell.classList.toggle('revealed', revealed.has(key));
@@ -180,34 +209,35 @@ function entryText(entry) {
   if (kind === 'hint') return hintText(entry);
   if (!english()) return trimStory(result.text);
   switch (kind) {
-    case 'wrong': return ENGLISH.wrong(result, puzzle.guesses);
+    case 'wrong': return ENGLISH.wrong(result, puzzle);
     case 'invalid': return ENGLISH.invalid(result);
     case 'right': return ENGLISH.right(result.code, entry.tries, entry.hints);
-    default: return ENGLISH.answer(result, puzzle.guesses);
+    default: return ENGLISH.answer(result, puzzle);
   }
 }
 
 function hintText(entry) {
   const steps = reasoning().steps;
+  if (!steps?.[entry.step]) return '';
   return t().hintLine(entry.step + 1, steps.length, steps[entry.step].level, steps[entry.step].text);
 }
 
 function renderPlay() {
   const statement = $('statement');
   if (english()) {
-    statement.textContent = (puzzle.seed !== undefined ? `${ENGLISH.seedLine(puzzle.seed)}\n` : '') + gradeLine(puzzle) + ENGLISH.story(puzzle.guesses, 'random');
+    statement.textContent = (puzzle.seed !== undefined ? `${ENGLISH.seedLine(puzzle.seed)}\n` : '') + gradeLine(puzzle) + ENGLISH.story(puzzle, 'random');
   } else {
     statement.textContent = (puzzle.seedLine ?? '') + gradeLine(puzzle) + trimStory(puzzle.story);
   }
   $('statement').dataset.difficulty = puzzle.difficulty ?? '';
   if (puzzle.outcome && puzzle.outcome !== 'unique') {
-    const reason = english() ? ENGLISH.explanation(puzzle, puzzle.guesses) : `${puzzle.text}${puzzle.explanation}`;
+    const reason = english() ? ENGLISH.explanation(puzzle, puzzle) : `${puzzle.text}${puzzle.explanation}`;
     statement.textContent += `\n\n${t().notPlayable}\n${trimStory(reason)}`;
   }
   const found = conflicts();
   renderBoard(found);
   const list = $('conflicts');
-  list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: t().conflicts[c.kind](c) })));
+  list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
   $('log').replaceChildren(...game.entries.map((entry) => {
     const item = document.createElement('li');
     item.className = `entry ${entry.kind}`;
@@ -322,7 +352,7 @@ function renderSolve() {
     output.textContent = result.error === 'guess' ? t().guessError(result) : t().noGuesses;
     return;
   }
-  output.textContent = english() ? ENGLISH.explanation(result, result.guesses) : `${result.text}${result.explanation}`;
+  output.textContent = english() ? ENGLISH.explanation(result, result) : `${result.text}${result.explanation}`;
   if (result.outcome === 'unique' && result.guesses.length === GUESS_COUNT) {
     const link = linkOf({ guesses: result.guesses });
     $('solve-link').href = link;
@@ -343,7 +373,7 @@ function renderMake() {
     output.textContent = english() ? (result.reason ? ENGLISH.invalid(result) : 'No puzzle could be made for this code.') : result.text.trim();
     return;
   }
-  output.textContent = english() ? `${ENGLISH.story(result.guesses, 'code')}\n\nAnswer: ${result.code}` : trimStory(result.story);
+  output.textContent = english() ? `${ENGLISH.story(result, 'code')}\n\nAnswer: ${result.code}` : trimStory(result.story);
   const link = linkOf({ guesses: result.guesses });
   $('make-link').href = link;
   $('make-link').textContent = new URL(link, location.href).href;
