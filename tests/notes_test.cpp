@@ -50,10 +50,11 @@ TEST(FindConflicts, EachKindWithItsCellsAndMarkingsThatHold) {
       {"wrongs that leave neighbours",
        {"w..wwww", none, none, none},
        {{NoPairLeft, {{0, 0}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}}}},
-      // Place 1's partner would be 3, 4, 5 or 6, all marked wrong.
+      // Place 1's partner would be 3, 4, 5, 6 or 7, all marked wrong.
       {"a right with no partner left",
-       {"r.wwww.", none, none, none},
-       {{NoPairLeft, {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}}}},
+       {"r.wwwww", none, none, none},
+       {{NoPairLeft, {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}}}},
+      {"a right whose partner is the last place", {"r.wwww.", none, none, none}, {}},
       {"different digits right at one place",
        {"r......", "r......", none, none},
        {{DigitsAtOnePlace, {{0, 0}, {1, 0}}}}},
