@@ -354,7 +354,7 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
     ['#foo=%', /看不懂這個連結「foo=%」/],
     ['#%E0%A4%A', /看不懂這個連結「%E0%A4%A」/],
     ['#seed=%E0%A4%A', /種子「\uFFFD%A」不正確/],
-    ['#guesses=%', /必須剛好 4 個，這裡有 1 個/],
+    ['#guesses=%', /第 1 個猜測「%」不正確：輸入不合法，必須為 7 個數字。已換上新題目。/],
   ];
   await withPage(async (page) => {
     for (const [hash, message] of cases) {

@@ -7,6 +7,8 @@ const placeList = (places) => places.map((p) => p + 1).join(', ');
 const WORDS = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
 const word = (number) => WORDS[number] ?? String(number);
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
+// A message of the program's as a sentence inside another: one full stop at its end.
+const sentence = (text) => text.trim().replace(/[^。！]$/, '$&。');
 
 export const pageTexts = (sizes) => ({
   'zh-Hant': {
@@ -40,7 +42,7 @@ export const pageTexts = (sizes) => ({
     badGuesses: (error) =>
       error.error === 'count'
         ? `連結中的${error.text}已換上新題目。`
-        : `連結中的第 ${error.index + 1} 個猜測「${error.item}」不正確：${error.text.trim()}已換上新題目。`,
+        : `連結中的第 ${error.index + 1} 個猜測「${error.item}」不正確：${sentence(error.text)}已換上新題目。`,
     badLink: (hash) => `看不懂這個連結「${hash}」。已換上新題目。`,
     badGrade: (error) => `連結中的${error.text}已換上新題目。`,
     anyGrade: '任何難度',
