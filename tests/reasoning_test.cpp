@@ -154,6 +154,16 @@ std::vector<Fixture> fixtures() {
        {PairCandidate{0, mask_of({1, 4})}},
        {{0, 1}, {0, 4}},
        {}},
+      {"two-guesses",
+       {"6728093", "3428705"},
+       {},
+       0,
+       "若 A 猜對的是第 2、7 位或第 5、7 位，B 剩下的可能沒有一種與之相符，所以都不是。",
+       "If A were right at places 2 and 7, or places 5 and 7, no case left for B would agree "
+       "with that, so A is not right there.",
+       {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
+       {{0, 1}, {0, 4}, {0, 6}},
+       {}},
       {"three-guesses",
        {"1085234", "1439807", "4128567"},
        {},
@@ -195,9 +205,15 @@ Knowledge knowledge_of(const Fixture& fixture) {
 
 // In each fixture its rule finds a step and no other does: the trial is left out of that, as
 // it finds whatever the others find, except in its own fixture where all others have stopped.
+// Every rule has a fixture; the two-guess rule a second, where it removes two pairs at once.
 TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
-  ASSERT_EQ(fixtures().size(), reasoning_rules().size());
-  for (const Fixture& fixture : fixtures()) {
+  const std::vector<Fixture> all = fixtures();
+  for (const Rule& rule : reasoning_rules()) {
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&rule](const Fixture& fixture) {
+      return fixture.rule == rule.id;
+    })) << rule.id;
+  }
+  for (const Fixture& fixture : all) {
     const Knowledge knowledge = knowledge_of(fixture);
     for (const Rule& rule : reasoning_rules()) {
       std::optional<Step> step = rule.find(knowledge);
