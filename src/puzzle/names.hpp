@@ -1,6 +1,6 @@
 #pragma once
 // How every text of the program names a guess and a group of places, in one spot so that the
-// screens, the reasoning's sentences and the web page say them alike.
+// screens, the reasoning's sentences and any other front end say them alike.
 
 #include <cstddef>
 #include <span>
