@@ -18,14 +18,7 @@ namespace safe_puzzle {
 namespace {
 
 using testing::code_of;
-
-MatchMask mask_of(std::initializer_list<int> positions) {
-  unsigned mask = 0;
-  for (const int position : positions) {
-    mask |= 1U << position;
-  }
-  return static_cast<MatchMask>(mask);
-}
+using testing::mask_of;
 
 TEST(JudgeGuess, EachWayOfFittingOrNot) {
   struct Case {

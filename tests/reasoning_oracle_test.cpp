@@ -34,9 +34,8 @@ std::string text_of(std::span<const Guess> guesses) {
 }
 
 // Checks the path of guesses whose one answer the oracle knows: every removal false, every fix
-// true, and the removals alone leave exactly the answer.
-void expect_sound_and_complete(std::span<const Guess> guesses) {
-  const std::vector<Code> answers = testing::brute_force_solve(guesses);
+// true, and the removals alone leave exactly the answer. `answers` is the oracle's, asked once.
+void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector<Code>& answers) {
   const std::optional<ReasoningPath> path = reason_out(guesses);
   if (answers.size() != 1) {
     EXPECT_FALSE(path.has_value()) << text_of(guesses);
@@ -89,7 +88,7 @@ TEST(ReasoningOracle, RandomPuzzlesOfTheMenu) {
   RandomEngine engine = seeded_engine(17);
   for (int count = 0; count < 1500; ++count) {
     const Puzzle puzzle = generate_random_puzzle(engine);
-    expect_sound_and_complete(puzzle.guesses);
+    expect_sound_and_complete(puzzle.guesses, testing::brute_force_solve(puzzle.guesses));
     EXPECT_EQ(grade_puzzle(puzzle), grade_guesses(puzzle.guesses));
   }
 }
@@ -113,8 +112,9 @@ TEST(ReasoningOracle, MoreGuessesAndRepeatedDigits) {
         guess[to] = guess[from];
       }
     }
-    unique += testing::brute_force_solve(guesses).size() == 1 ? 1 : 0;
-    expect_sound_and_complete(guesses);
+    const std::vector<Code> answers = testing::brute_force_solve(guesses);
+    unique += answers.size() == 1 ? 1 : 0;
+    expect_sound_and_complete(guesses, answers);
   }
   EXPECT_GT(unique, 300);
 }
@@ -128,8 +128,9 @@ TEST(ReasoningOracle, UnrelatedGuesses) {
     for (Guess& guess : guesses) {
       guess = random_code(engine);
     }
-    unique += testing::brute_force_solve(guesses).size() == 1 ? 1 : 0;
-    expect_sound_and_complete(guesses);
+    const std::vector<Code> answers = testing::brute_force_solve(guesses);
+    unique += answers.size() == 1 ? 1 : 0;
+    expect_sound_and_complete(guesses, answers);
   }
   EXPECT_GT(unique, 50);
 }

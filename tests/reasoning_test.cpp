@@ -19,17 +19,11 @@ namespace safe_puzzle {
 namespace {
 
 using testing::code_of;
-
-MatchMask places(std::initializer_list<int> numbers) {
-  unsigned mask = 0;
-  for (const int number : numbers) {
-    mask |= 1U << static_cast<unsigned>(number - 1);
-  }
-  return static_cast<MatchMask>(mask);
-}
+using testing::mask_of;
 
 // A state for one rule: guesses, what is already known, and the rules up to `settled_level`
-// run first (0 for none).
+// run first (0 for none); then the step the rule finds there. Positions count from 0 here, as
+// in the steps, and from 1 in the sentences.
 struct Fixture {
   std::string_view rule;
   std::vector<const char*> guesses;
@@ -37,26 +31,46 @@ struct Fixture {
   int settled_level = 0;
   const char* chinese;
   const char* english;
+  std::vector<Candidate> removes;
+  std::vector<GuessCell> cells;
+  std::vector<Candidate> fixes;  // once the step is applied
 };
 
-std::vector<Candidate> all_digits_but(int place, Digit kept) {
+std::vector<Candidate> all_digits_but(int position, Digit kept) {
   std::vector<Candidate> removed;
   for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
     if (digit != kept) {
-      removed.emplace_back(DigitCandidate{place - 1, digit});
+      removed.emplace_back(DigitCandidate{position, digit});
+    }
+  }
+  return removed;
+}
+
+std::vector<Candidate> everywhere_but(int kept, Digit digit) {
+  std::vector<Candidate> removed;
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    if (position != kept) {
+      removed.emplace_back(DigitCandidate{position, digit});
+    }
+  }
+  return removed;
+}
+
+// A's pairs in their order in PAIRS, those `keep` accepts left out.
+template <typename Keep>
+std::vector<Candidate> pairs_of_a_but(Keep keep) {
+  std::vector<Candidate> removed;
+  for (const MatchMask pair : PAIRS) {
+    if (!keep(pair)) {
+      removed.emplace_back(PairCandidate{0, pair});
     }
   }
   return removed;
 }
 
 std::vector<Candidate> pairs_of_a_but(std::initializer_list<MatchMask> kept) {
-  std::vector<Candidate> removed;
-  for (const MatchMask pair : PAIRS) {
-    if (std::find(kept.begin(), kept.end(), pair) == kept.end()) {
-      removed.emplace_back(PairCandidate{0, pair});
-    }
-  }
-  return removed;
+  return pairs_of_a_but(
+      [kept](MatchMask pair) { return std::find(kept.begin(), kept.end(), pair) != kept.end(); });
 }
 
 template <typename... Lists>
@@ -67,12 +81,7 @@ std::vector<Candidate> joined(Lists... lists) {
 }
 
 std::vector<Fixture> fixtures() {
-  std::vector<Candidate> two_alone = all_digits_but(3, 2);
-  for (int place = 1; place <= CODE_LENGTH; ++place) {
-    if (place != 3) {
-      two_alone.emplace_back(DigitCandidate{place - 1, 2});
-    }
-  }
+  const auto with_position_2 = [](MatchMask pair) { return (pair & mask_of({2})) != 0; };
   return {
       {"repeated-digit",
        {"3051352"},
@@ -80,57 +89,91 @@ std::vector<Fixture> fixtures() {
        0,
        "A 在第 1、5 位都猜 3，而密碼的數字各不相同，所以其中最多只有一位猜對。",
        "A has 3 at places 1 and 5, and the code's digits are all different, so at most one of "
-       "them is right."},
+       "them is right.",
+       {PairCandidate{0, mask_of({0, 4})}},
+       {{0, 0}, {0, 4}},
+       {}},
       {"digit-taken",
        {"0123456"},
-       joined(all_digits_but(2, 1),
-              pairs_of_a_but({places({2, 4}), places({2, 5}), places({2, 6}), places({2, 7})}),
+       joined(all_digits_but(1, 1),
+              pairs_of_a_but({mask_of({1, 3}), mask_of({1, 4}), mask_of({1, 5}), mask_of({1, 6})}),
               std::vector<Candidate>{DigitCandidate{0, 0}, DigitCandidate{2, 2}}),
        0,
        "第 2 位只剩 1 可填，所以其他位置都不是 1。",
-       "Place 2 can only be 1, so no other place is 1."},
+       "Place 2 can only be 1, so no other place is 1.",
+       everywhere_but(1, 1),
+       {},
+       {}},
       {"digit-ruled-out",
        {"0123456"},
        {DigitCandidate{2, 2}},
        0,
        "第 3 位不可能是 2，所以 A 在第 3 位沒猜對。",
-       "Place 3 cannot be 2, so A's 2 at place 3 is not right."},
+       "Place 3 cannot be 2, so A's 2 at place 3 is not right.",
+       pairs_of_a_but([with_position_2](MatchMask pair) { return !with_position_2(pair); }),
+       {{0, 2}},
+       {}},
       {"known-digit",
        {"0123456"},
-       two_alone,
+       joined(all_digits_but(2, 2), everywhere_but(2, 2)),
        0,
        "第 3 位已知是 2，正是 A 在那裡猜的數字，所以第 3 位是 A 猜對的位置之一。",
-       "Place 3 is known to be 2, as A has it, so place 3 is one of A's right places."},
+       "Place 3 is known to be 2, as A has it, so place 3 is one of A's right places.",
+       pairs_of_a_but(with_position_2),
+       {{0, 2}},
+       {}},
       {"right-in-every-case",
        {"0123456"},
-       joined(pairs_of_a_but({places({1, 3}), places({3, 5})}),
+       joined(pairs_of_a_but({mask_of({0, 2}), mask_of({2, 4})}),
               std::vector<Candidate>{DigitCandidate{1, 1}, DigitCandidate{3, 3},
                                      DigitCandidate{5, 5}, DigitCandidate{6, 6}}),
        0,
        "A 猜對的位置剩下的每種可能都含第 3 位，所以第 3 位是 2。",
-       "Every case left for A includes place 3, so place 3 is 2."},
+       "Every case left for A includes place 3, so place 3 is 2.",
+       all_digits_but(2, 2),
+       {{0, 2}},
+       {DigitCandidate{2, 2}}},
       {"wrong-in-every-case",
        {"0123456"},
-       pairs_of_a_but({places({1, 3}), places({1, 5}), places({3, 5})}),
+       pairs_of_a_but({mask_of({0, 2}), mask_of({0, 4}), mask_of({2, 4})}),
        0,
        "A 猜對的位置剩下的可能都不含第 2、4、6、7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 "
        "位不是 5、第 7 位不是 6。",
        "No case left for A includes places 2, 4, 6 and 7, so place 2 is not 1, place 4 is not "
-       "3, place 6 is not 5 and place 7 is not 6."},
+       "3, place 6 is not 5 and place 7 is not 6.",
+       {DigitCandidate{1, 1}, DigitCandidate{3, 3}, DigitCandidate{5, 5}, DigitCandidate{6, 6}},
+       {{0, 1}, {0, 3}, {0, 5}, {0, 6}},
+       {}},
       {"two-guesses",
        {"5012697", "5380197"},
        {},
        0,
        "若 A 猜對的是第 2、5 位，B 剩下的可能沒有一種與之相符，所以不是。",
        "If A were right at places 2 and 5, no case left for B would agree with that, so A is "
-       "not right there."},
+       "not right there.",
+       {PairCandidate{0, mask_of({1, 4})}},
+       {{0, 1}, {0, 4}},
+       {}},
+      {"two-guesses",
+       {"6728093", "3428705"},
+       {},
+       0,
+       "若 A 猜對的是第 2、7 位或第 5、7 位，B 剩下的可能沒有一種與之相符，所以都不是。",
+       "If A were right at places 2 and 7, or places 5 and 7, no case left for B would agree "
+       "with that, so A is not right there.",
+       {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
+       {{0, 1}, {0, 4}, {0, 6}},
+       {}},
       {"three-guesses",
        {"1085234", "1439807", "4128567"},
        {},
        2,
        "若 A 猜對的是第 2、7 位，B、C 剩下的可能就湊不出彼此相符又與之相符的組合，所以不是。",
        "If A were right at places 2 and 7, no case left for B and C would agree with that and "
-       "with each other, so A is not right there."},
+       "with each other, so A is not right there.",
+       {PairCandidate{0, mask_of({1, 6})}},
+       {{0, 1}, {0, 6}},
+       {}},
       {"trial",
        {"6831402", "3694127", "7596281", "0924875"},
        {},
@@ -138,7 +181,10 @@ std::vector<Fixture> fixtures() {
        "試一種情況：假設 B 猜對的是第 1、4 位，照前面的推理推下去，D "
        "猜對的位置就沒有任何可能了，所以這個假設不成立。",
        "Try a case: suppose B is right at places 1 and 4; following the reasoning above, no "
-       "case is left for D, so that supposition is false."},
+       "case is left for D, so that supposition is false.",
+       {PairCandidate{1, mask_of({0, 3})}},
+       {{1, 0}, {1, 3}},
+       {}},
   };
 }
 
@@ -159,18 +205,29 @@ Knowledge knowledge_of(const Fixture& fixture) {
 
 // In each fixture its rule finds a step and no other does: the trial is left out of that, as
 // it finds whatever the others find, except in its own fixture where all others have stopped.
+// Every rule has a fixture; the two-guess rule a second, where it removes two pairs at once.
 TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
-  ASSERT_EQ(fixtures().size(), reasoning_rules().size());
-  for (const Fixture& fixture : fixtures()) {
+  const std::vector<Fixture> all = fixtures();
+  for (const Rule& rule : reasoning_rules()) {
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&rule](const Fixture& fixture) {
+      return fixture.rule == rule.id;
+    })) << rule.id;
+  }
+  for (const Fixture& fixture : all) {
     const Knowledge knowledge = knowledge_of(fixture);
     for (const Rule& rule : reasoning_rules()) {
-      const std::optional<Step> step = rule.find(knowledge);
+      std::optional<Step> step = rule.find(knowledge);
       if (rule.id == fixture.rule) {
         ASSERT_TRUE(step.has_value()) << rule.id;
         EXPECT_EQ(step->rule, rule.id);
         EXPECT_EQ(step->level, rule.level);
         EXPECT_EQ(step_text(*step, Language::TraditionalChinese), fixture.chinese);
         EXPECT_EQ(step_text(*step, Language::English), fixture.english);
+        EXPECT_EQ(step->removes, fixture.removes) << rule.id;
+        EXPECT_EQ(step->cells, fixture.cells) << rule.id;
+        Knowledge applied = knowledge;
+        apply_step(applied, *step);
+        EXPECT_EQ(step->fixes, fixture.fixes) << rule.id;
       } else if (rule.id != "trial") {
         EXPECT_FALSE(step.has_value()) << rule.id << " on the fixture of " << fixture.rule;
       }

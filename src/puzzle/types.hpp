@@ -20,8 +20,8 @@ using Digit = std::int32_t;
 
 // Seven pairwise different digits, position 0 leftmost.
 using Code = std::array<Digit, CODE_LENGTH>;
-// The same shape; a guess may repeat a digit (solve takes any seven digits), and the solver
-// copes.
+// The same shape; a guess may repeat a digit (solve_guesses takes any seven digits), and the
+// solver copes.
 using Guess = std::array<Digit, CODE_LENGTH>;
 
 // Bit d stands for digit d.

@@ -52,7 +52,8 @@ std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep
 
 // A guess holding one digit at several places cannot be right at two of them: the code's digits
 // are all different. A = 3051352 has 3 at places 1 and 5 and 5 at places 3 and 6, so its right
-// places are neither 1 and 5 nor 3 and 6. Only a typed guess repeats a digit.
+// places are neither 1 and 5 nor 3 and 6. No entry of the program accepts such a guess; the
+// rule keeps the reasoning right for every guess the types allow.
 std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     const Guess& digits = knowledge.guesses[guess];

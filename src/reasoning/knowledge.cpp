@@ -23,6 +23,17 @@ int pair_index(MatchMask places) {
   return 0;
 }
 
+// Whether the candidate names one of the state's guesses or places; pair_index checks the pair.
+// Only the precondition checks call it.
+[[maybe_unused]] bool belongs_to(const Knowledge& knowledge, const Candidate& candidate) {
+  if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
+    return pair->guess >= 0 && static_cast<std::size_t>(pair->guess) < knowledge.pairs.size();
+  }
+  const auto& digit = std::get<DigitCandidate>(candidate);
+  return digit.position >= 0 && digit.position < CODE_LENGTH && digit.digit >= 0 &&
+         digit.digit < DIGIT_COUNT;
+}
+
 }  // namespace
 
 int count_of(unsigned bits) noexcept { return std::popcount(bits); }
@@ -47,6 +58,7 @@ Knowledge initial_knowledge(std::span<const Guess> guesses) {
 }
 
 bool is_possible(const Knowledge& knowledge, const Candidate& candidate) {
+  SAFE_PUZZLE_EXPECTS(belongs_to(knowledge, candidate));
   if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
     return (knowledge.pairs[pair->guess] & (1U << pair_index(pair->places))) != 0;
   }
@@ -55,6 +67,7 @@ bool is_possible(const Knowledge& knowledge, const Candidate& candidate) {
 }
 
 void rule_out(Knowledge& knowledge, const Candidate& candidate) {
+  SAFE_PUZZLE_EXPECTS(belongs_to(knowledge, candidate));
   if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
     PairSet& pairs = knowledge.pairs[pair->guess];
     pairs = static_cast<PairSet>(pairs & ~(1U << pair_index(pair->places)));

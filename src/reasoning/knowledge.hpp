@@ -49,6 +49,8 @@ struct Knowledge {
 // Nothing known yet: every pair for every guess, every digit for every place.
 Knowledge initial_knowledge(std::span<const Guess> guesses);
 
+// Precondition for both: the candidate is one of the state's, a pair of PAIRS for one of its
+// guesses or a digit 0 to 9 for a place.
 bool is_possible(const Knowledge& knowledge, const Candidate& candidate);
 void rule_out(Knowledge& knowledge, const Candidate& candidate);
 

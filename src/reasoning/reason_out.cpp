@@ -2,6 +2,7 @@
 // every step, until one pair is left for every guess and one digit for every place.
 #include "puzzle/expects.hpp"
 #include "puzzle/solver.hpp"
+#include "puzzle/uniqueness.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/grade.hpp"
 #include "reasoning/knowledge.hpp"
@@ -65,6 +66,7 @@ std::optional<Difficulty> grade_guesses(std::span<const Guess> guesses) {
 
 Difficulty grade_puzzle(const Puzzle& puzzle) {
   SAFE_PUZZLE_EXPECTS(holds_only_digits(puzzle.guesses));
+  SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
   return difficulty_of(measure_reasoning(puzzle.guesses));
 }
 

@@ -70,6 +70,8 @@ struct Step {
 };
 
 // The step as a sentence; guesses named A, B, C..., places numbered from 1.
+// Precondition: the step is as its rule finds it (a rule of the list, with the premises, guesses
+// and, for a trial, the assumption and dead end that the rule's sentence speaks of).
 std::string step_text(const Step& step, Language language);
 
 struct ReasoningPath {

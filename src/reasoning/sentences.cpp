@@ -1,25 +1,21 @@
 // The steps as sentences, in Traditional Chinese and in English. Every sentence is built from
 // the step alone, so a front end can show a step without the puzzle at hand.
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "puzzle/expects.hpp"
+#include "puzzle/explain.hpp"
+#include "puzzle/names.hpp"
 #include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 
 namespace {
 
-// A, B, ..., Z, AA, AB, ...: the guesses' names everywhere in the program.
-std::string guess_name(int guess) {
-  constexpr int LETTERS = 26;
-  std::string name;
-  for (int rest = guess + 1; rest > 0; rest = (rest - 1) / LETTERS) {
-    name.insert(name.begin(), static_cast<char>('A' + (rest - 1) % LETTERS));
-  }
-  return name;
-}
+std::string guess_name(int guess) { return guess_label(static_cast<std::size_t>(guess)); }
 
 struct Words {
   Language language;
@@ -45,25 +41,17 @@ struct Words {
 
   // "第 1、3 位" or "places 1 and 3".
   std::string places(const std::vector<int>& positions) const {
+    if (chinese()) {
+      return places_text(std::span<const int>{positions});
+    }
     const std::string numbers = list(
         positions, [](int position) { return std::to_string(position + 1); }, " and ");
-    if (chinese()) {
-      return "第 " + numbers + " 位";
-    }
     return (positions.size() == 1 ? "place " : "places ") + numbers;
   }
 
   std::string place(int position) const { return places({position}); }
 
-  std::string pair(MatchMask mask) const {
-    std::vector<int> positions;
-    for (int position = 0; position < CODE_LENGTH; ++position) {
-      if (((mask >> static_cast<unsigned>(position)) & 1U) != 0) {
-        positions.push_back(position);
-      }
-    }
-    return places(positions);
-  }
+  std::string pair(MatchMask mask) const { return places(positions_of(mask)); }
 
   // "第 1、3 位或第 2、5 位" or "places 1 and 3, or places 2 and 5".
   std::string pairs(const std::vector<Candidate>& candidates) const {

@@ -41,26 +41,6 @@ std::string several_answers_text(const SeveralAnswers& answer) {
 
 }  // namespace
 
-std::string guess_label(std::size_t index) {
-  constexpr std::size_t LETTERS = 26;
-  std::string label;
-  for (std::size_t rest = index + 1; rest > 0; rest = (rest - 1) / LETTERS) {
-    label.insert(label.begin(), static_cast<char>('A' + (rest - 1) % LETTERS));
-  }
-  return label;
-}
-
-std::string places_text(MatchMask places) {
-  SAFE_PUZZLE_EXPECTS(places != 0);
-  std::string text = "第 ";
-  const char* separator = "";
-  for (const int position : positions_of(places)) {
-    text += separator + std::to_string(position + 1);
-    separator = "、";
-  }
-  return text + " 位";
-}
-
 std::string marked_guess_text(std::size_t index, const Guess& guess, MatchMask places) {
   const std::string guess_line = labelled_guess(index, guess);
   std::string marks(guess_line.size() - CODE_LENGTH, ' ');

@@ -7,17 +7,10 @@
 #include <string>
 
 #include "puzzle/explain.hpp"
+#include "puzzle/names.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
-
-// Guess `index` (from 0) named as the statement names it: A, B, C, D, and past Z on to AA, AB
-// and so on.
-std::string guess_label(std::size_t index);
-
-// The positions of a mask as the texts number places, from 1: "第 3、6 位".
-// Precondition: the mask holds a position.
-std::string places_text(MatchMask places);
 
 // The guess after its label, its places listed, and a line under it pointing at them:
 //   "A: 8925407  第 1、6 位\n"

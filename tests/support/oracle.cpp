@@ -64,6 +64,14 @@ Code code_of(std::string_view text) {
   return code;
 }
 
+MatchMask mask_of(std::initializer_list<int> positions) {
+  unsigned mask = 0;
+  for (const int position : positions) {
+    mask |= 1U << static_cast<unsigned>(position);
+  }
+  return static_cast<MatchMask>(mask);
+}
+
 CommonCodes::CommonCodes(std::span<const Guess> guesses)
     : covered(std::size_t{1} << guesses.size(), false) {
   for (const Code& code : all_codes()) {

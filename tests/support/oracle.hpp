@@ -3,6 +3,7 @@
 // the fit rule, in ascending order, the first two kept. Slow and obviously right.
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ std::vector<Code> brute_force_all(std::span<const Guess> guesses);
 
 // The code written as seven digits, as in "0123456".
 Code code_of(std::string_view text);
+
+// The mask holding the given positions, counted from 0: {0, 3} gives bits 0 and 3.
+MatchMask mask_of(std::initializer_list<int> positions);
 
 // Which groups of the guesses have a common code, from every code's set of the guesses it fits:
 // a group has one exactly when some code's set holds the whole group.
