@@ -22,6 +22,7 @@
 #include "generate/random.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
+#include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/solver.hpp"
 #include "reasoning/reasoning.hpp"

@@ -1,8 +1,10 @@
 #include "web/conflict_text.hpp"
 
+#include <array>
+
 #include "puzzle/expects.hpp"
+#include "puzzle/names.hpp"
 #include "puzzle/types.hpp"
-#include "screens/explanation.hpp"
 
 namespace safe_puzzle::web {
 
@@ -23,8 +25,8 @@ std::string chinese_text(const Conflict& conflict) {
       return label(cells[0]) + " 標了 " + std::to_string(cells.size()) +
              " 個「對」，但每人只猜對 " + required_matches() + " 個。";
     case ConflictKind::NeighbourRights:
-      return label(cells[0]) + " 第 " + place(cells[0]) + "、" + place(cells[1]) +
-             " 位都標了「對」，但猜對的位置不相鄰。";
+      return label(cells[0]) + " " + places_text(std::array{cells[0].position, cells[1].position}) +
+             "都標了「對」，但猜對的位置不相鄰。";
     case ConflictKind::NoPairLeft:
       return "依 " + label(cells[0]) + " 的標記，找不到 " + required_matches() +
              " 個互不相鄰的位置給猜對的數字。";
