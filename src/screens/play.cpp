@@ -49,7 +49,9 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
   SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
   const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
   SAFE_PUZZLE_EXPECTS(path.has_value());  // the only answer has a path
-  write_text(console, seed_line(seed) + puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
+  // The seed and grade lines and the story, as `random` writes them.
+  write_text(console, seed_line(seed) + difficulty_line(path->difficulty) +
+                          puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
   std::size_t tries = 0;
   std::size_t hints = 0;
   for (;;) {
