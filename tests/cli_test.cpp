@@ -12,6 +12,7 @@
 #include "cli/batch.hpp"
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/json.hpp"
 #include "cli/progress.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/run_command_line.hpp"
@@ -353,7 +354,9 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
       {{"random", "--seed", "77", "--count", "12", "--json"}, 77, 12, ""},
       {{"for-code", "9081726", "--seed", "3", "--count", "6", "--json", "--jobs", "2"}, 3, 6, ""},
       {{"random", "--seed", "5", "--count", "6", "--json", "--difficulty", "easy"}, 5, 6, "easy"},
-      {{"random", "--difficulty", "expert", "--seed", "9", "--count", "4", "--json"}, 9, 4,
+      {{"random", "--difficulty", "expert", "--seed", "9", "--count", "4", "--json"},
+       9,
+       4,
        "expert"},
       {{"for-code", "9081726", "--seed", "3", "--count", "3", "--json", "--difficulty", "hard"},
        3,
@@ -521,6 +524,19 @@ TEST(BatchProgress, AQuickBatchWritesNothing) {
     progress.update(3, ProgressClock::time_point{} + std::chrono::seconds(5));
   }
   EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+}  // namespace safe_puzzle
+
+namespace safe_puzzle {
+namespace {
+
+// The steps' sentences are the only text in the JSON that is not fixed: what JSON cannot hold as
+// it is gets escaped, and UTF-8 goes in unchanged.
+TEST(Json, StringsAreEscaped) {
+  EXPECT_EQ(json_string("第 3 位是 2"), "\"第 3 位是 2\"");
+  EXPECT_EQ(json_string("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\u000a\\u0001\"");
 }
 
 }  // namespace

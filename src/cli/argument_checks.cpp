@@ -94,7 +94,8 @@ std::optional<Difficulty> read_difficulty(const std::optional<std::string>& diff
     grades += grades.empty() ? "" : "、";
     grades += difficulty_name(grade);
   }
-  throw ArgumentError{"--difficulty 的值" + quoted(*difficulty) + "不是難度（可用 " + grades + "）"};
+  throw ArgumentError{"--difficulty 的值" + quoted(*difficulty) + "不是難度（可用 " + grades +
+                      "）"};
 }
 
 BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs) {

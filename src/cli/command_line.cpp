@@ -241,9 +241,8 @@ class CommandLine {
     const std::optional<Unexpected> stray = stray_value(topic);
     if (parse == Parse::UnknownOption) {
       const Unexpected option = unknown_option(topic);
-      const bool stray_first =
-          stray && position_of(arguments, stray->argument, topic) <
-                       position_of(arguments, option.argument, topic);
+      const bool stray_first = stray && position_of(arguments, stray->argument, topic) <
+                                            position_of(arguments, option.argument, topic);
       return unexpected_argument(stray_first ? *stray : option);
     }
     if (!program_values_.empty()) {
@@ -301,8 +300,9 @@ class CommandLine {
   };
 
   static UsageError unexpected_argument(const Unexpected& unexpected) {
-    return usage_error(unexpected.owner,
-                       unexpected_value(unexpected.argument, unexpected.owner.has_value()).complaint);
+    return usage_error(
+        unexpected.owner,
+        unexpected_value(unexpected.argument, unexpected.owner.has_value()).complaint);
   }
 
   // The first option nobody has: the program's come before the subcommand's.

@@ -15,7 +15,8 @@ std::string usage_line(Subcommand subcommand) {
     case Subcommand::Random:
       return "safe-puzzle random [--count N] [--seed S] [--difficulty G] [--jobs J] [--json]\n";
     case Subcommand::ForCode:
-      return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--difficulty G] [--jobs J] [--json]\n";
+      return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--difficulty G] [--jobs J] "
+             "[--json]\n";
     case Subcommand::Play:
       break;
   }

@@ -44,11 +44,12 @@ void write_batch(Console& console, const BatchRequest& batch,
     return text;
   };
   BatchProgress progress(console.progress, batch.count, ProgressClock::now());
-  run_ordered_batch(batch.count, batch.jobs, separated, [&](std::uint64_t index, std::string& text) {
-    write_text(console, text);
-    flush_output(console);  // each puzzle is out before the next is waited for
-    progress.update(index + 1, ProgressClock::now());
-  });
+  run_ordered_batch(batch.count, batch.jobs, separated,
+                    [&](std::uint64_t index, std::string& text) {
+                      write_text(console, text);
+                      flush_output(console);  // each puzzle is out before the next is waited for
+                      progress.update(index + 1, ProgressClock::now());
+                    });
 }
 
 }  // namespace

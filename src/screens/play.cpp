@@ -59,7 +59,7 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
     const std::optional<std::string> line = read_entry(console);
     if (line && is_hint_word(*line)) {
       write_text(console, hints <= path->steps.size() ? step_hint_text(hints++, *path)
-                                                       : std::string{NO_HINTS_LEFT});
+                                                      : std::string{NO_HINTS_LEFT});
       continue;
     }
     // The end of input gives up as the quit word does.
