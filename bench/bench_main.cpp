@@ -247,9 +247,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double generating = at("random_puzzle");
     std::printf("  grade_puzzle: %.2f of generating one random puzzle (median of each)\n",
                 at("grade_puzzle_per_call") / generating);
-    std::printf("  a random puzzle with its grade (random's work per puzzle): %.2f of the"
-                " throughput without the grade\n",
-                generating / at("graded_random_puzzle"));
+    std::printf(
+        "  a random puzzle with its grade (random's work per puzzle): %.2f of the"
+        " throughput without the grade\n",
+        generating / at("graded_random_puzzle"));
     std::printf("  reason_out (path, sentences left out, and grade): %.2f of generating one\n",
                 at("reason_out_per_call") / generating);
     for (const char* grade : {"easy", "medium", "hard", "expert"}) {
