@@ -34,15 +34,6 @@ std::optional<std::string> read_entry(Console& console) {
   }
 }
 
-// Hint `index` (from 0): the path's next step, and once every step is shown, the answer.
-std::string step_hint_text(std::size_t index, const ReasoningPath& path) {
-  if (index < path.steps.size()) {
-    return "\n提示（共 " + std::to_string(path.steps.size()) + " 步）：\n" +
-           step_line(index, path.steps[index]);
-  }
-  return "\n提示：推理的步驟都已給過。\n" + answer_text(path.answer);
-}
-
 }  // namespace
 
 void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {

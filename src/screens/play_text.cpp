@@ -5,6 +5,7 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/rules.hpp"
 #include "screens/explanation.hpp"
+#include "screens/reasoning_text.hpp"
 #include "screens/statement.hpp"
 
 namespace safe_puzzle {
@@ -63,6 +64,15 @@ std::string hint_text(std::size_t index, const Puzzle& puzzle) {
 std::string congratulation_text(const Code& code, std::size_t tries, std::size_t hints) {
   return "\n恭喜！" + digits_to_string(code) + " 正是保險箱的密碼。您猜了 " +
          std::to_string(tries) + " 次，用了 " + std::to_string(hints) + " 個提示。\n";
+}
+
+std::string step_hint_text(std::size_t index, const ReasoningPath& path) {
+  SAFE_PUZZLE_EXPECTS(index <= path.steps.size());
+  if (index < path.steps.size()) {
+    return "\n提示（共 " + std::to_string(path.steps.size()) + " 步）：\n" +
+           step_line(index, path.steps[index]);
+  }
+  return "\n提示：推理的步驟都已給過。\n" + answer_text(path.answer);
 }
 
 std::string answer_with_reason(const Puzzle& puzzle) {

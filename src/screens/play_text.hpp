@@ -5,6 +5,7 @@
 #include <string>
 
 #include "puzzle/types.hpp"
+#include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 
@@ -14,6 +15,10 @@ std::string wrong_code_text(const Code& code, const Puzzle& puzzle);
 // Guess `index`'s two right places, marked under its digits.
 // Precondition: `index` names one of the puzzle's guesses and the puzzle's code fits it.
 std::string hint_text(std::size_t index, const Puzzle& puzzle);
+
+// Hint `index` (from 0) of a path: its next step, and once every step is shown, the answer.
+// Precondition: `index` is at most the number of steps.
+std::string step_hint_text(std::size_t index, const ReasoningPath& path);
 
 // The right code found after `tries` codes and `hints` hints.
 std::string congratulation_text(const Code& code, std::size_t tries, std::size_t hints);

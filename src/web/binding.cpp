@@ -28,6 +28,7 @@
 #include "reasoning/reasoning.hpp"
 #include "screens/explanation.hpp"
 #include "screens/play_text.hpp"
+#include "screens/reasoning_text.hpp"
 #include "screens/solve_outcome.hpp"
 #include "screens/statement.hpp"
 #include "web/conflict_text.hpp"
@@ -257,9 +258,11 @@ std::string with_one_answer(std::string_view list, Answer answer) {
 constexpr std::array<Difficulty, 4> DIFFICULTIES{Difficulty::Easy, Difficulty::Medium,
                                                  Difficulty::Hard, Difficulty::Expert};
 
+// The grade's name and label, and its line as `random` writes it after the seed line.
 JsonObject& add_difficulty(JsonObject& object, Difficulty difficulty) {
   return object.add("difficulty", difficulty_name(difficulty))
-      .add("difficultyLabel", difficulty_label(difficulty));
+      .add("difficultyLabel", difficulty_label(difficulty))
+      .add("gradeLine", difficulty_line(difficulty));
 }
 
 // "en" for the English page; the program's own language otherwise.
@@ -267,9 +270,11 @@ Language language_of(std::string_view code) {
   return code == "en" ? Language::English : Language::TraditionalChinese;
 }
 
-// A step as the page shows it: its sentence, its level and the cells it speaks of as
-// [guess, position] from 0.
-std::string step_json(const Step& step, Language language) {
+// Step `index` of a path as the page shows it: its sentence in `language`, its level, the cells
+// it speaks of as [guess, position] from 0, and as the program writes it in a path (`line`) and
+// as play's hint (`hint`).
+std::string step_json(const ReasoningPath& path, std::size_t index, Language language) {
+  const Step& step = path.steps[index];
   std::vector<std::string> cells;
   for (const GuessCell& cell : step.cells) {
     cells.push_back("[" + std::to_string(cell.guess) + "," + std::to_string(cell.position) + "]");
@@ -278,17 +283,21 @@ std::string step_json(const Step& step, Language language) {
       .add("level", static_cast<std::int64_t>(step.level))
       .add("rule", step.rule)
       .add("text", step_text(step, language))
+      .add("line", step_line(index, step))
+      .add("hint", step_hint_text(index, path))
       .add_raw("cells", json_array(cells))
       .text();
 }
 
-std::string steps_json(const ReasoningPath& path, Language language) {
+// Every step, then the whole path as `solve --steps` and giving up in play write it.
+JsonObject& add_path(JsonObject& object, const ReasoningPath& path, Language language) {
   std::vector<std::string> items;
   items.reserve(path.steps.size());
-  for (const Step& step : path.steps) {
-    items.push_back(step_json(step, language));
+  for (std::size_t index = 0; index < path.steps.size(); ++index) {
+    items.push_back(step_json(path, index, language));
   }
-  return json_array(items);
+  object.add_raw("steps", json_array(items)).add("pathText", path_text(path));
+  return add_difficulty(object, path.difficulty);
 }
 
 // What the page shows of a generated puzzle: its seed line, story and guesses, and its grade.
@@ -445,7 +454,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* list, const char* entry_t
 
 // Step `index_text` (decimal, 0 for the first) of the reasoning from the guesses of `list` to
 // their answer, its sentence in `language` ("en" or the program's own), with the count of
-// steps; or, past the last step, "done" and the answer as giving up shows it.
+// steps; or, past the last step, "done" and the answer as play's last hint gives it.
 EMSCRIPTEN_KEEPALIVE const char* web_step(const char* list, const char* index_text,
                                           const char* language) {
   const std::optional<std::size_t> index = parse_count(index_text);
@@ -459,13 +468,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_step(const char* list, const char* index_te
     }
     const auto count = static_cast<std::int64_t>(path->steps.size());
     if (*index >= path->steps.size()) {
-      const Puzzle puzzle = puzzle_of(guesses, path->answer);
       return JsonObject()
           .add("ok", true)
           .add("done", true)
           .add("count", count)
           .add("code", digits_to_string(path->answer))
-          .add("text", answer_with_reason(puzzle))
+          .add("text", step_hint_text(path->steps.size(), *path))
           .add_raw("matches", json_matches(matches_of(path->answer, guesses)))
           .text();
     }
@@ -474,7 +482,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_step(const char* list, const char* index_te
         .add("done", false)
         .add("index", static_cast<std::int64_t>(*index))
         .add("count", count)
-        .add_raw("step", step_json(path->steps[*index], language_of(language)))
+        .add_raw("step", step_json(*path, *index, language_of(language)))
         .text();
   }));
 }
@@ -488,10 +496,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_path(const char* list, const char* language
       return error_json("not-one-answer");
     }
     JsonObject object;
-    object.add("ok", true)
-        .add("code", digits_to_string(path->answer))
-        .add_raw("steps", steps_json(*path, language_of(language)));
-    return add_difficulty(object, path->difficulty).text();
+    object.add("ok", true).add("code", digits_to_string(path->answer));
+    return add_path(object, *path, language_of(language)).text();
   }));
 }
 
@@ -530,8 +536,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
   if (codes.size() == 1) {
     const std::optional<ReasoningPath> path = reason_out(guesses);
     if (path) {
-      object.add_raw("steps", steps_json(*path, language_of(language)));
-      add_difficulty(object, path->difficulty);
+      add_path(object, *path, language_of(language));
     }
   }
   return give(object.text());

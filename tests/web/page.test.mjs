@@ -67,24 +67,13 @@ function assertRunOf(lines, within) {
   assert.deepEqual(within.slice(start, start + lines.length), lines);
 }
 
-// The native program's steps for some guesses once it has `solve --steps`, or nothing before.
-function nativeSteps(guesses) {
-  const run = spawnSync(NATIVE, ['solve', ...guesses, '--explain', '--steps'], { encoding: 'utf8' });
-  return run.status === 0 ? run.stdout : null;
-}
-
-// Every sentence appears in the native text, in the same order.
-function assertInOrder(sentences, text) {
-  let from = 0;
-  for (const sentence of sentences) {
-    const at = text.indexOf(sentence, from);
-    assert.ok(at >= 0, `step "${sentence}" missing or out of order in the native steps`);
-    from = at + sentence.length;
-  }
+// What play answers to each line of `input`, as lines: the blocks between its prompts.
+function playAnswers(seed, input) {
+  const prompt = '請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：';
+  return native(['play', '--seed', seed], input).split(prompt).slice(1).map(lines);
 }
 
 const GRADE_LINE = /^難度: (易|中|難|極難)$/;
-const withoutGrade = (text) => lines(text).filter((line) => !GRADE_LINE.test(line));
 
 // seed 42's puzzle: code 5208146.
 const SEED = '42';
@@ -95,13 +84,10 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
     const expected = native(['random', '--seed', seed]);
     await withPage(async (page) => {
       await goto(page, `${server.origin}/#seed=${seed}`);
+      // The seed line, the grade line and the story, as random writes them.
       const statement = lines(await page.textContent('#statement'));
-      const story = expected.slice(0, expected.indexOf('\n答案:'));
-      assert.deepEqual(withoutGrade(statement.join('\n')), withoutGrade(story));
-      // The grade line follows the seed line, as random prints it.
+      assert.deepEqual(statement, lines(expected.slice(0, expected.indexOf('\n答案:'))));
       assert.match(statement[1], GRADE_LINE);
-      const nativeGrade = lines(story).find((line) => GRADE_LINE.test(line));
-      if (nativeGrade) assert.equal(statement[1], nativeGrade);
       const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
       assert.deepEqual(await boardGuesses(page), guesses);
       assert.equal(await page.getAttribute('#puzzle-link', 'href'), `#seed=${seed}`);
@@ -139,21 +125,21 @@ test('hints follow the reasoning step by step, then give the answer', async () =
     assert.ok(path.steps.length > 10);
     const hinted = () => page.$$eval('.cell.hinted', (cells) => cells.map((cell) => [Number(cell.dataset.guess), Number(cell.dataset.position)]));
     const sortCells = (cells) => cells.map(String).sort();
+    // Each hint, and the one past the last step, as play gives them to h.
+    const answers = playAnswers(SEED, 'h\n'.repeat(path.steps.length + 1)).slice(0, path.steps.length + 1);
     await page.click('#hint');
-    assert.equal(await page.textContent('#log li.hint'), `提示 1/${path.steps.length}（層級 ${path.steps[0].level}）：${path.steps[0].text}`);
+    assert.deepEqual(lines(await page.textContent('#log li.hint')), answers[0]);
+    assert.match(answers[0][1], new RegExp(`^步驟 1（層級 ${path.steps[0].level}）：`));
     assert.ok(path.steps[0].cells.length > 0);
     assert.deepEqual(sortCells(await hinted()), sortCells(path.steps[0].cells));
     for (let step = 1; step < path.steps.length; step += 1) await page.click('#hint');
     // Only the latest hint's cells are highlighted.
     assert.deepEqual(sortCells(await hinted()), sortCells(path.steps.at(-1).cells));
     const hints = await page.$$eval('#log li.hint', (items) => items.map((item) => item.textContent));
-    assert.deepEqual(hints, path.steps.map((step, index) =>
-      `提示 ${index + 1}/${path.steps.length}（層級 ${step.level}）：${step.text}`));
-    const nativeText = nativeSteps(guesses);
-    if (nativeText) assertInOrder(path.steps.map((step) => step.text), nativeText);
-    // Past the last step, the answer with every guess's right places; the game is over.
+    assert.deepEqual(hints.map(lines), answers.slice(0, -1));
+    // Past the last step, the answer; the board shows every guess's right places; the game is over.
     await page.click('#hint');
-    assertRunOf(lines(await page.textContent('#log li.answer')), lines(native(['play', '--seed', SEED], 'q\n')));
+    assert.deepEqual(lines(await page.textContent('#log li.answer')), answers.at(-1));
     assert.equal(await page.locator('.cell.revealed').count(), 8);
     assert.equal(await page.isDisabled('#hint'), true);
     assert.equal(await page.isHidden('#path'), false);
@@ -165,15 +151,19 @@ test('giving up shows the answer and every guess\'s right places as play does', 
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
     await page.click('#give-up');
-    // The answer block as play writes it when the player gives up.
-    assertRunOf(lines(await logText(page)), lines(expected));
-    assert.match(await logText(page), /^答案: 5208146\n/);
+    // The answer, then every guess's right places as solve --explain marks them.
+    const guesses = await boardGuesses(page);
+    const shown = lines(await logText(page));
+    assert.equal(shown[0], `答案: ${CODE}`);
+    assert.ok(lines(expected).includes(shown[0]));
+    assertRunOf(shown.slice(1), lines(native(['solve', ...guesses, '--explain'])));
     assert.equal(await page.locator('.cell.revealed').count(), 8);
     assert.equal(await page.isDisabled('#hint'), true);
-    // And the whole path to it, then the grade.
-    const path = await corePath(page, await boardGuesses(page));
-    assert.deepEqual(lines(await page.textContent('#path')), ['推理步驟：',
-      ...path.steps.map((step, index) => `${index + 1}. （層級 ${step.level}）${step.text}`), `難度: ${path.difficultyLabel}`]);
+    // And the whole path to it, then the grade, as play writes them when the player gives up.
+    const path = lines(await page.textContent('#path'));
+    assert.equal(path[0], '推理過程：');
+    assert.match(path.at(-1), GRADE_LINE);
+    assertRunOf(path, lines(expected));
   });
 });
 
@@ -264,19 +254,15 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
     await page.fill('#solve-guesses', guesses.join(' '));
     await page.click('#solve-submit');
     const path = await corePath(page, guesses);
-    const shown = lines(await page.textContent('#solve-steps'));
-    assert.deepEqual(shown, ['推理步驟：',
-      ...path.steps.map((step, index) => `${index + 1}. （層級 ${step.level}）${step.text}`), `難度: ${path.difficultyLabel}`]);
-    assert.match(shown[1], /^1\. （層級 [1-4]）.+/);
-    const nativeText = nativeSteps(guesses);
-    if (nativeText) {
-      assertInOrder(path.steps.map((step) => step.text), nativeText);
-      assert.ok(nativeText.includes(path.difficultyLabel));
-    }
+    // What solve --explain --steps writes: the outcome and explanation, then the steps and grade.
+    const shown = [...lines(await page.textContent('#solve-output')), ...lines(await page.textContent('#solve-steps'))];
+    assert.deepEqual(shown, lines(native(['solve', ...guesses, '--explain', '--steps'])));
+    assert.ok(shown.includes(`步驟 1（層級 ${path.steps[0].level}）：${path.steps[0].text}`));
+    assert.equal(shown.at(-1), `難度: ${path.difficultyLabel}`);
     // The same steps in English under the English switch.
     await page.click('#language');
     const english = await corePath(page, guesses, 'en');
-    assert.equal(lines(await page.textContent('#solve-steps'))[1], `1. (level ${english.steps[0].level}) ${english.steps[0].text}`);
+    assert.equal(lines(await page.textContent('#solve-steps'))[1], `Step 1 (level ${english.steps[0].level}): ${english.steps[0].text}`);
     assert.equal(lines(await page.textContent('#solve-steps')).at(-1), `Grade: ${path.difficulty}`);
   });
 });
@@ -299,8 +285,8 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
       if (grade !== own) assert.notDeepEqual(shown, guesses);
       // The grade of its reasoning, as solve mode gives it too.
       assert.equal((await corePath(page, shown)).difficulty, grade);
-      const expected = spawnSync(NATIVE, ['random', '--seed', SEED, '--difficulty', grade], { encoding: 'utf8' });
-      if (expected.status === 0) assert.deepEqual(withoutGrade(statement.join('\n')), withoutGrade(expected.stdout.slice(0, expected.stdout.indexOf('\n答案:'))));
+      const expected = native(['random', '--seed', SEED, '--difficulty', grade]);
+      assert.deepEqual(statement, lines(expected.slice(0, expected.indexOf('\n答案:'))));
       await page.evaluate(() => localStorage.clear());
     }
     // 新題目 with a chosen grade.
@@ -441,7 +427,7 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#hint');
     const english = await corePath(page, await boardGuesses(page), 'en');
     assert.equal(await page.textContent('#log li.hint'),
-      `Hint 1/${english.steps.length} (level ${english.steps[0].level}): ${english.steps[0].text}`);
+      `Hint (${english.steps.length} steps):\nStep 1 (level ${english.steps[0].level}): ${english.steps[0].text}`);
     assert.match(english.steps[0].text, /^[\x20-\x7e]+$/);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
@@ -450,7 +436,7 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#language');
     assert.equal(await page.textContent('#hint'), '提示');
     assert.match(await logText(page), /密碼 0123456 不正確：/);
-    assert.match(await page.textContent('#log li.hint'), /^提示 1\/\d+（層級 \d）：/);
+    assert.match(await page.textContent('#log li.hint'), /^提示（共 \d+ 步）：\n步驟 1（層級 \d）：/);
   });
 });
 

@@ -151,17 +151,17 @@ function cellFlags() {
   return { hinted, revealed };
 }
 
-// "3. （層級 2）…", one line a step, then the grade: the path as the page writes it.
-function stepLine(step, index) {
-  return t().stepLine(index + 1, step.level, step.text);
-}
-
+// The path with its heading, one line a step, then the grade: in Chinese as the program writes
+// it, in English from its steps.
 function pathText(path) {
-  return [...path.steps.map(stepLine), t().gradeLine(path)].join('\n');
+  if (!english()) return trimStory(path.pathText);
+  const steps = path.steps.map((step, index) => ENGLISH.stepLine(index + 1, step.level, step.text));
+  return [ENGLISH.pathTitle, ...steps, ENGLISH.gradeLine(path)].join('\n');
 }
 
 function gradeLine(loaded) {
-  return loaded.difficulty ? `${t().gradeLine(loaded)}\n` : '';
+  if (!loaded.difficulty) return '';
+  return english() ? `${ENGLISH.gradeLine(loaded)}\n` : loaded.gradeLine;
 }
 
 function conflicts() {
@@ -218,8 +218,9 @@ function entryText(entry) {
 
 function hintText(entry) {
   const steps = reasoning().steps;
-  if (!steps?.[entry.step]) return '';
-  return t().hintLine(entry.step + 1, steps.length, steps[entry.step].level, steps[entry.step].text);
+  const step = steps?.[entry.step];
+  if (!step) return '';
+  return english() ? ENGLISH.hintLine(entry.step + 1, steps.length, step.level, step.text) : trimStory(step.hint);
 }
 
 function renderPlay() {
@@ -249,7 +250,7 @@ function renderPlay() {
   $('hint').disabled = !playable;
   const path = $('path');
   path.hidden = !game.entries.some((entry) => entry.kind === 'answer');
-  if (!path.hidden) path.textContent = `${t().pathTitle}\n${pathText(reasoning())}`;
+  if (!path.hidden) path.textContent = pathText(reasoning());
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
   const link = $('puzzle-link');
   link.href = game.link;
@@ -342,7 +343,7 @@ function renderSolve() {
   const steps = $('solve-steps');
   lineBox.hidden = true;
   steps.hidden = !solveResult?.steps;
-  if (solveResult?.steps) steps.textContent = `${t().pathTitle}\n${pathText(solveResult)}`;
+  if (solveResult?.steps) steps.textContent = pathText(solveResult);
   if (!solveResult) {
     output.textContent = '';
     return;

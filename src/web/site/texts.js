@@ -47,10 +47,6 @@ export const pageTexts = (sizes) => ({
     badGrade: (error) => `連結中的${error.text}已換上新題目。`,
     anyGrade: '任何難度',
     gradeOption: (grade) => grade.difficultyLabel,
-    gradeLine: (graded) => `難度: ${graded.difficultyLabel}`,
-    stepLine: (number, level, text) => `${number}. （層級 ${level}）${text}`,
-    hintLine: (number, count, level, text) => `提示 ${number}/${count}（層級 ${level}）：${text}`,
-    pathTitle: '推理步驟：',
     notPlayable: '這些猜測不能當作題目：',
     noGuesses: '請輸入至少一個猜測。',
     guessError: (error) => `第 ${error.index + 1} 個猜測「${error.item}」：${error.text.trim()}`,
@@ -91,10 +87,6 @@ export const pageTexts = (sizes) => ({
     badGrade: (error) => `The link’s grade “${error.value}” is none of ${error.names.join(', ')}. Here is a new puzzle.`,
     anyGrade: 'any grade',
     gradeOption: (grade) => grade.difficulty,
-    gradeLine: (graded) => `Grade: ${graded.difficulty}`,
-    stepLine: (number, level, text) => `${number}. (level ${level}) ${text}`,
-    hintLine: (number, count, level, text) => `Hint ${number}/${count} (level ${level}): ${text}`,
-    pathTitle: 'The steps to the answer:',
     notPlayable: 'These guesses are no puzzle:',
     noGuesses: 'Type at least one guess.',
     guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${englishTexts(sizes).entryReasons[error.reason]}`,
@@ -128,6 +120,10 @@ export const englishTexts = (sizes) => {
       (question === 'code' ? `If the ${word(source.guesses.length)} are clever enough, can they reason out the code?`
         : `If the ${word(source.guesses.length)} are clever enough, can they reason out the code? What is it?`),
     seedLine: (seed) => `Seed: ${seed}`,
+    gradeLine: (graded) => `Grade: ${graded.difficulty}`,
+    stepLine: (number, level, text) => `Step ${number} (level ${level}): ${text}`,
+    hintLine: (number, count, level, text) => `Hint (${count} steps):\nStep ${number} (level ${level}): ${text}`,
+    pathTitle: 'The reasoning:',
     wrong: (result, source) =>
       `Code ${result.code} is not right:\n` +
       result.verdicts.map((v, i) => (v.verdict === 'fits' ? null : `${source.labels[i]} guesses ${source.guesses[i]}: ${verdicts[v.verdict](v.places)}`))
