@@ -74,6 +74,14 @@ void random_puzzle(benchmark::State& state) {
   }
 }
 
+// What `random` makes of each seed: a random puzzle and its grade.
+void graded_random_puzzle(benchmark::State& state) {
+  RandomEngine engine = seeded_engine(CORPUS_SEED + 1);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(generate_graded_puzzle(engine));
+  }
+}
+
 void puzzle_for_code(benchmark::State& state) {
   RandomEngine engine = seeded_engine(CORPUS_SEED + 2);
   const auto& sets = corpus();
@@ -174,6 +182,7 @@ BENCHMARK(brute_force_per_call)->Unit(benchmark::kMillisecond);
 BENCHMARK(solve_guesses_per_call);
 BENCHMARK(is_only_answer_per_call);
 BENCHMARK(random_puzzle)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
+BENCHMARK(graded_random_puzzle)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
 BENCHMARK(puzzle_for_code)->Iterations(PUZZLES)->Unit(benchmark::kMicrosecond);
 BENCHMARK(count_fitting_codes_per_call)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(smallest_conflict_of, 4)->Unit(benchmark::kMicrosecond);
@@ -238,6 +247,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double generating = at("random_puzzle");
     std::printf("  grade_puzzle: %.2f of generating one random puzzle (median of each)\n",
                 at("grade_puzzle_per_call") / generating);
+    std::printf(
+        "  a random puzzle with its grade (random's work per puzzle): %.2f of the"
+        " throughput without the grade\n",
+        generating / at("graded_random_puzzle"));
     std::printf("  reason_out (path, sentences left out, and grade): %.2f of generating one\n",
                 at("reason_out_per_call") / generating);
     for (const char* grade : {"easy", "medium", "hard", "expert"}) {

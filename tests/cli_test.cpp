@@ -12,6 +12,8 @@
 #include "cli/batch.hpp"
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/json.hpp"
+#include "cli/progress.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/run_command_line.hpp"
 #include "generate/puzzles.hpp"
@@ -20,6 +22,7 @@
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
+#include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -327,7 +330,7 @@ struct Streams {
 
 TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
   Streams text;
-  BatchRequest batch{2, 5, 2, false};
+  BatchRequest batch{2, 5, 2, false, std::nullopt};
   EXPECT_EQ(run_for_code_batch(text.console, code_of("0123456"), batch, 5, 0), NOT_DONE_STATUS);
   EXPECT_EQ(text.streams->output,
             "種子: 5\n無法為此密碼生成合適的題目\n\n種子: 6\n無法為此密碼生成合適的題目\n");
@@ -339,19 +342,31 @@ TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
             "{\"seed\":6,\"code\":\"0123456\",\"guesses\":[]}\n");
 }
 
-TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswer) {
+// Each puzzle also carries its grade: the one asked for, and the one grading it again gives.
+TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
   struct Case {
     std::vector<std::string> arguments;
     std::uint64_t first_seed;
     std::uint64_t count;
+    std::string difficulty;  // the one asked for, if any
   };
   const Case cases[] = {
-      {{"random", "--seed", "77", "--count", "12", "--json"}, 77, 12},
-      {{"for-code", "9081726", "--seed", "3", "--count", "6", "--json", "--jobs", "2"}, 3, 6},
+      {{"random", "--seed", "77", "--count", "12", "--json"}, 77, 12, ""},
+      {{"for-code", "9081726", "--seed", "3", "--count", "6", "--json", "--jobs", "2"}, 3, 6, ""},
+      {{"random", "--seed", "5", "--count", "6", "--json", "--difficulty", "easy"}, 5, 6, "easy"},
+      {{"random", "--difficulty", "expert", "--seed", "9", "--count", "4", "--json"},
+       9,
+       4,
+       "expert"},
+      {{"for-code", "9081726", "--seed", "3", "--count", "3", "--json", "--difficulty", "hard"},
+       3,
+       3,
+       "hard"},
   };
   const std::regex line(
       "\\{\"seed\":(\\d+),\"code\":\"(\\d{7})\","
-      "\"guesses\":\\[\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\"\\]\\}\n");
+      "\"guesses\":\\[\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\"\\],"
+      "\"difficulty\":\"([a-z]+)\"\\}\n");
   for (const Case& c : cases) {
     Streams streams;
     ASSERT_EQ(run_command_line(streams.console, c.arguments), DONE_STATUS);
@@ -365,6 +380,11 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswer) {
       EXPECT_EQ((*match)[1].str(), std::to_string(c.first_seed + puzzles));
       EXPECT_EQ(brute_force_solve(guesses), std::vector<Code>{code_of((*match)[2].str())})
           << match->str();
+      const std::string grade{difficulty_name(*grade_guesses(guesses))};
+      EXPECT_EQ((*match)[7].str(), grade) << match->str();
+      if (!c.difficulty.empty()) {
+        EXPECT_EQ(grade, c.difficulty) << match->str();
+      }
     }
     EXPECT_EQ(puzzles, c.count);
   }
@@ -471,6 +491,52 @@ TEST(RunCommandLine, AUsageErrorWritesNothingOnTheOutput) {
   EXPECT_EQ(streams.streams->errors,
             "safe-puzzle: --count 的值「0」太小（最小為 1）\n"
             "請執行「safe-puzzle random --help」查看用法。\n");
+}
+
+}  // namespace
+}  // namespace safe_puzzle
+
+namespace safe_puzzle {
+namespace {
+
+TEST(BatchProgress, ShowsOnlyOnceTheBatchTakesAMomentAndClearsAtTheEnd) {
+  using std::chrono::milliseconds;
+  std::vector<std::string> shown;
+  const ProgressClock::time_point start{};
+  {
+    BatchProgress progress([&](std::string_view line) { shown.emplace_back(line); }, 100, start);
+    progress.update(10, start + milliseconds(900));   // quick so far: nothing
+    progress.update(20, start + milliseconds(1000));  // 80 left at 50 ms each
+    progress.update(21, start + milliseconds(1100));  // too soon to write again
+    progress.update(60, start + milliseconds(120'000));
+    progress.update(100, start + milliseconds(200'000));  // done: the end clears it
+  }
+  const std::vector<std::string> expected = {"已完成 20/100 題，約剩 4 秒",
+                                             "已完成 60/100 題，約剩 1 分 20 秒", ""};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(7322)), "已完成 1/2 題，約剩 2 小時 2 分");
+}
+
+TEST(BatchProgress, AQuickBatchWritesNothing) {
+  std::vector<std::string> shown;
+  {
+    BatchProgress progress([&](std::string_view line) { shown.emplace_back(line); }, 3, {});
+    progress.update(3, ProgressClock::time_point{} + std::chrono::seconds(5));
+  }
+  EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+}  // namespace safe_puzzle
+
+namespace safe_puzzle {
+namespace {
+
+// The steps' sentences are the only text in the JSON that is not fixed: what JSON cannot hold as
+// it is gets escaped, and UTF-8 goes in unchanged.
+TEST(Json, StringsAreEscaped) {
+  EXPECT_EQ(json_string("第 3 位是 2"), "\"第 3 位是 2\"");
+  EXPECT_EQ(json_string("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\u000a\\u0001\"");
 }
 
 }  // namespace

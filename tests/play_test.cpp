@@ -12,8 +12,10 @@
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
+#include "reasoning/reasoning.hpp"
 #include "screens/explanation.hpp"
 #include "screens/play.hpp"
+#include "screens/reasoning_text.hpp"
 #include "screens/statement.hpp"
 
 namespace safe_puzzle {
@@ -84,22 +86,40 @@ constexpr std::uint64_t SEED = 20261215;
 
 const std::string INTRO =
     "種子: 20261215\n"
+    "難度: 中\n"
     "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n"
     "現有四人猜測密碼，A 猜 8925407, B 猜 0491236, C 猜 9463852, D 猜 2193580。\n"
     "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n"
     "假設四人足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n";
 const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
-const std::string HINT_A = "\n提示：A 猜對的兩個數字\nA: 8925407  第 3、5 位\n     ^ ^\n";
-const std::string HINT_B = "\n提示：B 猜對的兩個數字\nB: 0491236  第 1、7 位\n   ^     ^\n";
-const std::string HINT_C = "\n提示：C 猜對的兩個數字\nC: 9463852  第 4、6 位\n      ^ ^\n";
-const std::string HINT_D = "\n提示：D 猜對的兩個數字\nD: 2193580  第 2、4 位\n    ^ ^\n";
-const std::string ANSWER =
-    "\n答案: 0123456\n"
-    "每個猜測中位置正確的兩個數字：\n"
-    "A: 8925407  第 3、5 位\n     ^ ^\n"
-    "B: 0491236  第 1、7 位\n   ^     ^\n"
-    "C: 9463852  第 4、6 位\n      ^ ^\n"
-    "D: 2193580  第 2、4 位\n    ^ ^\n";
+// The README puzzle's path begins with these two steps and has 64.
+const std::string HINT_1 =
+    "\n提示（共 64 步）：\n"
+    "步驟 1（層級 2）：若 B 猜對的是第 1、4 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+const std::string HINT_2 =
+    "\n提示（共 64 步）：\n"
+    "步驟 2（層級 2）：若 C 猜對的是第 5、7 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
+// Giving up: the whole path, its grade, then the answer.
+const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";
+
+std::string repeated(const std::string& line, int times) {
+  std::string lines;
+  for (int time = 0; time < times; ++time) {
+    lines += line;
+  }
+  return lines;
+}
+
+// Every hint in turn, the answer after the last step, then one hint too many.
+std::string all_hints() {
+  std::string hints;
+  for (std::size_t index = 0; index < README_PATH.steps.size(); ++index) {
+    hints += PROMPT + "\n提示（共 64 步）：\n" + step_line(index, README_PATH.steps[index]);
+  }
+  return hints + PROMPT + "\n提示：推理的步驟都已給過。\n\n答案: 0123456\n" + PROMPT +
+         "\n提示已經全部給過了！\n";
+}
 
 std::string congratulation(int tries, int hints) {
   return "\n恭喜！0123456 正是保險箱的密碼。您猜了 " + std::to_string(tries) + " 次，用了 " +
@@ -146,11 +166,10 @@ TEST(PlayScreen, SessionsTypedInFull) {
            "\n密碼 0123458 不正確：\n" +
            "B 猜 0491236：只有 1 個數字在正確的位置（第 1 位），應有 2 個。\n" + PROMPT +
            congratulation(5, 0)},
-      {"hints for all four, one more, then the quit word", "h\nH\nh\nh\nh\nq\n", 0, "",
-       PROMPT + HINT_A + PROMPT + HINT_B + PROMPT + HINT_C + PROMPT + HINT_D + PROMPT +
-           "\n提示已經全部給過了！\n" + PROMPT + ANSWER},
-      {"a hint, then the right code", "h\n0123456\n", 0, "",
-       PROMPT + HINT_A + PROMPT + congratulation(1, 1)},
+      {"every step, the answer, one more, then the quit word", "H\n" + repeated("h\n", 65) + "q\n",
+       0, "", all_hints() + PROMPT + ANSWER},
+      {"two hints, then the right code", "h\nH\n0123456\n", 0, "",
+       PROMPT + HINT_1 + PROMPT + HINT_2 + PROMPT + congratulation(1, 2)},
       {"the quit word in upper case", "Q\n", 0, "", PROMPT + ANSWER},
       {"end of input at the prompt", "", 0, "", PROMPT + ANSWER},
       {"end of input after a wrong code", "0123458", 0, "",
@@ -162,7 +181,7 @@ TEST(PlayScreen, SessionsTypedInFull) {
            "密碼格式不正確！每個數字必須不同。\n" + PROMPT + wrong_length + PROMPT + wrong_length +
            PROMPT + wrong_length + PROMPT + wrong_length + PROMPT + ANSWER},
       {"invalid UTF-8 is a failed read", "h\n\xFF\n0123456\n", FAILURE_STATUS,
-       "讀取密碼失敗: input is not valid UTF-8\n", PROMPT + HINT_A + PROMPT},
+       "讀取密碼失敗: input is not valid UTF-8\n", PROMPT + HINT_1 + PROMPT},
   };
   for (const Case& c : cases) {
     PlaySession session(c.input);
@@ -176,7 +195,7 @@ TEST(PlayScreen, FailedReadOrWriteEndsWithTheReport) {
   PlaySession read_fails("h\n0123456\n");
   read_fails.streams->lines_before_read_error = 1;
   EXPECT_EQ(read_fails.run(), FAILURE_STATUS);
-  EXPECT_EQ(read_fails.streams->output, INTRO + PROMPT + HINT_A + PROMPT);
+  EXPECT_EQ(read_fails.streams->output, INTRO + PROMPT + HINT_1 + PROMPT);
   EXPECT_EQ(read_fails.streams->errors, "讀取密碼失敗: simulated read error\n");
 
   // At the quit word and at the end of input alike, the answer is written like anything else.

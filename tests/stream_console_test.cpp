@@ -159,3 +159,37 @@ TEST(StreamConsole, AFailedWriteIsReportedWhereverTheOutputGoesOut) {
 
 }  // namespace
 }  // namespace safe_puzzle
+
+namespace safe_puzzle {
+namespace {
+
+// The progress line is written over in place: a shorter line blanks what is left of the longer
+// one (two columns for each Chinese character), and an empty line clears it.
+TEST(StreamConsole, TheProgressLineIsWrittenOverInPlace) {
+  std::vector<std::string> shown;
+  ByteStreams streams;
+  streams.report = [](std::string_view) {};
+  streams.progress = [&](std::string_view text) { shown.emplace_back(text); };
+  const Console console = stream_console(std::move(streams));
+  ASSERT_TRUE(console.progress);
+  console.progress("已完成 1/20");
+  console.progress("已完成 10/20");
+  console.progress("ab");
+  console.progress("");
+  const std::vector<std::string> expected = {
+      "\r已完成 1/20",
+      "\r已完成 10/20",
+      "\rab" + std::string(12 - 2, ' ') + "\rab",
+      "\r" + std::string(2, ' ') + "\r",
+  };
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(StreamConsole, NoProgressLineWhereTheStreamsCannotShowOne) {
+  ByteStreams streams;
+  streams.report = [](std::string_view) {};
+  EXPECT_FALSE(stream_console(std::move(streams)).progress);
+}
+
+}  // namespace
+}  // namespace safe_puzzle

@@ -1,6 +1,7 @@
 #include "cli/argument_checks.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -26,6 +27,10 @@ bool is_decimal(std::string_view text) {
     return character >= '0' && character <= '9';
   });
 }
+
+// The grades in rising order, as the usage error lists them.
+constexpr std::array<Difficulty, 4> GRADES = {Difficulty::Easy, Difficulty::Medium,
+                                              Difficulty::Hard, Difficulty::Expert};
 
 }  // namespace
 
@@ -74,6 +79,25 @@ std::optional<std::uint64_t> read_seed(const std::optional<std::string>& seed) {
   return read_number("--seed", *seed, 0, MAX_U64);
 }
 
+std::optional<Difficulty> read_difficulty(const std::optional<std::string>& difficulty) {
+  if (!difficulty) {
+    return std::nullopt;
+  }
+  if (*difficulty == "--") {
+    throw ArgumentError{"選項 --difficulty 需要一個值"};
+  }
+  if (const auto grade = parse_difficulty(trimmed(*difficulty))) {
+    return grade;
+  }
+  std::string grades;
+  for (const Difficulty grade : GRADES) {
+    grades += grades.empty() ? "" : "、";
+    grades += difficulty_name(grade);
+  }
+  throw ArgumentError{"--difficulty 的值" + quoted(*difficulty) + "不是難度（可用 " + grades +
+                      "）"};
+}
+
 BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs) {
   SAFE_PUZZLE_EXPECTS(default_jobs >= 1 && default_jobs <= MAX_JOBS);
   BatchRequest batch;
@@ -85,6 +109,7 @@ BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs) 
   batch.jobs = arguments.jobs
                    ? static_cast<unsigned>(read_number("--jobs", *arguments.jobs, 1, MAX_JOBS))
                    : default_jobs;
+  batch.difficulty = read_difficulty(arguments.difficulty);
   return batch;
 }
 

@@ -10,6 +10,7 @@
 #include "cli/requests.hpp"
 #include "console/entry.hpp"
 #include "puzzle/types.hpp"
+#include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 
@@ -33,11 +34,15 @@ Code read_entry(std::string_view argument, std::string_view name, const EntryMes
 // --seed's value: any 64-bit number; none when the option was not given.
 std::optional<std::uint64_t> read_seed(const std::optional<std::string>& seed);
 
+// --difficulty's value: one of the grades' names; none when the option was not given.
+std::optional<Difficulty> read_difficulty(const std::optional<std::string>& difficulty);
+
 // The options of a batch as written, each when it was given.
 struct BatchArguments {
   std::optional<std::string> count;
   std::optional<std::string> seed;
   std::optional<std::string> jobs;
+  std::optional<std::string> difficulty;
   bool json = false;
 };
 

@@ -65,6 +65,7 @@ void add_batch_options(CLI::App& app, BatchArguments& batch) {
   add_value(app, "--count", batch.count);
   add_value(app, "--seed", batch.seed);
   add_value(app, "--jobs", batch.jobs);
+  add_value(app, "--difficulty", batch.difficulty);
   add_flag(app, "--json", batch.json);
 }
 
@@ -108,6 +109,7 @@ struct SolveArguments {
   std::vector<std::string> guesses;
   bool all = false;
   bool explain = false;
+  bool steps = false;
   bool json = false;
 };
 
@@ -124,13 +126,14 @@ struct ForCodeArguments {
 struct PlayArguments {
   std::vector<std::string> values;
   std::optional<std::string> seed;
+  std::optional<std::string> difficulty;
 };
 
 SolveRequest solve_request(const SolveArguments& arguments) {
   if (arguments.guesses.empty()) {
     throw ArgumentError{"缺少猜測"};
   }
-  SolveRequest request{{}, arguments.all, arguments.json, arguments.explain};
+  SolveRequest request{{}, arguments.all, arguments.json, arguments.explain, arguments.steps};
   for (std::size_t index = 0; index < arguments.guesses.size(); ++index) {
     const std::string name = "第 " + std::to_string(index + 1) + " 個猜測";
     request.guesses.push_back(read_entry(arguments.guesses[index], name, guess_entry_messages()));
@@ -166,6 +169,7 @@ class CommandLine {
     CLI::App& solve = add_subcommand(Subcommand::Solve, solve_.guesses);
     add_flag(solve, "--all", solve_.all);
     add_flag(solve, "--explain", solve_.explain);
+    add_flag(solve, "--steps", solve_.steps);
     add_flag(solve, "--json", solve_.json);
     on_parsed(solve, Subcommand::Solve, [this] { return solve_request(solve_); });
 
@@ -184,9 +188,10 @@ class CommandLine {
     // Playing is a conversation at the prompt: it has no JSON form.
     CLI::App& play = add_subcommand(Subcommand::Play, play_.values);
     add_value(play, "--seed", play_.seed);
+    add_value(play, "--difficulty", play_.difficulty);
     on_parsed(play, Subcommand::Play, [this] {
       expect_no_values(play_.values);
-      return PlayRequest{read_seed(play_.seed)};
+      return PlayRequest{read_seed(play_.seed), read_difficulty(play_.difficulty)};
     });
   }
 
@@ -232,11 +237,16 @@ class CommandLine {
     if (version_) {
       return VersionRequest{};
     }
+    // An unknown option and a stray value: the first in the arguments' order is reported.
+    const std::optional<Unexpected> stray = stray_value(topic);
     if (parse == Parse::UnknownOption) {
-      return unknown_option(topic);
+      const Unexpected option = unknown_option(topic);
+      const bool stray_first = stray && position_of(arguments, stray->argument, topic) <
+                                            position_of(arguments, option.argument, topic);
+      return unexpected_argument(stray_first ? *stray : option);
     }
     if (!program_values_.empty()) {
-      return usage_error(PROGRAM_HELP, unexpected_value(program_values_.front(), false).complaint);
+      return unexpected_argument(*stray);
     }
     if (!topic) {
       return usage_error(PROGRAM_HELP, "缺少子命令");
@@ -283,17 +293,73 @@ class CommandLine {
     return topic && app(topic)->get_help_ptr()->count() > 0;
   }
 
+  // An argument nobody takes, and the help it points to: the program's or a subcommand's.
+  struct Unexpected {
+    HelpTopic owner;
+    std::string argument;
+  };
+
+  static UsageError unexpected_argument(const Unexpected& unexpected) {
+    return usage_error(
+        unexpected.owner,
+        unexpected_value(unexpected.argument, unexpected.owner.has_value()).complaint);
+  }
+
   // The first option nobody has: the program's come before the subcommand's.
-  UsageError unknown_option(HelpTopic topic) const {
+  Unexpected unknown_option(HelpTopic topic) const {
     for (const HelpTopic owner : {PROGRAM_HELP, topic}) {
       const CLI::App& owner_app = owner ? *app(owner) : program_;
       for (const std::string& argument : owner_app.remaining()) {
         if (argument != END_OF_OPTIONS) {
-          return usage_error(owner, unexpected_value(argument, owner.has_value()).complaint);
+          return {owner, argument};
         }
       }
     }
-    return usage_error(topic, "無法解讀命令列");
+    return {topic, std::string{END_OF_OPTIONS}};  // CLI11 reports what it kept, so never here
+  }
+
+  // The first value that neither the program nor its subcommand takes.
+  std::optional<Unexpected> stray_value(HelpTopic topic) const {
+    if (!program_values_.empty()) {
+      return Unexpected{PROGRAM_HELP, program_values_.front()};
+    }
+    const std::vector<std::string>* values = nullptr;
+    std::size_t taken = 0;  // how many values the subcommand takes
+    if (topic == Subcommand::Random) {
+      values = &random_.values;
+    } else if (topic == Subcommand::Play) {
+      values = &play_.values;
+    } else if (topic == Subcommand::ForCode) {
+      values = &for_code_.values;
+      taken = 1;
+    }
+    if (values == nullptr || values->size() <= taken) {
+      return std::nullopt;
+    }
+    return Unexpected{topic, (*values)[taken]};
+  }
+
+  // Where `argument` first stands on the command line, not counting the values of options
+  // that take one ("random --seed 5 -x 5": the stray 5 is the last argument).
+  std::size_t position_of(const std::vector<std::string>& arguments, std::string_view argument,
+                          HelpTopic topic) const {
+    bool option_value = false;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+      if (!option_value && arguments[index] == argument) {
+        return index;
+      }
+      option_value = takes_value(arguments[index], topic);
+    }
+    return arguments.size();
+  }
+
+  bool takes_value(const std::string& argument, HelpTopic topic) const {
+    const CLI::Option* option = topic ? app(topic)->get_option_no_throw(argument) : nullptr;
+    if (option == nullptr) {
+      option = program_.get_option_no_throw(argument);
+    }
+    return option != nullptr && option->get_items_expected_max() > 0 &&
+           option->get_name() != "VALUES";
   }
 
   const unsigned default_jobs_;

@@ -11,15 +11,16 @@ constexpr std::string_view PROGRAM = "safe-puzzle";
 std::string usage_line(Subcommand subcommand) {
   switch (subcommand) {
     case Subcommand::Solve:
-      return "safe-puzzle solve 猜測... [--all] [--explain] [--json]\n";
+      return "safe-puzzle solve 猜測... [--all] [--explain] [--steps] [--json]\n";
     case Subcommand::Random:
-      return "safe-puzzle random [--count N] [--seed S] [--jobs J] [--json]\n";
+      return "safe-puzzle random [--count N] [--seed S] [--difficulty G] [--jobs J] [--json]\n";
     case Subcommand::ForCode:
-      return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--jobs J] [--json]\n";
+      return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--difficulty G] [--jobs J] "
+             "[--json]\n";
     case Subcommand::Play:
       break;
   }
-  return "safe-puzzle play [--seed S]\n";
+  return "safe-puzzle play [--seed S] [--difficulty G]\n";
 }
 
 constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
@@ -29,15 +30,25 @@ constexpr std::string_view SEED_VALUES =
     "               S 為 0 到 18446744073709551615 的十進位整數；\n"
     "               省略時由作業系統隨機選取\n";
 
+// --difficulty in the help of every subcommand that takes it.
+constexpr std::string_view DIFFICULTY_OPTION =
+    "  --difficulty G\n"
+    "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
+    "               expert（極難）；例如 --difficulty hard\n";
+
 std::string batch_options() {
   return "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
          "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成；\n" +
-         std::string{SEED_VALUES} + "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
+         std::string{SEED_VALUES} + std::string{DIFFICULTY_OPTION} +
+         "               有 --seed 時，第 k 題是種子 S+k 依序生成的題目中第一個該難度的\n"
+         "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
          std::to_string(MAX_JOBS) +
          "（預設為處理器數）\n"
          "  --json       每題輸出一行 JSON\n" +
          std::string{HELP_OPTION} +
-         "\n每題之前有一行標出它的種子；以 --seed 指定同一個種子，就得到同一題。\n";
+         "\n每題之前有一行標出它的種子，接著一行標出它的難度（例如「難度: 中」），\n"
+         "JSON 則多一個成員 \"difficulty\":\"medium\"。以 --seed 指定同一個種子，\n"
+         "就得到同一題。難度依推理所需的步驟而定，見 README 的「Reasoning and grades」。\n";
 }
 
 std::string program_help() {
@@ -75,6 +86,9 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --all        列出所有符合的密碼，一行一個\n"
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
+             "  --steps      恰有一個密碼時，接著寫出一步步的推理（每步標出層級 1 到 4）\n"
+             "               與難度，例如「步驟 1（層級 2）：…」、「難度: 中」；JSON 則多出\n"
+             "               \"difficulty\" 與 \"steps\" 兩個成員\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
              std::string{HELP_OPTION};
     case Subcommand::Random:
@@ -86,12 +100,14 @@ std::string subcommand_help(Subcommand subcommand) {
     case Subcommand::Play:
       break;
   }
-  return "玩一道隨機題目：先寫出種子與題目，不附答案，再請您輸入密碼。密碼不對時，\n"
-         "說明它與哪幾個猜測不符；輸入 h 依 A、B、C、D 的順序提示一個猜測猜對的兩個\n"
-         "位置；輸入 q 或輸入結束時放棄，並寫出答案與理由。\n\n"
+  return "玩一道隨機題目：先寫出種子、難度與題目，不附答案，再請您輸入密碼。密碼不對\n"
+         "時，說明它與哪幾個猜測不符；輸入 h 提示推理的下一步，每一步都給過後提示答案；\n"
+         "輸入 q 或輸入結束時放棄，並寫出完整的推理與答案。\n\n"
          "選項：\n"
          "  --seed S     由種子 S 生成題目，與「safe-puzzle random --seed S」同一題；\n" +
-         std::string{SEED_VALUES} + std::string{HELP_OPTION};
+         std::string{SEED_VALUES} + std::string{DIFFICULTY_OPTION} +
+         "               與「safe-puzzle random --seed S --difficulty G」同一題\n" +
+         std::string{HELP_OPTION};
 }
 
 }  // namespace

@@ -50,15 +50,58 @@ void append_explanation(std::string& json, const Explanation& explanation) {
   }
 }
 
+void append_candidates(std::string& json, const std::vector<Candidate>& candidates) {
+  json += '[';
+  for (std::size_t index = 0; index < candidates.size(); ++index) {
+    if (index > 0) {
+      json += ',';
+    }
+    if (const auto* pair = std::get_if<PairCandidate>(&candidates[index])) {
+      json += "{\"guess\":" + std::to_string(pair->guess + 1) + ",\"places\":";
+      append_numbers<int>(json, positions_of(pair->places));
+    } else {
+      const auto& digit = std::get<DigitCandidate>(candidates[index]);
+      json += "{\"place\":" + std::to_string(digit.position + 1) +
+              ",\"digit\":" + std::to_string(digit.digit);
+    }
+    json += '}';
+  }
+  json += ']';
+}
+
+void append_path(std::string& json, const ReasoningPath& path) {
+  json += ",\"difficulty\":\"";
+  json += difficulty_name(path.difficulty);
+  json += "\",\"steps\":[";
+  for (std::size_t index = 0; index < path.steps.size(); ++index) {
+    const Step& step = path.steps[index];
+    json += index > 0 ? ",{" : "{";
+    json += "\"level\":" + std::to_string(step.level) + ",\"rule\":" + json_string(step.rule) +
+            ",\"text\":" + json_string(step_text(step, Language::TraditionalChinese)) +
+            ",\"removes\":";
+    append_candidates(json, step.removes);
+    json += ",\"fixes\":";
+    append_candidates(json, step.fixes);
+    json += '}';
+  }
+  json += ']';
+}
+
 std::string seed_and_code(std::uint64_t seed, const Code& code) {
   return "{\"seed\":" + std::to_string(seed) + ",\"code\":\"" + digits_to_string(code) + "\"";
 }
 
 }  // namespace
 
-std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle) {
+std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle,
+                        std::optional<Difficulty> difficulty) {
   std::string json = seed_and_code(seed, puzzle.code) + ",\"guesses\":";
   append_digit_strings(json, puzzle.guesses);
+  if (difficulty) {
+    json += ",\"difficulty\":\"";
+    json += difficulty_name(*difficulty);
+    json += '"';
+  }
   return json + "}\n";
 }
 
@@ -67,7 +110,8 @@ std::string no_puzzle_json(std::uint64_t seed, const Code& code) {
 }
 
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
-                       std::span<const Code> codes, const std::optional<Explanation>& explanation) {
+                       std::span<const Code> codes, const std::optional<Explanation>& explanation,
+                       const ReasoningPath* path) {
   std::string json = "{\"guesses\":";
   append_digit_strings(json, guesses);
   json += ",\"result\":\"";
@@ -77,7 +121,29 @@ std::string solve_json(std::span<const Guess> guesses, std::string_view result,
   if (explanation) {
     append_explanation(json, *explanation);
   }
+  if (path != nullptr) {
+    append_path(json, *path);
+  }
   return json + "}\n";
+}
+
+std::string json_string(std::string_view text) {
+  std::string json = "\"";
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (character == '"' || character == '\\') {
+      json += '\\';
+      json += character;
+    } else if (byte < 0x20) {
+      constexpr std::string_view HEX = "0123456789abcdef";
+      json += "\\u00";
+      json += HEX[byte >> 4U];
+      json += HEX[byte & 0xFU];
+    } else {
+      json += character;  // UTF-8 goes in as it is
+    }
+  }
+  return json + '"';
 }
 
 }  // namespace safe_puzzle

@@ -1,19 +1,23 @@
 #pragma once
-// The command line's JSON Lines: one object per line. Only numbers, digit strings and fixed
-// words go in, so nothing ever needs escaping.
+// The command line's JSON Lines: one object per line. Numbers, digit strings, fixed words and
+// the steps' sentences go in; only the sentences are escaped, the rest never needs it.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "puzzle/explain.hpp"
 #include "puzzle/types.hpp"
+#include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 
-// {"seed":42,"code":"0123456","guesses":["…","…","…","…"]} and a line feed.
-std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle);
+// {"seed":42,"code":"0123456","guesses":["…","…","…","…"]} and a line feed; with a grade,
+// "difficulty":"medium" after the guesses.
+std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle,
+                        std::optional<Difficulty> difficulty = std::nullopt);
 
 // A code the builder gave up on: the same object with no guesses.
 std::string no_puzzle_json(std::uint64_t seed, const Code& code);
@@ -22,9 +26,16 @@ std::string no_puzzle_json(std::uint64_t seed, const Code& code);
 // the end, with places and guesses numbered from 1 as the texts number them: for one answer
 // "matches":[[p,q],…], a list of places per guess; for none "conflict":[i,j,…]; for several
 // "count":N.
+// A path adds, after all of that, "difficulty":"easy" and "steps":[…], each step
+// {"level":L,"rule":"…","text":"…","removes":[…],"fixes":[…]} whose candidates are
+// {"guess":G,"places":[P,Q]} or {"place":P,"digit":D}, numbered from 1 except digits.
 // Precondition: `result` is an ASCII word.
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes,
-                       const std::optional<Explanation>& explanation = std::nullopt);
+                       const std::optional<Explanation>& explanation = std::nullopt,
+                       const ReasoningPath* path = nullptr);
+
+// `text` as a JSON string, quotes included.
+std::string json_string(std::string_view text);
 
 }  // namespace safe_puzzle

@@ -6,19 +6,34 @@
 #include "cli/batch.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/json.hpp"
+#include "cli/progress.hpp"
 #include "console/input.hpp"
+#include "screens/reasoning_text.hpp"
 #include "screens/statement.hpp"
 
 namespace safe_puzzle {
 
 namespace {
 
-std::string puzzle_text(std::uint64_t seed, const Puzzle& puzzle, std::string_view question,
-                        bool json) {
+std::string puzzle_text(std::uint64_t seed, const Puzzle& puzzle, Difficulty difficulty,
+                        std::string_view question, bool json) {
   if (json) {
-    return puzzle_json(seed, puzzle);
+    return puzzle_json(seed, puzzle, difficulty);
   }
-  return seed_line(seed) + puzzle_story(puzzle, question) + answer_text(puzzle.code);
+  return seed_line(seed) + difficulty_line(difficulty) + puzzle_story(puzzle, question) +
+         answer_text(puzzle.code);
+}
+
+// The first puzzle for `code` the builder makes of `difficulty`, or nothing once one search
+// gives up: as with random puzzles, every grade is common enough that the searches end.
+std::optional<Puzzle> find_puzzle_of(const Code& code, RandomEngine& engine, Difficulty difficulty,
+                                     int max_attempts) {
+  for (;;) {
+    std::optional<Puzzle> puzzle = find_puzzle_for_code(code, engine, max_attempts);
+    if (!puzzle || grade_puzzle(*puzzle) == difficulty) {
+      return puzzle;
+    }
+  }
 }
 
 void write_batch(Console& console, const BatchRequest& batch,
@@ -28,10 +43,13 @@ void write_batch(Console& console, const BatchRequest& batch,
     text += make(index);
     return text;
   };
-  run_ordered_batch(batch.count, batch.jobs, separated, [&](std::uint64_t, std::string& text) {
-    write_text(console, text);
-    flush_output(console);  // each puzzle is out before the next is waited for
-  });
+  BatchProgress progress(console.progress, batch.count, ProgressClock::now());
+  run_ordered_batch(batch.count, batch.jobs, separated,
+                    [&](std::uint64_t index, std::string& text) {
+                      write_text(console, text);
+                      flush_output(console);  // each puzzle is out before the next is waited for
+                      progress.update(index + 1, ProgressClock::now());
+                    });
 }
 
 }  // namespace
@@ -40,15 +58,16 @@ std::uint64_t puzzle_seed(std::uint64_t first_seed, std::uint64_t index) noexcep
   return first_seed + index;  // unsigned: wraps modulo 2^64
 }
 
-Puzzle random_puzzle_of_seed(std::uint64_t seed) {
+GradedPuzzle random_puzzle_of_seed(std::uint64_t seed, std::optional<Difficulty> difficulty) {
   RandomEngine engine = seeded_engine(seed);
-  return generate_random_puzzle(engine);
+  return difficulty ? generate_puzzle_of(engine, *difficulty) : generate_graded_puzzle(engine);
 }
 
 int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t first_seed) {
   write_batch(console, batch, [&](std::uint64_t index) {
     const std::uint64_t seed = puzzle_seed(first_seed, index);
-    return puzzle_text(seed, random_puzzle_of_seed(seed), RANDOM_PUZZLE_QUESTION, batch.json);
+    const GradedPuzzle graded = random_puzzle_of_seed(seed, batch.difficulty);
+    return puzzle_text(seed, graded.puzzle, graded.difficulty, RANDOM_PUZZLE_QUESTION, batch.json);
   });
   return DONE_STATUS;
 }
@@ -59,8 +78,12 @@ int run_for_code_batch(Console& console, const Code& code, const BatchRequest& b
   write_batch(console, batch, [&](std::uint64_t index) {
     const std::uint64_t seed = puzzle_seed(first_seed, index);
     RandomEngine engine = seeded_engine(seed);
-    if (const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, engine, max_attempts)) {
-      return puzzle_text(seed, *puzzle, CODE_PUZZLE_QUESTION, batch.json);
+    const std::optional<Puzzle> puzzle =
+        batch.difficulty ? find_puzzle_of(code, engine, *batch.difficulty, max_attempts)
+                         : find_puzzle_for_code(code, engine, max_attempts);
+    if (puzzle) {
+      const Difficulty difficulty = batch.difficulty ? *batch.difficulty : grade_puzzle(*puzzle);
+      return puzzle_text(seed, *puzzle, difficulty, CODE_PUZZLE_QUESTION, batch.json);
     }
     gave_up = true;
     return batch.json ? no_puzzle_json(seed, code)

@@ -10,6 +10,7 @@
 
 #include "cli/help.hpp"
 #include "puzzle/types.hpp"
+#include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 
@@ -18,6 +19,7 @@ struct SolveRequest {
   bool all = false;
   bool json = false;
   bool explain = false;  // with the reason for the outcome
+  bool steps = false;    // with the path of deductions and the grade, when one code fits
 };
 
 // How many puzzles, from which seed, on how many threads, in which form.
@@ -26,6 +28,7 @@ struct BatchRequest {
   std::optional<std::uint64_t> seed;  // none: drawn from the system
   unsigned jobs = 1;
   bool json = false;
+  std::optional<Difficulty> difficulty;  // none: puzzles of any grade
 };
 
 struct RandomRequest {
@@ -40,6 +43,7 @@ struct ForCodeRequest {
 // One random puzzle to play, the one `random` makes from the same seed.
 struct PlayRequest {
   std::optional<std::uint64_t> seed;  // none: drawn from the system
+  std::optional<Difficulty> difficulty;
 };
 
 struct HelpRequest {

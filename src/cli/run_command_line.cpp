@@ -38,7 +38,7 @@ struct CommandRunner {
 
   int operator()(const PlayRequest& request) const {
     return with_seed(request.seed, [&](std::uint64_t seed) {
-      run_play(console, random_puzzle_of_seed(seed), seed);
+      run_play(console, random_puzzle_of_seed(seed, request.difficulty).puzzle, seed);
       return DONE_STATUS;
     });
   }

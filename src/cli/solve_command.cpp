@@ -10,7 +10,9 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
+#include "reasoning/reasoning.hpp"
 #include "screens/explanation.hpp"
+#include "screens/reasoning_text.hpp"
 #include "screens/solve_outcome.hpp"
 
 namespace safe_puzzle {
@@ -44,13 +46,23 @@ int run_solve(Console& console, const SolveRequest& request) {
   if (request.explain) {
     explanation = explain_guesses(request.guesses);
   }
+  // The path exists only for one answer: otherwise --steps adds nothing.
+  std::optional<ReasoningPath> path;
+  if (request.steps && codes.size() == 1) {
+    path = reason_out(request.guesses);
+  }
   if (request.json) {
-    write_text(console, solve_json(request.guesses, result_word(codes.size()), codes, explanation));
+    write_text(console, solve_json(request.guesses, result_word(codes.size()), codes, explanation,
+                                   path ? &*path : nullptr));
   } else {
-    // The reason follows the outcome it explains; the full list, being longest, comes last.
+    // The reasons follow the outcome they explain, the answer's places before the way to them;
+    // the full list, being longest, comes last.
     std::string text = solve_outcome_text(request.guesses, smallest);
     if (explanation) {
       text += explanation_text(*explanation, request.guesses);
+    }
+    if (path) {
+      text += path_text(*path);
     }
     if (request.all && !codes.empty()) {
       text += code_list_text(codes);

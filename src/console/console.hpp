@@ -32,6 +32,11 @@ struct Console {
   std::function<bool(std::string& error)> flush;
   // The failure report's stream; best effort, as there is nowhere left to report to.
   std::function<void(std::string_view text)> report;
+  // Shows `line` on standard error in place of the one shown before; an empty line clears it.
+  // Left empty where a line there would do harm or go unseen: when standard error is not a
+  // terminal, or when standard output is one (the output itself shows the progress, and the
+  // line would break into it).
+  std::function<void(std::string_view line)> progress;
 };
 
 // Standard input, output and error of this process.

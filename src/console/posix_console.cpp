@@ -66,6 +66,9 @@ Console standard_console() {
     std::string ignored;
     write_all(STDERR_FILENO, text, ignored);
   };
+  if (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1) {
+    streams.progress = streams.report;
+  }
   return stream_console(std::move(streams));
 }
 

@@ -55,6 +55,21 @@ ReadResult read_line(StreamState& state, InputLine& line) {
   return result;
 }
 
+// The columns a terminal gives `text`: one for each ASCII character, two for any other, as the
+// program's own texts are ASCII and Chinese ("已完成 3/40" takes 6 + 6 = 12 columns).
+std::size_t display_width(std::string_view text) {
+  std::size_t width = 0;
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    constexpr unsigned char CONTINUATION_MASK = 0xC0;
+    constexpr unsigned char CONTINUATION = 0x80;
+    if ((byte & CONTINUATION_MASK) != CONTINUATION) {
+      width += byte < CONTINUATION ? 1 : 2;
+    }
+  }
+  return width;
+}
+
 }  // namespace
 
 Console stream_console(ByteStreams streams) {
@@ -69,6 +84,21 @@ Console stream_console(ByteStreams streams) {
   };
   console.flush = [state](std::string& error) { return write_pending(*state, error); };
   console.report = [state](std::string_view text) { state->streams.report(text); };
+  if (state->streams.progress) {
+    console.progress = [state, shown_width = std::size_t{0}](std::string_view line) mutable {
+      // Back to the line's start, the new line, then blanks over what is left of the old one.
+      const std::size_t width = display_width(line);
+      std::string text(1, '\r');
+      text += line;
+      if (shown_width > width) {
+        text.append(shown_width - width, ' ');
+        text += '\r';
+        text += line;
+      }
+      state->streams.progress(text);
+      shown_width = width;
+    };
+  }
   return console;
 }
 

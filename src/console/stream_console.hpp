@@ -21,6 +21,9 @@ struct ByteStreams {
   std::function<bool(std::string_view text, std::string& error)> write;
   // The failure report's stream, best effort.
   std::function<void(std::string_view text)> report;
+  // Writes to the report's stream when it can show a progress line (see Console::progress);
+  // left empty when it cannot.
+  std::function<void(std::string_view text)> progress;
 };
 
 // An unended line goes out by itself once it is this large.

@@ -156,6 +156,9 @@ Console standard_console() {
     std::string ignored;
     write_handle(errors, text, ignored);
   };
+  if (is_console(errors) && !is_console(output)) {
+    streams.progress = streams.report;
+  }
   return stream_console(std::move(streams));
 }
 

@@ -7,7 +7,9 @@
 #include "console/input.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/uniqueness.hpp"
+#include "reasoning/reasoning.hpp"
 #include "screens/play_text.hpp"
+#include "screens/reasoning_text.hpp"
 #include "screens/screens.hpp"
 #include "screens/statement.hpp"
 
@@ -32,19 +34,32 @@ std::optional<std::string> read_entry(Console& console) {
   }
 }
 
+// Hint `index` (from 0): the path's next step, and once every step is shown, the answer.
+std::string step_hint_text(std::size_t index, const ReasoningPath& path) {
+  if (index < path.steps.size()) {
+    return "\n提示（共 " + std::to_string(path.steps.size()) + " 步）：\n" +
+           step_line(index, path.steps[index]);
+  }
+  return "\n提示：推理的步驟都已給過。\n" + answer_text(path.answer);
+}
+
 }  // namespace
 
 void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
   SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
-  write_text(console, seed_line(seed) + puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
+  const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
+  SAFE_PUZZLE_EXPECTS(path.has_value());  // the only answer has a path
+  // The seed and grade lines and the story, as `random` writes them.
+  write_text(console, seed_line(seed) + difficulty_line(path->difficulty) +
+                          puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
   std::size_t tries = 0;
   std::size_t hints = 0;
   for (;;) {
     write_text(console, PROMPT);
     const std::optional<std::string> line = read_entry(console);
     if (line && is_hint_word(*line)) {
-      write_text(console, hints < puzzle.guesses.size() ? hint_text(hints++, puzzle)
-                                                        : std::string{NO_HINTS_LEFT});
+      write_text(console, hints <= path->steps.size() ? step_hint_text(hints++, *path)
+                                                      : std::string{NO_HINTS_LEFT});
       continue;
     }
     // The end of input gives up as the quit word does.
@@ -57,7 +72,7 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
       }
       write_text(console, wrong_code_text(*code, puzzle));
     } else if (std::holds_alternative<QuitEntry>(entry)) {
-      write_text(console, answer_with_reason(puzzle));
+      write_text(console, path_text(*path) + answer_text(puzzle.code));
       return;
     } else {
       write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages()));

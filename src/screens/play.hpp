@@ -1,6 +1,6 @@
 #pragma once
 // Playing one puzzle: the player types codes until the right one, asks for hints, or gives up
-// and sees the answer with its reason.
+// and sees the way to the answer.
 
 #include <cstdint>
 
@@ -9,11 +9,11 @@
 
 namespace safe_puzzle {
 
-// Writes the seed line and the puzzle's story without its answer, then takes the player's
-// entries at a prompt: a code (judged by the code entry's rule and messages), "h" for the two
-// right places of the next guess, A to D, or the quit word. It ends at the right code, or with
-// the answer and its reason at the quit word or the end of input. A failed read or write ends
-// the session (SessionEnd), as on every screen.
+// Writes the seed line, the grade's line and the puzzle's story without its answer, then takes
+// the player's entries at a prompt: a code (judged by the code entry's rule and messages), "h"
+// for the next step of the puzzle's path of deductions (after the last step, the answer), or the
+// quit word. It ends at the right code, or with the whole path and the answer at the quit word
+// or the end of input. A failed read or write ends the session (SessionEnd), as on every screen.
 // Precondition: the puzzle's code is the only one that fits its guesses.
 void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed);
 

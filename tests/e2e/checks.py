@@ -315,7 +315,8 @@ def two_runs_differ(program: Program, case: Case) -> None:
 
 PUZZLE_LINE = re.compile(
     r'\{"seed":([0-9]+),"code":"([0-9]{7})",'
-    r'"guesses":\["([0-9]{7})","([0-9]{7})","([0-9]{7})","([0-9]{7})"\]\}\n'
+    r'"guesses":\["([0-9]{7})","([0-9]{7})","([0-9]{7})","([0-9]{7})"\],'
+    r'"difficulty":"(easy|medium|hard|expert)"\}\n'
 )
 
 
@@ -325,6 +326,7 @@ class PuzzleLine:
     seed: str
     code: str
     guesses: list[str]
+    difficulty: str
 
 
 def puzzle_lines(text: str) -> list[PuzzleLine]:
@@ -336,7 +338,7 @@ def puzzle_lines(text: str) -> list[PuzzleLine]:
         found = PUZZLE_LINE.fullmatch(line)
         if not found:
             fail(f"not a puzzle's JSON line: {line!r}")
-        puzzles.append(PuzzleLine(line, found[1], found[2], list(found.groups()[2:])))
+        puzzles.append(PuzzleLine(line, found[1], found[2], list(found.groups()[2:6]), found[7]))
     return puzzles
 
 
@@ -360,12 +362,17 @@ def batch_seeds(*alone: str) -> Callable[[Program, Case], None]:
 
 
 def solve_back(program: Program, case: Case) -> None:
-    """Each puzzle's guesses, given to `solve`, have its code as the one answer."""
+    """Each puzzle's guesses, given to `solve`, have its code as the one answer, and the path
+    of `solve --steps` has the puzzle's grade."""
     for puzzle in puzzle_lines(program.run_ok(*case.args).text):
         quoted = ",".join(f'"{guess}"' for guess in puzzle.guesses)
         solved = program.run_ok("solve", *puzzle.guesses, "--json")
         unique = f'{{"guesses":[{quoted}],"result":"unique","codes":["{puzzle.code}"]}}\n'
         expect_text(program, solved, unique)
+        steps = program.run_ok("solve", *puzzle.guesses, "--json", "--steps").text
+        graded = unique[:-2] + f',"difficulty":"{puzzle.difficulty}","steps":['
+        if not steps.startswith(graded):
+            fail(f"solve --steps does not grade seed {puzzle.seed} {puzzle.difficulty}:\n{steps}")
 
 
 # play, checked against the puzzle `random` makes from the same seed.
@@ -412,5 +419,5 @@ def play_system_seed(program: Program, case: Case) -> None:
     if not seed:
         fail(f"no seed line:\n{played}")
     story, answer = story_and_answer(program.run_ok("random", "--seed", seed[1]).text)
-    if not played.startswith(story + PLAY_PROMPT + answer):
+    if not played.startswith(story + PLAY_PROMPT) or not played.endswith(answer):
         fail(f"the puzzle played is not the one `random` makes from its seed:\n{played}")

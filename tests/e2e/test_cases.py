@@ -81,6 +81,7 @@ THREE_CODES = "0593864 7169540 3470298 8541027"
 # Five guesses with no common code, whose first smallest group without one leaves out C.
 CONFLICT = "9017264 8964721 7210645 1340687 3176529"
 BIG_SEED = "18446744073709551616"
+GRADES_MESSAGE = "--difficulty 的值「{}」不是難度（可用 easy、medium、hard、expert）"
 BIG_SEED_MESSAGE = f"--seed 的值「{BIG_SEED}」太大（最大為 18446744073709551615）"
 
 CASES = {
@@ -146,6 +147,14 @@ CASES = {
         command("cli_solve_several_explain_json", f"solve --explain --json {THREE_CODES}", status=1),
         command("cli_solve_three_all_explain", f"solve --all --explain {THREE_CODES}", status=1),
         command("cli_solve_three_all_explain_json", f"solve --all --explain --json {THREE_CODES}", status=1),
+        # --steps: the path and the grade after the outcome when one code fits, after the
+        # explanation and before the full list; nothing when none or several fit.
+        command("cli_solve_unique_steps", f"solve {UNIQUE} --steps"),
+        command("cli_solve_unique_steps_json", f"solve --steps --json {UNIQUE}"),
+        command("cli_solve_unique_steps_explain_all", f"solve --all --steps --explain {UNIQUE}"),
+        command("cli_solve_unique_steps_explain_all_json", f"solve --all --steps --explain --json {UNIQUE}"),
+        command("cli_solve_none_steps", f"solve --steps {NO_CODE}", out="cli_solve_none", status=1),
+        command("cli_solve_several_steps_json", f"solve {SEVERAL} --json --steps", out="cli_solve_several_json", status=1),
         # Arguments are trimmed as typed lines are: ideographic spaces, a tab, a no-break space.
         command("cli_solve_padded", "solve '\u30008925407\u3000' '\t0491236' '9463852\u00a0' 2193580", out="cli_solve_unique"),
         # After "--" every argument is a guess, wherever the mark stands.
@@ -156,7 +165,13 @@ CASES = {
         command("cli_random_json", "random --seed 42 --count 3 --json"),
         # Seeds wrap around at 2^64; the last of the same option counts.
         command("cli_random_wrap_json", "random --count 3 --seed 1 --json --seed 18446744073709551614"),
+        # Puzzle k of a grade: the first of that grade the engine seeded with S+k draws.
+        command("cli_random_easy", "random --seed 42 --count 2 --difficulty easy"),
+        command("cli_random_medium_json", "random --difficulty medium --seed 42 --count 3 --json"),
+        command("cli_random_hard_json", "random --difficulty ' hard ' --seed 42 --count 3 --json"),
+        command("cli_random_expert", "random --seed 42 --difficulty expert"),
         command("cli_for_code", "for-code 0918273 --seed 7 --count 2"),
+        command("cli_for_code_expert_json", "for-code 0918273 --seed 7 --count 2 --difficulty expert --json"),
         command("cli_for_code_json", "for-code --seed 7 --count 2 --json 0918273"),
         # For this code and seed a guess is drawn twice: the repeat is thrown away.
         command("cli_for_code_repeated_draw_json", "for-code 9876543 --seed 7 --json"),
@@ -175,7 +190,10 @@ CASES = {
         typed("cli_play_right_code", "play --seed 42"),  # at the first try
         # none or one place right, three right, two right but neighbours
         typed("cli_play_wrong_codes", "play --seed 42"),
-        typed("cli_play_hints", "play --seed 42"),  # all four, one more, then the quit word
+        # every step of the path, the answer, one more, then the quit word
+        typed("cli_play_hints", "play --seed 42"),
+        # a puzzle of the grade asked for: two hints, a wrong code, the right one
+        typed("cli_play_easy_hints", "play --difficulty easy --seed 42"),
         command("cli_play_end_of_input", "play --seed 42"),  # gives up as the quit word does
         # the code entry's messages; they count as no try
         typed("cli_play_invalid_entries", "play --seed 42"),
@@ -221,6 +239,18 @@ CASES = {
         usage_error("play_seed_junk", "play --seed 4x2", "--seed 的值「4x2」不是十進位的非負整數"),
         usage_error("play_seed_overflow", f"play --seed {BIG_SEED}", BIG_SEED_MESSAGE),
         usage_error("explain_elsewhere", "random --explain", "不認識的選項「--explain」"),
+        usage_error("steps_elsewhere", "for-code 0123456 --steps", "不認識的選項「--steps」"),
+        usage_error("unknown_grade", "random --difficulty simple", GRADES_MESSAGE.format("simple")),
+        usage_error("unknown_grade_for_code", "for-code 0123456 --difficulty 易", GRADES_MESSAGE.format("易")),
+        usage_error("unknown_grade_play", "play --difficulty Hard", GRADES_MESSAGE.format("Hard")),
+        usage_error("grade_missing", "play --difficulty", "選項 --difficulty 需要一個值"),
+        # An unknown option and a stray value: the first of them on the line is reported.
+        usage_error("stray_subcommand_first", "guess --bogus", "不認識的子命令「guess」"),
+        usage_error("option_before_subcommand", "--bogus guess", "不認識的選項「--bogus」"),
+        usage_error("stray_value_first", "random 5 -x", "多餘的參數「5」"),
+        usage_error("unknown_option_first", "random -x 5", "不認識的選項「-x」"),
+        usage_error("option_value_not_stray", "random --seed 5 -x 5", "不認識的選項「-x」"),
+        usage_error("second_code_first", "for-code 0123456 0123457 --bogus", "多餘的參數「0123457」"),
     ],
     # Failed writes end with status 101 and the report, a long batch included, promptly.
     "write_failures": [
@@ -235,6 +265,9 @@ CASES = {
     "seeds": [
         checked("cli_random_jobs_agree", "random --seed 12345 --count 40", jobs_agree),
         checked("cli_for_code_jobs_agree", "for-code 9876543 --seed 5 --count 20 --json", jobs_agree),
+        checked("cli_random_expert_jobs_agree", "random --seed 12345 --count 30 --difficulty expert", jobs_agree),
+        checked("cli_for_code_easy_jobs_agree", "for-code 9876543 --seed 5 --count 12 --difficulty easy --json", jobs_agree),
+        checked("cli_random_hard_batch_seeds", "random --difficulty hard --seed 18446744073709551614 --count 4 --json --jobs 2", batch_seeds("random", "--difficulty", "hard")),
         checked("cli_random_batch_seeds", "random --seed 18446744073709551613 --count 5 --json", batch_seeds("random")),
         checked("cli_for_code_batch_seeds", "for-code 0918273 --seed 900 --count 4 --json --jobs 2", batch_seeds("for-code", "0918273")),
         checked("cli_random_solve_back", "random --seed 2024 --count 8 --json", solve_back),

@@ -94,7 +94,7 @@ wait_for "請執行「safe-puzzle solve --help」查看用法。"
 expect_status "$work/arguments_status" 2 "for a bad argument"
 
 # One puzzle played: seed 42's, whose code is 5208146. The story shows without its answer; a
-# wrong code gets the reason it fails, a hint marks A's places, full-width digits are too long,
+# wrong code gets the reason it fails, a hint gives the first step, full-width digits are too long,
 # and the right code is accepted.
 pane=play
 code=5208146
@@ -107,8 +107,8 @@ type_line $'\u30003209146\u3000'
 wait_for "密碼 3209146 不正確："
 wait_for "B 猜 3248960：在正確位置的 2 個數字相鄰（第 1、2 位），但它們不應相鄰。"
 type_line "h"
-wait_for "提示：A 猜對的兩個數字"
-wait_for "A: 9405128  第 3、5 位"
+wait_for "提示（共 63 步）："
+wait_for "步驟 1（層級 2）：若 A 猜對的是第 2、7 位，D 剩下的可能沒有一種與之相符，所以不是。"
 type_line "５２０８１４６"
 wait_for "密碼格式不正確！需要 7 個不同的數字。"
 if screen | grep -qF "$code"; then

@@ -1,0 +1,54 @@
+#include "cli/progress.hpp"
+
+#include <cmath>
+
+namespace safe_puzzle {
+
+namespace {
+
+std::string duration_text(std::chrono::seconds left) {
+  constexpr long long MINUTE = 60;
+  constexpr long long HOUR = 60 * MINUTE;
+  const long long seconds = left.count();
+  if (seconds < MINUTE) {
+    return std::to_string(seconds) + " 秒";
+  }
+  if (seconds < HOUR) {
+    return std::to_string(seconds / MINUTE) + " 分 " + std::to_string(seconds % MINUTE) + " 秒";
+  }
+  return std::to_string(seconds / HOUR) + " 小時 " + std::to_string(seconds % HOUR / MINUTE) +
+         " 分";
+}
+
+}  // namespace
+
+std::string progress_text(std::uint64_t done, std::uint64_t total, std::chrono::seconds left) {
+  return "已完成 " + std::to_string(done) + "/" + std::to_string(total) + " 題，約剩 " +
+         duration_text(left);
+}
+
+BatchProgress::BatchProgress(std::function<void(std::string_view)> show, std::uint64_t total,
+                             ProgressClock::time_point start)
+    : show_(std::move(show)), total_(total), start_(start), shown_at_(start) {}
+
+BatchProgress::~BatchProgress() {
+  if (shown_) {
+    show_("");
+  }
+}
+
+void BatchProgress::update(std::uint64_t done, ProgressClock::time_point now) {
+  const auto elapsed = now - start_;
+  if (!show_ || done == 0 || done >= total_ || elapsed < PROGRESS_QUIET_TIME ||
+      (shown_ && now - shown_at_ < PROGRESS_REFRESH_TIME)) {
+    return;
+  }
+  // As a double: a count near 2^64 times nanoseconds would overflow any integer.
+  const double left = std::chrono::duration<double>(elapsed).count() *
+                      static_cast<double>(total_ - done) / static_cast<double>(done);
+  show_(progress_text(done, total_, std::chrono::seconds{std::llround(left)}));
+  shown_ = true;
+  shown_at_ = now;
+}
+
+}  // namespace safe_puzzle
