@@ -1,5 +1,7 @@
 #include "cli/progress.hpp"
 
+#include <cmath>
+
 namespace safe_puzzle {
 
 namespace {
@@ -44,7 +46,7 @@ void BatchProgress::update(std::uint64_t done, ProgressClock::time_point now) {
   // As a double: a count near 2^64 times nanoseconds would overflow any integer.
   const double left = std::chrono::duration<double>(elapsed).count() *
                       static_cast<double>(total_ - done) / static_cast<double>(done);
-  show_(progress_text(done, total_, std::chrono::seconds{static_cast<long long>(left + 0.5)}));
+  show_(progress_text(done, total_, std::chrono::seconds{std::llround(left)}));
   shown_ = true;
   shown_at_ = now;
 }
