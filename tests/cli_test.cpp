@@ -16,6 +16,7 @@
 #include "cli/progress.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/run_command_line.hpp"
+#include "console/json_string.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
 #include "memory_console.hpp"
@@ -536,7 +537,7 @@ namespace {
 // it is gets escaped, and UTF-8 goes in unchanged.
 TEST(Json, StringsAreEscaped) {
   EXPECT_EQ(json_string("第 3 位是 2"), "\"第 3 位是 2\"");
-  EXPECT_EQ(json_string("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\u000a\\u0001\"");
+  EXPECT_EQ(json_string("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
 }
 
 }  // namespace

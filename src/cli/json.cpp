@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "console/json_string.hpp"
 #include "puzzle/digits.hpp"
 
 namespace safe_puzzle {
@@ -125,25 +126,6 @@ std::string solve_json(std::span<const Guess> guesses, std::string_view result,
     append_path(json, *path);
   }
   return json + "}\n";
-}
-
-std::string json_string(std::string_view text) {
-  std::string json = "\"";
-  for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '"' || character == '\\') {
-      json += '\\';
-      json += character;
-    } else if (byte < 0x20) {
-      constexpr std::string_view HEX = "0123456789abcdef";
-      json += "\\u00";
-      json += HEX[byte >> 4U];
-      json += HEX[byte & 0xFU];
-    } else {
-      json += character;  // UTF-8 goes in as it is
-    }
-  }
-  return json + '"';
 }
 
 }  // namespace safe_puzzle

@@ -35,7 +35,4 @@ std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        const std::optional<Explanation>& explanation = std::nullopt,
                        const ReasoningPath* path = nullptr);
 
-// `text` as a JSON string, quotes included.
-std::string json_string(std::string_view text);
-
 }  // namespace safe_puzzle

@@ -1,35 +1,11 @@
 #include "web/json_text.hpp"
 
-#include <array>
 #include <vector>
 
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 
 namespace safe_puzzle::web {
-
-std::string json_string(std::string_view text) {
-  constexpr std::array<char, 16> HEX = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                        '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
-  std::string json = "\"";
-  for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '"' || character == '\\') {
-      json += '\\';
-      json += character;
-    } else if (character == '\n') {
-      json += "\\n";
-    } else if (byte < 0x20U) {
-      // Control characters as \u00XX: 0x1B gives \u001b.
-      json += "\\u00";
-      json += HEX[byte >> 4U];
-      json += HEX[byte & 0xFU];
-    } else {
-      json += character;  // UTF-8 passes through: JSON text may hold any character
-    }
-  }
-  return json + "\"";
-}
 
 JsonObject& JsonObject::add_raw(std::string_view name, std::string_view json) {
   if (body_.size() > 1) {

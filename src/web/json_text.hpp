@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "console/json_string.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle::web {
 
-// `text` as a JSON string, quotes included: "\"a\\nb\"" for a, line feed, b.
-std::string json_string(std::string_view text);
+using safe_puzzle::json_string;
 
 // An object written member by member: JsonObject().add("a", true).text() is {"a":true}.
 class JsonObject {
