@@ -89,8 +89,8 @@ void append_path(std::string& json, const ReasoningPath& path) {
     json += index > 0 ? ",{" : "{";
     json += "\"level\":" + std::to_string(step.level) + ',';
     append_step_body(json, step);
-    json += ",\"name\":" + json_string(rule_name(step, Language::TraditionalChinese)) +
-            ",\"then\":[";
+    json +=
+        ",\"name\":" + json_string(rule_name(step, Language::TraditionalChinese)) + ",\"then\":[";
     for (std::size_t entry = 0; entry < step.then.size(); ++entry) {
       json += entry > 0 ? ",{" : "{";
       append_step_body(json, step.then[entry]);

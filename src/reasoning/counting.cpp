@@ -21,7 +21,8 @@ namespace {
 // Whether the guess shows `digit` at `position`, the place may hold it, and the guess may
 // still be right there: a member of the place's group of that digit.
 bool in_group(const Knowledge& knowledge, std::size_t guess, int position, Digit digit) {
-  if (knowledge.guesses[guess][position] != digit || !has_digit(knowledge.digits[position], digit)) {
+  if (knowledge.guesses[guess][position] != digit ||
+      !has_digit(knowledge.digits[position], digit)) {
     return false;
   }
   for (int index = 0; index < PAIR_COUNT; ++index) {

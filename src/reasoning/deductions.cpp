@@ -313,8 +313,7 @@ std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_
           continue;
         }
         const std::array<int, 2> others{first, second};
-        if (auto step =
-                pairs_without_support(knowledge, guess, others, RuleId::ThreeGuesses)) {
+        if (auto step = pairs_without_support(knowledge, guess, others, RuleId::ThreeGuesses)) {
           steps.push_back(std::move(*step));
           if (steps.size() == limit) {
             return steps;

@@ -290,7 +290,8 @@ std::string count_conclusion(const Step& step, const Words& words) {
                       (fewest == 1 ? "guessed there" : "that " + count + " of them show there"));
     }
   }
-  return words.list(parts, [](const std::string& part) { return part; }, " and ", "，");
+  return words.list(
+      parts, [](const std::string& part) { return part; }, " and ", "，");
 }
 
 std::string counting_text(const Step& step, const Words& words) {
@@ -310,13 +311,14 @@ std::string counting_text(const Step& step, const Words& words) {
                                                 : "只有" + words.list(groups, as_is, "", "，");
     return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個猜對的位置，分在 " + places +
            " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + "，所以各位最多共能有 " +
-           most + " 人猜對，" + (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) +
-           "：" + count_conclusion(step, words) + "。";
+           most + " 人猜對，" +
+           (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
+           count_conclusion(step, words) + "。";
   }
-  const std::string agreeing =
-      groups.empty()        ? "No two guesses agree at any place"
-      : groups.size() == 1 ? "Guesses agree only at " + groups.front()
-                           : "Guesses agree only at " + words.list(groups, as_is, " and ");
+  const std::string agreeing = groups.empty() ? "No two guesses agree at any place"
+                               : groups.size() == 1
+                                   ? "Guesses agree only at " + groups.front()
+                                   : "Guesses agree only at " + words.list(groups, as_is, " and ");
   return guesses + " guesses with " + each + " right places each make " + right +
          " right places over " + places +
          " places, and at a place only guesses showing the same digit can be right together. " +
