@@ -314,7 +314,7 @@ function addEntry(entry) {
   renderPlay();
   $('log').lastElementChild?.scrollIntoView({ block: 'nearest' });
   // Only the new entry is spoken; the log itself is no live region.
-  $('announcer').textContent = $('log').lastElementChild?.innerText ?? '';
+  $('announcer').textContent = $('log').lastElementChild?.textContent ?? '';
 }
 
 function submitCode(event) {
