@@ -293,6 +293,7 @@ test('a cell\'s name says it is hinted, in conflict or a right place; the live r
 test('solving ends with the board\'s right places and a message that has the focus', async () => {
   await withPage(async (page) => {
     await page.clock.install({ time: new Date('2026-03-01T10:00:00Z') });
+    await page.clock.pauseAt(new Date('2026-03-01T10:00:01Z'));
     await goto(page, `${server.origin}/#seed=${SEED}`);
     await typeCode(page, '0123456');
     await page.click('#hint');
@@ -302,7 +303,7 @@ test('solving ends with the board\'s right places and a message that has the foc
     assert.equal(await page.innerText('#finish'), '解開了！猜了 2 次，用了 1 個提示，花了 1 分 15 秒。');
     assert.equal(await page.locator('.cell.revealed').count(), 8);
     const places = await page.$$eval('.cell.revealed', (cells) => cells.map((cell) => `${cell.dataset.guess}${cell.dataset.position}`));
-    const answer = lines(native(['play', '--seed', SEED], 'q\n')).filter((line) => /^ *\^/.test(line));
+    const answer = lines(native(['solve', '9405128', '3248960', '5819076', '8906241', '--explain'])).filter((line) => /^ *\^/.test(line));
     assert.deepEqual(places, answer.flatMap((line, g) => [...line.matchAll(/\^/g)].map((m) => `${g}${m.index - 'A: '.length}`)));
     await page.click('#language');
     assert.equal(await page.innerText('#finish'), 'Solved! 2 tries, 1 hint, 1 min 15 s.');
