@@ -185,6 +185,7 @@ test('phones and a desktop, light and dark, Chinese and English: no sideways scr
           }
           const board = await page.$eval('#board', (node) => node.getBoundingClientRect().right);
           assert.ok(board <= viewport.width, `${size}: the board ends at ${board}`);
+          await page.evaluate(() => window.scrollTo(0, 0));
           await page.screenshot({ path: path.join(ARTIFACTS, `look-${size}-${colorScheme}-${language}.png`) });
         }, { viewport, colorScheme });
       }
