@@ -5,6 +5,7 @@
 
 #include "console/entry.hpp"
 #include "console/input.hpp"
+#include "console/typed_text.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/uniqueness.hpp"
 #include "reasoning/reasoning.hpp"
@@ -54,7 +55,8 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
       continue;
     }
     // The end of input gives up as the quit word does.
-    const DigitEntry entry = line ? parse_digit_entry(*line) : DigitEntry{QuitEntry{}};
+    const DigitEntry entry =
+        line ? parse_digit_entry(normalize_typed_text(*line)) : DigitEntry{QuitEntry{}};
     if (const auto* code = std::get_if<Code>(&entry)) {
       ++tries;
       if (*code == puzzle.code) {

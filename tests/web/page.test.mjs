@@ -84,9 +84,12 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
     const expected = native(['random', '--seed', seed]);
     await withPage(async (page) => {
       await goto(page, `${server.origin}/#seed=${seed}`);
-      // The seed line, the grade line and the story, as random writes them.
-      const statement = lines(await page.textContent('#statement'));
-      assert.deepEqual(statement, lines(expected.slice(0, expected.indexOf('\n答案:'))));
+      // The seed line (under the page's name for it), the grade line and the story, as random
+      // writes them.
+      const statement = lines(await page.innerText('#statement'));
+      const written = lines(expected.slice(0, expected.indexOf('\n答案:')));
+      assert.deepEqual(statement, [`題號: ${seed}`, ...written.slice(1)]);
+      assert.equal(written[0], `種子: ${seed}`);
       assert.match(statement[1], GRADE_LINE);
       const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
       assert.deepEqual(await boardGuesses(page), guesses);
@@ -160,7 +163,7 @@ test('giving up shows the answer and every guess\'s right places as play does', 
     assert.equal(await page.locator('.cell.revealed').count(), 8);
     assert.equal(await page.isDisabled('#hint'), true);
     // And the whole path to it, then the grade, as play writes them when the player gives up.
-    const path = lines(await page.textContent('#path'));
+    const path = lines(await page.innerText('#path'));
     assert.equal(path[0], '推理過程：');
     assert.match(path.at(-1), GRADE_LINE);
     assertRunOf(path, lines(expected));
@@ -212,11 +215,13 @@ test('a reload keeps the game: its puzzle, entries, hints and marks', async () =
     await typeCode(page, '0123456');
     await page.click('#hint');
     await page.click('.cell[data-guess="2"][data-position="4"]');
-    const before = { log: await logText(page), board: await page.innerHTML('#board') };
+    // The board as drawn, but for which cell is its tab stop (the focus is not kept).
+    const board = () => page.$eval('#board', (node) => node.innerHTML.replace(/ tabindex="-?\d"/g, ''));
+    const before = { log: await logText(page), board: await board() };
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
     assert.equal(await logText(page), before.log);
-    assert.equal(await page.innerHTML('#board'), before.board);
+    assert.equal(await board(), before.board);
     // Without the link, the saved game comes back too.
     await goto(page, `${server.origin}/`);
     assert.equal(await page.getAttribute('#puzzle-link', 'href'), '#seed=7');
@@ -255,15 +260,15 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
     await page.click('#solve-submit');
     const path = await corePath(page, guesses);
     // What solve --explain --steps writes: the outcome and explanation, then the steps and grade.
-    const shown = [...lines(await page.textContent('#solve-output')), ...lines(await page.textContent('#solve-steps'))];
+    const shown = [...lines(await page.innerText('#solve-output')), ...lines(await page.innerText('#solve-steps'))];
     assert.deepEqual(shown, lines(native(['solve', ...guesses, '--explain', '--steps'])));
     assert.ok(shown.includes(`步驟 1（${path.steps[0].name}）：${path.steps[0].text}`));
     assert.equal(shown.at(-1), `難度: ${path.difficultyLabel}`);
     // The same steps in English under the English switch.
     await page.click('#language');
     const english = await corePath(page, guesses, 'en');
-    assert.equal(lines(await page.textContent('#solve-steps'))[1], `Step 1 (level ${english.steps[0].level}): ${english.steps[0].text}`);
-    assert.equal(lines(await page.textContent('#solve-steps')).at(-1), `Grade: ${path.difficulty}`);
+    assert.equal(lines(await page.innerText('#solve-steps'))[1], `Step 1 (level ${english.steps[0].level}): ${english.steps[0].text}`);
+    assert.equal(lines(await page.innerText('#solve-steps')).at(-1), `Grade: ${path.difficulty}`);
   });
 });
 
@@ -279,14 +284,14 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
       const link = `#seed=${SEED}&difficulty=${grade}`;
       await goto(page, `${server.origin}/${link}`);
       assert.equal(await page.getAttribute('#puzzle-link', 'href'), link);
-      const statement = lines(await page.textContent('#statement'));
-      assert.deepEqual(statement.slice(0, 2), [`種子: ${SEED}`, `難度: ${label}`]);
+      const statement = lines(await page.innerText('#statement'));
+      assert.deepEqual(statement.slice(0, 2), [`題號: ${SEED}`, `難度: ${label}`]);
       const shown = await boardGuesses(page);
       if (grade !== own) assert.notDeepEqual(shown, guesses);
       // The grade of its reasoning, as solve mode gives it too.
       assert.equal((await corePath(page, shown)).difficulty, grade);
       const expected = native(['random', '--seed', SEED, '--difficulty', grade]);
-      assert.deepEqual(statement, lines(expected.slice(0, expected.indexOf('\n答案:'))));
+      assert.deepEqual(statement.slice(1), lines(expected.slice(0, expected.indexOf('\n答案:'))).slice(1));
       await page.evaluate(() => localStorage.clear());
     }
     // 新題目 with a chosen grade.
@@ -325,21 +330,21 @@ test('make mode gives a link without the code that opens the puzzle to play', as
 
 test('malformed links say what is wrong and give a fresh puzzle', async () => {
   const cases = [
-    ['#seed=18446744073709551616', /種子「18446744073709551616」不正確/],
-    ['#seed=12ab', /種子「12ab」不正確/],
-    ['#seed=-1', /種子「-1」不正確/],
-    ['#seed=', /種子「」不正確/],
+    ['#seed=18446744073709551616', /題號「18446744073709551616」不正確/],
+    ['#seed=12ab', /題號「12ab」不正確/],
+    ['#seed=-1', /題號「-1」不正確/],
+    ['#seed=', /題號「」不正確/],
     ['#guesses=8925407,0491236,9463852', /必須剛好 4 個，這裡有 3 個/],
     ['#guesses=8925407,0491236,9463852,2193588', /第 4 個猜測「2193588」不正確：輸入不合法，不能有重複的數字/],
     ['#guesses=8925407,0491236,946385x,2193580', /第 3 個猜測「946385x」不正確/],
     ['#colour=blue', /看不懂這個連結/],
     ['#seed=5&difficulty=impossible', /難度「impossible」不正確：必須是 easy、medium、hard、expert 之一/],
     ['#seed=5&difficulty=', /難度「」不正確/],
-    ['#seed=5x&difficulty=hard', /種子「5x」不正確/],
+    ['#seed=5x&difficulty=hard', /題號「5x」不正確/],
     // Broken % escapes: shown as they stand.
     ['#foo=%', /看不懂這個連結「foo=%」/],
     ['#%E0%A4%A', /看不懂這個連結「%E0%A4%A」/],
-    ['#seed=%E0%A4%A', /種子「\uFFFD%A」不正確/],
+    ['#seed=%E0%A4%A', /題號「\uFFFD%A」不正確/],
     ['#guesses=%', /第 1 個猜測「%」不正確：輸入不合法，必須為 7 個數字。已換上新題目。/],
   ];
   await withPage(async (page) => {

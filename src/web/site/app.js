@@ -2,6 +2,9 @@
 // solve and puzzle comes from the compiled core (safe-puzzle.js and its .wasm).
 import createSafePuzzle from './safe-puzzle.js';
 import { englishTexts, pageTexts } from './texts.js';
+import { focusCell, moveByKey, noteFocus, placeTabStop } from './board.js';
+import { printSheet } from './print.js';
+import { setUpTheme } from './theme.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
@@ -28,6 +31,8 @@ const GRADES = call('web_grades').grades;
 const t = () => TEXTS[language];
 const english = () => language === 'en';
 const trimStory = (text) => text.replace(/^\n/, '').replace(/\n$/, '');
+// What a person typed, read as play reads a line: full-width digits, any white space.
+const typed = (text) => call('web_typed', text).text;
 
 function randomSeed() {
   return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
@@ -74,7 +79,7 @@ function loadPuzzle(source) {
 }
 
 function freshGame(loaded) {
-  return { link: linkOf(loaded.source), tries: 0, hints: 0, entries: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false };
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, entries: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false, started: Date.now() };
 }
 
 function save() {
@@ -145,10 +150,27 @@ function cellFlags() {
   const revealed = new Set();
   const lastHint = game.entries.findLast((entry) => entry.kind === 'hint');
   if (lastHint) lastHint.cells.forEach(([g, p]) => hinted.add(`${g},${p}`));
+  const reveal = (matches) => matches.forEach((places, g) => places.forEach((p) => revealed.add(`${g},${p}`)));
   for (const entry of game.entries) {
-    if (entry.kind === 'answer') entry.result.matches.forEach((places, g) => places.forEach((p) => revealed.add(`${g},${p}`)));
+    if (entry.kind === 'answer') reveal(entry.result.matches);
   }
+  // Solved: the board shows where the answer sits in each guess.
+  if (game.entries.some((entry) => entry.kind === 'right')) reveal(solvedMatches());
   return { hinted, revealed };
+}
+
+function solvedMatches() {
+  if (!pathCache?.matches) pathCache = { ...pathCache, matches: call('web_give_up', puzzle.guesses.join(',')).matches };
+  return pathCache.matches;
+}
+
+// A path's text drawn as its heading, a list of its steps one to a line, and its grade line.
+function showPath(box, text) {
+  const all = text.split('\n').filter((line) => line !== '');
+  const list = document.createElement('ol');
+  list.append(...all.slice(1, -1).map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+  box.replaceChildren(Object.assign(document.createElement('p'), { textContent: all[0] }), list,
+    Object.assign(document.createElement('p'), { textContent: all.at(-1) }));
 }
 
 // The path with its heading, one line a step, then the grade: in Chinese as the program writes
@@ -178,8 +200,10 @@ function renderBoard(found) {
   puzzle.guesses.forEach((guess, g) => {
     const row = document.createElement('div');
     row.className = 'row';
+    row.setAttribute('role', 'row');
     const name = document.createElement('span');
     name.className = 'row-label';
+    name.setAttribute('role', 'rowheader');
     name.textContent = puzzle.labels[g];
     row.append(name);
     [...guess].forEach((digit, p) => {
@@ -192,16 +216,20 @@ function renderBoard(found) {
       cell.dataset.guess = g;
       cell.dataset.position = p;
       cell.dataset.mark = mark;
-      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark));
       const key = `${g},${p}`;
-      cell.classList.toggle('hinted', hinted.has(key));
-      cell.classList.toggle('revealed', revealed.has(key));
-      cell.classList.toggle('conflict', inConflict.has(key));
+      const states = { hinted: hinted.has(key), revealed: revealed.has(key), conflict: inConflict.has(key) };
+      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states));
+      for (const [state, on] of Object.entries(states)) cell.classList.toggle(state, on);
       cell.disabled = puzzle.outcome !== 'unique';
-      row.append(cell);
+      const slot = document.createElement('span');
+      slot.className = 'slot';
+      slot.setAttribute('role', 'gridcell');
+      slot.append(cell);
+      row.append(slot);
     });
     board.append(row);
   });
+  placeTabStop(board);
 }
 
 function entryText(entry) {
@@ -223,13 +251,15 @@ function hintText(entry) {
   return english() ? ENGLISH.hintLine(entry.step + 1, steps.length, step.level, step.text) : trimStory(step.hint);
 }
 
+// A puzzle's number (the seed, in the page's word), grade and story.
+function statementText(loaded) {
+  const number = loaded.seed !== undefined ? `${t().seedLine(loaded.seed)}\n` : '';
+  return number + gradeLine(loaded) + (english() ? ENGLISH.story(loaded, 'random') : trimStory(loaded.story));
+}
+
 function renderPlay() {
   const statement = $('statement');
-  if (english()) {
-    statement.textContent = (puzzle.seed !== undefined ? `${ENGLISH.seedLine(puzzle.seed)}\n` : '') + gradeLine(puzzle) + ENGLISH.story(puzzle, 'random');
-  } else {
-    statement.textContent = (puzzle.seedLine ?? '') + gradeLine(puzzle) + trimStory(puzzle.story);
-  }
+  statement.textContent = statementText(puzzle);
   $('statement').dataset.difficulty = puzzle.difficulty ?? '';
   if (puzzle.outcome && puzzle.outcome !== 'unique') {
     const reason = english() ? ENGLISH.explanation(puzzle, puzzle) : `${puzzle.text}${puzzle.explanation}`;
@@ -238,7 +268,10 @@ function renderPlay() {
   const found = conflicts();
   renderBoard(found);
   const list = $('conflicts');
-  list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
+  // A live region: only a change is spoken, so it is left alone when the rules broken are the same.
+  if (list.innerText !== found.map((c) => c.text).join('\n') || list.children.length !== found.length) {
+    list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
+  }
   $('log').replaceChildren(...game.entries.map((entry) => {
     const item = document.createElement('li');
     item.className = `entry ${entry.kind}`;
@@ -250,12 +283,23 @@ function renderPlay() {
   $('hint').disabled = !playable;
   const path = $('path');
   path.hidden = !game.entries.some((entry) => entry.kind === 'answer');
-  if (!path.hidden) path.textContent = pathText(reasoning());
+  if (!path.hidden) showPath(path, pathText(reasoning()));
+  renderFinish();
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
   renderNotice();
+}
+
+// The end of a solved game: tries, hints and the time it took.
+function renderFinish() {
+  const right = game.entries.find((entry) => entry.kind === 'right');
+  const box = $('finish');
+  box.hidden = !right;
+  if (!right) return;
+  const seconds = Number.isFinite(game.seconds) && game.seconds >= 0 ? game.seconds : undefined;
+  box.textContent = t().finished({ tries: right.tries, hints: right.hints, seconds });
 }
 
 function renderNotice() {
@@ -269,12 +313,14 @@ function addEntry(entry) {
   save();
   renderPlay();
   $('log').lastElementChild?.scrollIntoView({ block: 'nearest' });
+  // Only the new entry is spoken; the log itself is no live region.
+  $('announcer').textContent = $('log').lastElementChild?.textContent ?? '';
 }
 
 function submitCode(event) {
   event.preventDefault();
   const field = $('code');
-  const result = call('web_judge', puzzle.guesses.join(','), field.value, game.tries, game.hints);
+  const result = call('web_judge', puzzle.guesses.join(','), typed(field.value), game.tries, game.hints);
   if (!result.ok) return;
   if (result.kind === 'quit') {
     giveUp();
@@ -282,11 +328,15 @@ function submitCode(event) {
     addEntry({ kind: 'invalid', result });
   } else {
     game.tries += 1;
-    if (result.kind === 'right') game.finished = true;
+    if (result.kind === 'right') {
+      game.finished = true;
+      if (Number.isFinite(game.started)) game.seconds = Math.max(0, Math.round((Date.now() - game.started) / 1000));
+    }
     addEntry({ kind: result.kind, result, tries: game.tries, hints: game.hints });
   }
   field.value = '';
-  if (!field.disabled) field.focus();
+  if (result.kind === 'right') $('finish').focus();
+  else if (!field.disabled) field.focus();
 }
 
 // The next step of the reasoning, with the cells it speaks of; past the last one, the answer.
@@ -316,7 +366,7 @@ function cycleMark(cell, wanted) {
   game.marks = game.marks.slice(0, index) + mark + game.marks.slice(index + 1);
   save();
   renderPlay();
-  document.querySelector(`.cell[data-guess="${cell.dataset.guess}"][data-position="${cell.dataset.position}"]`)?.focus();
+  focusCell($('board'), Number(cell.dataset.guess), Number(cell.dataset.position));
 }
 
 function boardKeys(event) {
@@ -328,13 +378,7 @@ function boardKeys(event) {
     cycleMark(cell, marks[event.key]);
     return;
   }
-  const moves = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
-  const move = moves[event.key];
-  if (!move) return;
-  event.preventDefault();
-  const g = (Number(cell.dataset.guess) + move[0] + GUESS_COUNT) % GUESS_COUNT;
-  const p = (Number(cell.dataset.position) + move[1] + CODE_LENGTH) % CODE_LENGTH;
-  document.querySelector(`.cell[data-guess="${g}"][data-position="${p}"]`)?.focus();
+  moveByKey($('board'), event, puzzle.guesses.length, CODE_LENGTH);
 }
 
 function renderSolve() {
@@ -343,7 +387,7 @@ function renderSolve() {
   const steps = $('solve-steps');
   lineBox.hidden = true;
   steps.hidden = !solveResult?.steps;
-  if (solveResult?.steps) steps.textContent = pathText(solveResult);
+  if (solveResult?.steps) showPath(steps, pathText(solveResult));
   if (!solveResult) {
     output.textContent = '';
     return;
@@ -374,7 +418,9 @@ function renderMake() {
     output.textContent = english() ? (result.reason ? ENGLISH.invalid(result) : 'No puzzle could be made for this code.') : result.text.trim();
     return;
   }
-  output.textContent = english() ? `${ENGLISH.story(result, 'code')}\n\nAnswer: ${result.code}` : trimStory(result.story);
+  // The made puzzle's grade first, as a seed's puzzle shows it.
+  const grade = gradeLine(call('web_path', result.guesses.join(','), language));
+  output.textContent = grade + (english() ? `${ENGLISH.story(result, 'code')}\n\nAnswer: ${result.code}` : trimStory(result.story));
   const link = linkOf({ guesses: result.guesses });
   $('make-link').href = link;
   $('make-link').textContent = new URL(link, location.href).href;
@@ -397,13 +443,14 @@ function renderChrome() {
 }
 
 function renderGrades() {
-  const select = $('grade');
-  const chosen = select.value;
-  select.replaceChildren(...['', ...GRADES].map((grade) => Object.assign(document.createElement('option'), {
-    value: grade ? grade.difficulty : '',
-    textContent: grade ? t().gradeOption(grade) : t().anyGrade,
-  })));
-  select.value = chosen;
+  for (const select of [$('grade'), $('sheet-grade')]) {
+    const chosen = select.value;
+    select.replaceChildren(...['', ...GRADES].map((grade) => Object.assign(document.createElement('option'), {
+      value: grade ? grade.difficulty : '',
+      textContent: grade ? t().gradeOption(grade) : t().anyGrade,
+    })));
+    select.value = chosen;
+  }
 }
 
 function renderAll() {
@@ -427,15 +474,36 @@ $('board').addEventListener('click', (event) => {
   const cell = event.target.closest('.cell');
   if (cell) cycleMark(cell);
 });
+$('board').addEventListener('focusin', (event) => {
+  const cell = event.target.closest('.cell');
+  if (cell) noteFocus(cell);
+});
+$('print-puzzle').addEventListener('click', () => window.print());
+$('print-sheet').addEventListener('click', () => {
+  const grade = $('sheet-grade').value;
+  const seed = BigInt(randomSeed()) % 1000000n;
+  printSheet($('sheet'), {
+    count: Number($('sheet-count').value),
+    // Consecutive numbers from a random one: each puzzle can be opened again by its number.
+    puzzle: (index) => {
+      const number = (seed + BigInt(index)).toString();
+      const loaded = grade ? call('web_graded_puzzle', number, grade) : call('web_seed_puzzle', number);
+      return { number, statement: statementText(loaded), code: call('web_give_up', loaded.guesses.join(',')).code };
+    },
+    words: t(),
+    gradeName: grade ? t().gradeOption(GRADES.find((known) => known.difficulty === grade)) : '',
+  });
+});
+setUpTheme($('theme'));
 $('board').addEventListener('keydown', boardKeys);
 $('solve-form').addEventListener('submit', (event) => {
   event.preventDefault();
-  solveResult = call('web_solve', $('solve-guesses').value, language);
+  solveResult = call('web_solve', typed($('solve-guesses').value), language);
   renderSolve();
 });
 $('make-form').addEventListener('submit', (event) => {
   event.preventDefault();
-  makeResult = call('web_make', $('make-code').value, randomSeed());
+  makeResult = call('web_make', typed($('make-code').value), randomSeed());
   renderMake();
 });
 $('language').addEventListener('click', () => {

@@ -9,6 +9,12 @@ const word = (number) => WORDS[number] ?? String(number);
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 // A message of the program's as a sentence inside another: one full stop at its end.
 const sentence = (text) => text.trim().replace(/[^。！]$/, '$&。');
+// 75 s as "1 min 15 s": the largest unit first, units at zero left out.
+const duration = (seconds, hour, minute, second) => {
+  const parts = [[Math.floor(seconds / 3600), hour], [Math.floor(seconds / 60) % 60, minute], [seconds % 60, second]];
+  const shown = parts.filter(([count]) => count > 0).map(([count, unit]) => `${count} ${unit}`);
+  return shown.length ? shown.join(' ') : `0 ${second}`;
+};
 
 export const pageTexts = (sizes) => ({
   'zh-Hant': {
@@ -22,7 +28,7 @@ export const pageTexts = (sizes) => ({
     loading: '載入中…',
     board: '猜測',
     log: '紀錄',
-    notesHelp: '點一下格子標記「對」，再點一下標記「錯」，第三下清除。',
+    notesHelp: '輕觸或點一下格子標記「對」，再點一下標記「錯」，第三下清除。方向鍵在格子間移動，r、w 標記，Delete 清除。',
     codeLabel: '密碼',
     submit: '送出',
     hint: '提示',
@@ -36,9 +42,11 @@ export const pageTexts = (sizes) => ({
     solveSubmit: '解題',
     makeLabel: `密碼（${sizes.codeLength} 個不同的數字）`,
     makeSubmit: '出題',
-    cell: (label, position, digit, mark) =>
-      `${label} 第 ${position + 1} 位：${digit}${mark ? `，標記為${mark === 'r' ? '對' : '錯'}` : ''}`,
-    badSeed: (error) => `連結中的${error.text}已換上新題目。`,
+    cell: (label, position, digit, mark, states) =>
+      `${label} 第 ${position + 1} 位：${digit}${mark ? `，標記為${mark === 'r' ? '對' : '錯'}` : ''}` +
+      `${states.conflict ? '，與其他標記衝突' : ''}${states.hinted ? '，提示所說的格子' : ''}${states.revealed ? '，答案的正確位置' : ''}`,
+    seedLine: (seed) => `題號: ${seed}`,
+    badSeed: (error) => `連結中的題號「${error.value}」不正確：必須是 0 到 ${sizes.largestSeed} 的整數。已換上新題目。`,
     badGuesses: (error) =>
       error.error === 'count'
         ? `連結中的${error.text}已換上新題目。`
@@ -50,6 +58,18 @@ export const pageTexts = (sizes) => ({
     notPlayable: '這些猜測不能當作題目：',
     noGuesses: '請輸入至少一個猜測。',
     guessError: (error) => `第 ${error.index + 1} 個猜測「${error.item}」：${error.text.trim()}`,
+    theme: '深色',
+    finished: ({ tries, hints, seconds }) =>
+      `解開了！猜了 ${tries} 次，用了 ${hints} 個提示${seconds === undefined ? '' : `，花了 ${duration(seconds, '小時', '分', '秒')}`}。`,
+    answerLine: `答案：${'＿'.repeat(sizes.codeLength)}`,
+    printPuzzle: '列印這一題',
+    sheetCount: '題數',
+    sheetGrade: '題目單難度',
+    printSheet: '列印題目單',
+    sheetTitle: (count, grade) => `保險箱密碼：${count} 題${grade ? `（難度：${grade}）` : ''}`,
+    sheetItem: (number, seed) => `第 ${number} 題（題號 ${seed}）`,
+    sheetKeyTitle: '答案',
+    sheetKeyLine: (number, seed, code) => `第 ${number} 題（題號 ${seed}）：${code}`,
   },
   en: {
     title: 'The safe’s code',
@@ -62,7 +82,7 @@ export const pageTexts = (sizes) => ({
     loading: 'Loading…',
     board: 'Guesses',
     log: 'Log',
-    notesHelp: 'Click a cell once to mark it right, twice to mark it wrong, a third time to clear it.',
+    notesHelp: 'Tap or click a cell once to mark it right, twice to mark it wrong, a third time to clear it. Arrow keys move between cells; r and w mark, Delete clears.',
     codeLabel: 'Code',
     submit: 'Submit',
     hint: 'Hint',
@@ -76,9 +96,11 @@ export const pageTexts = (sizes) => ({
     solveSubmit: 'Solve',
     makeLabel: `Code (${word(sizes.codeLength)} different digits)`,
     makeSubmit: 'Make',
-    cell: (label, position, digit, mark) =>
-      `${label} place ${position + 1}: ${digit}${mark ? `, marked ${mark === 'r' ? 'right' : 'wrong'}` : ''}`,
-    badSeed: (error) => `The link’s seed “${error.value}” is not a whole number from 0 to ${sizes.largestSeed}. Here is a new puzzle.`,
+    cell: (label, position, digit, mark, states) =>
+      `${label} place ${position + 1}: ${digit}${mark ? `, marked ${mark === 'r' ? 'right' : 'wrong'}` : ''}` +
+      `${states.conflict ? ', in conflict with other marks' : ''}${states.hinted ? ', named by the hint' : ''}${states.revealed ? ', a right place of the answer' : ''}`,
+    seedLine: (seed) => `Puzzle number: ${seed}`,
+    badSeed: (error) => `The link’s puzzle number “${error.value}” is not a whole number from 0 to ${sizes.largestSeed}. Here is a new puzzle.`,
     badGuesses: (error) =>
       error.error === 'count'
         ? `A link needs exactly ${error.expected} guesses; this one has ${error.count}. Here is a new puzzle.`
@@ -90,6 +112,19 @@ export const pageTexts = (sizes) => ({
     notPlayable: 'These guesses are no puzzle:',
     noGuesses: 'Type at least one guess.',
     guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${englishTexts(sizes).entryReasons[error.reason]}`,
+    theme: 'Dark',
+    finished: ({ tries, hints, seconds }) =>
+      `Solved! ${tries} ${tries === 1 ? 'try' : 'tries'}, ${hints} ${hints === 1 ? 'hint' : 'hints'}` +
+      `${seconds === undefined ? '' : `, ${duration(seconds, 'h', 'min', 's')}`}.`,
+    answerLine: `Answer: ${'_'.repeat(sizes.codeLength * 2)}`,
+    printPuzzle: 'Print this puzzle',
+    sheetCount: 'Puzzles',
+    sheetGrade: 'Sheet grade',
+    printSheet: 'Print a sheet',
+    sheetTitle: (count, grade) => `The safe’s code: ${count} ${count === 1 ? 'puzzle' : 'puzzles'}${grade ? ` (grade: ${grade})` : ''}`,
+    sheetItem: (number, seed) => `Puzzle ${number} (number ${seed})`,
+    sheetKeyTitle: 'Answers',
+    sheetKeyLine: (number, seed, code) => `Puzzle ${number} (number ${seed}): ${code}`,
   },
 });
 

@@ -1,0 +1,23 @@
+// What the page asks of the core about what a person typed: the same reading as `play`'s.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "console/typed_text.hpp"
+#include "web/json_text.hpp"
+
+using namespace safe_puzzle;
+using namespace safe_puzzle::web;
+
+extern "C" {
+
+// `text` as `play` reads it before its rules: full-width digits and commas as ASCII ones, any
+// white space as a space. The page passes every typed code and list of guesses through it.
+EMSCRIPTEN_KEEPALIVE const char* web_typed(const char* text) {
+  static std::string result;
+  result = JsonObject().add("ok", true).add("text", normalize_typed_text(text)).text();
+  return result.c_str();
+}
+
+}  // extern "C"
