@@ -14,6 +14,7 @@
 #include "play/session.hpp"
 #include "puzzle/digits.hpp"
 #include "reasoning/reasoning.hpp"
+#include "web/session_view.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -305,6 +306,26 @@ TEST(PlayActions, TextRoundTripsAndRefusesWhatIsNoAction) {
   for (const std::string& bad : bad_texts) {
     EXPECT_FALSE(parse_actions(bad, GUESS_COUNT).has_value()) << bad;
   }
+}
+
+// The page's view of a game: each action's kind and text, the counts and the open cases.
+TEST(SessionView, ShowsEachActionWithItsFacts) {
+  const std::string json =
+      web::session_json(replay(seed_42(), actions_of("c0123456 h h c5208146")), Language::English);
+  const std::string expected_start =
+      R"({"ok":true,"state":"solved","tries":2,"hints":2,"shown":[{"kind":"wrong","code":"0123456",)";
+  EXPECT_EQ(json.substr(0, expected_start.size()), expected_start);
+  for (const char* part :
+       {R"({"kind":"pointer","number":1,"level":2,"restsOn":[[0,1],[0,6]],"changes":[],)",
+        R"("text":"Use “Two guesses”: look at A and D, starting from A's places 2 and 7.")",
+        R"("text":"Step 1 (Two guesses): If A were right at places 2 and 7,)",
+        R"({"kind":"right","code":"5208146","tries":2,"hints":2,)",
+        R"("cases":[{"count":14,"pairs":[[0,2],[0,3],)"}) {
+    EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+  }
+  EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q h")), Language::TraditionalChinese)
+                .find(R"("state":"revealed")"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
       write_text(console, wrong_code_text(wrong->code, puzzle));
     } else if (const auto* right = std::get_if<CodeRight>(&shown)) {
       write_text(console, congratulation_text(right->code, right->tries, right->hints));
-    } else if (const auto* answer = std::get_if<AnswerShown>(&shown); answer && !answer->by_hint) {
+    } else if (const auto* answer = std::get_if<AnswerShown>(&shown);
+               answer != nullptr && !answer->by_hint) {
       write_text(console, path_text(*path) + answer_text(answer->code));
     } else {
       write_text(console, game_hint_text(shown, puzzle));

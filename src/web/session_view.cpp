@@ -27,7 +27,10 @@ std::string json_cells(const std::vector<GuessCell>& cells) {
   std::vector<std::string> items;
   items.reserve(cells.size());
   for (const GuessCell& cell : cells) {
-    items.push_back("[" + std::to_string(cell.guess) + "," + std::to_string(cell.position) + "]");
+    std::string item{"["};
+    item.append(std::to_string(cell.guess)).append(",");
+    item.append(std::to_string(cell.position)).append("]");
+    items.push_back(std::move(item));
   }
   return json_array(items);
 }

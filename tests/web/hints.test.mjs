@@ -76,9 +76,10 @@ test('a step that settles cells highlights them apart from those it rests on, wi
     assert.equal(changed[1], '"◆"');
     const rest = rests.find((key) => !changes.includes(key));
     if (rest) assert.notDeepEqual(await look(rest), changed);
-    await page.screenshot({ path: path.join(ARTIFACTS, 'hint-highlights.png'), clip: await page.$eval('#board', (board) => {
+    // The board with its legend and the open cases, to look at.
+    await page.screenshot({ path: path.join(ARTIFACTS, 'hint-highlights.png'), fullPage: true, clip: await page.$eval('#board', (board) => {
       const box = board.getBoundingClientRect();
-      return { x: 0, y: box.top + window.scrollY - 8, width: 760, height: box.height + 260 };
+      return { x: 0, y: box.top + window.scrollY - 8, width: 760, height: box.height + 300 };
     }) });
     await page.click('#language');
     assert.match(await page.innerText('#hint-legend'), /cells whose right or wrong it settles/);
