@@ -202,7 +202,7 @@ TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
     // The first step of the path that settles cells, and the marks it would lead to.
     PlaySession plain = start_play(puzzle);
     std::optional<HintedStep> settling;
-    while (!settling) {
+    for (int press = 0; !settling && press < 400; ++press) {
       const Shown shown = play(plain, AskHint{});
       if (const auto* whole = std::get_if<HintWhole>(&shown);
           whole && !whole->hinted.changes.empty()) {
@@ -210,6 +210,7 @@ TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
       }
       ASSERT_EQ(plain.state, PlayState::Playing) << seed;
     }
+    ASSERT_TRUE(settling.has_value()) << seed;
     const std::vector<GuessMarks> marks = true_marks(puzzle, settling->changes);
     // The same hints up to that step, then asked with its result marked.
     PlaySession marked = start_play(puzzle);
