@@ -73,6 +73,7 @@ std::string describe(const Shown& shown) {
 
 std::vector<std::string> describe_all(const std::vector<Shown>& shown) {
   std::vector<std::string> words;
+  words.reserve(shown.size());
   for (const Shown& item : shown) {
     words.push_back(describe(item));
   }
@@ -205,7 +206,7 @@ TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
     for (int press = 0; !settling && press < 400; ++press) {
       const Shown shown = play(plain, AskHint{});
       if (const auto* whole = std::get_if<HintWhole>(&shown);
-          whole && !whole->hinted.changes.empty()) {
+          whole != nullptr && !whole->hinted.changes.empty()) {
         settling = whole->hinted;
       }
       ASSERT_EQ(plain.state, PlayState::Playing) << seed;
@@ -261,6 +262,7 @@ TEST(PlaySession, ReplayEqualsLivePlay) {
       } else if (draw < 5) {
         // Marks the answer agrees with, now and then one it does not.
         std::vector<GuessCell> cells;
+        cells.reserve(3);
         for (int cell = 0; cell < 3; ++cell) {
           cells.push_back({static_cast<int>(draw_below(engine, GUESS_COUNT)),
                            static_cast<int>(draw_below(engine, CODE_LENGTH))});
@@ -287,7 +289,7 @@ TEST(PlaySession, ReplayEqualsLivePlay) {
 }
 
 TEST(PlayActions, TextRoundTripsAndRefusesWhatIsNoAction) {
-  const std::string marks(GUESS_COUNT * CODE_LENGTH, '.');
+  const std::string marks(std::size_t{GUESS_COUNT} * CODE_LENGTH, '.');
   const std::string text = std::string{"c5208146 h h"}.append(marks).append(" q");
   const std::optional<std::vector<PlayAction>> actions = parse_actions(text, GUESS_COUNT);
   ASSERT_TRUE(actions.has_value());
