@@ -68,7 +68,8 @@ test('a step that settles cells highlights them apart from those it rests on, wi
     const rests = await cellsOf(page, 'hint-rests');
     const changes = await cellsOf(page, 'hint-changes');
     assert.ok(rests.length > 0 || changes.length > 0);
-    assert.equal(await page.innerText('#hint-legend'), rests.length ? '這一步根據的格子\t這一步定出對錯的格子'.replace('\t', '\n') : '這一步定出對錯的格子');
+    const legend = [...(rests.length ? ['這一步根據的格子'] : []), '這一步定出對錯的格子'];
+    assert.deepEqual((await page.innerText('#hint-legend')).split('\n'), legend);
     // The two look different: colour and the corner's sign.
     const look = (key) => page.$eval(`.cell[data-guess="${key[0]}"][data-position="${key[2]}"]`, (cell) =>
       [getComputedStyle(cell).backgroundColor, getComputedStyle(cell, '::before').content]);
