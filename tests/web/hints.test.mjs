@@ -58,12 +58,14 @@ test('a step that settles cells highlights them apart from those it rests on, wi
   mkdirSync(ARTIFACTS, { recursive: true });
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
-    // Presses until a whole step settles some cell.
-    let presses = 0;
+    // Steps until one settles some cell; a pointer never shows what its step settles.
+    let steps = 0;
     while ((await cellsOf(page, 'hint-changes')).length === 0) {
       await page.click('#hint');
-      presses += 1;
-      assert.ok(presses < 200);
+      assert.deepEqual(await cellsOf(page, 'hint-changes'), []);
+      await page.click('#hint');
+      steps += 1;
+      assert.ok(steps < 100);
     }
     const rests = await cellsOf(page, 'hint-rests');
     const changes = await cellsOf(page, 'hint-changes');
