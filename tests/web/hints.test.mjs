@@ -154,3 +154,20 @@ test('a reload replays the game from its actions, hints and highlights included'
     assert.deepEqual({ log: await page.innerText('#log'), board: await page.innerHTML('#board'), cases: await page.innerText('#cases') }, before);
   });
 });
+
+test('a saved game whose actions cannot be replayed starts afresh', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    const marks = '.'.repeat(28);
+    for (const actions of [['h', 'zzz'], ['c1123456'], [`h${marks}.`]]) {
+      await page.evaluate(([list, blank]) => localStorage.setItem('safe-puzzle.game.3', JSON.stringify({
+        link: '#seed=42', tries: 0, hints: 1, actions: list, entries: [{ kind: 'hint', action: 0 }], marks: blank, finished: false,
+      })), [actions, marks]);
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal(await page.innerText('#log'), '', actions.join(' '));
+      await page.click('#hint');
+      assert.deepEqual(await hintLines(page), ['提示：用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。']);
+    }
+  });
+});

@@ -88,6 +88,8 @@ function show(loaded, progress) {
   pathCache = null;
   playCache = null;
   game = progress;
+  // A saved game whose actions the core cannot replay starts afresh.
+  if (puzzle.outcome === 'unique' && !played()) game = freshGame(loaded);
   if (location.hash !== game.link) history.replaceState(null, '', game.link);
   save();
   renderPlay();
