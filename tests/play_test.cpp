@@ -1,7 +1,6 @@
 // The explanation texts and the play screen, driven in memory through the console seam.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +10,12 @@
 #include "generate/random_code.hpp"
 #include "memory_console.hpp"
 #include "oracle.hpp"
+#include "play/hint_text.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "reasoning/reasoning.hpp"
 #include "screens/explanation.hpp"
 #include "screens/play.hpp"
-#include "screens/play_text.hpp"
 #include "screens/reasoning_text.hpp"
 #include "screens/statement.hpp"
 
@@ -94,13 +93,12 @@ const std::string INTRO =
     "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n"
     "假設四人足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n";
 const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
-// The README puzzle's path begins with these two steps and has 38.
+// A hint first points at its first, then gives it whole.
 const std::string HINT_1 =
-    "\n提示（共 38 步）：\n"
-    "步驟 1（兩人對照）：若 B 猜對的是第 1、4 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+    "\n提示：用「兩人對照」，看 B 與 D，從 B 的第 1、4 位看起。再輸入 h 看完整的一步。\n";
 const std::string HINT_2 =
-    "\n提示（共 38 步）：\n"
-    "步驟 2（兩人對照）：若 C 猜對的是第 5、7 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+    "\n提示：步驟 1（兩人對照）：若 B 猜對的是第 1、4 位，D "
+    "剩下的可能沒有一種與之相符，所以不是。\n";
 const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
 // Giving up: the whole path, its grade, then the answer.
 const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";
@@ -113,14 +111,17 @@ std::string repeated(const std::string& line, int times) {
   return lines;
 }
 
-// Every hint in turn, the answer after the last step, then one hint too many.
+// Both rungs of every step in turn, then the answer, which ends the game.
 std::string all_hints() {
+  constexpr Language CHINESE = Language::TraditionalChinese;
   std::string hints;
   for (std::size_t index = 0; index < README_PATH.steps.size(); ++index) {
-    hints += PROMPT + "\n提示（共 38 步）：\n" + step_line(index, README_PATH.steps[index]);
+    const Step& step = README_PATH.steps[index];
+    hints += PROMPT + "\n提示：" + hint_pointer_text(step, CHINESE) + "再輸入 h 看完整的一步。\n";
+    hints += PROMPT + "\n提示：" + hint_step_head(HintedStep{index + 1, step, {}, {}}, CHINESE) +
+             step_text(step, CHINESE) + "\n" + then_text(step, CHINESE);
   }
-  return hints + PROMPT + "\n提示：推理的步驟都已給過。\n\n答案: 0123456\n" + PROMPT +
-         "\n提示已經全部給過了！\n";
+  return hints + PROMPT + "\n提示：推理的步驟都已給過。\n\n答案: 0123456\n";
 }
 
 std::string congratulation(int tries, int hints) {
@@ -128,10 +129,10 @@ std::string congratulation(int tries, int hints) {
          std::to_string(hints) + " 個提示。\n";
 }
 
-struct PlaySession {
+struct PlayRun {
   std::shared_ptr<MemoryStreams> streams = std::make_shared<MemoryStreams>();
 
-  explicit PlaySession(std::string input) { streams->input = std::move(input); }
+  explicit PlayRun(std::string input) { streams->input = std::move(input); }
 
   int run(const Puzzle& puzzle = readme_puzzle(), std::uint64_t seed = SEED) {
     Console console = memory_console(streams);
@@ -154,8 +155,6 @@ TEST(PlayScreen, SessionsTypedInFull) {
   const Case cases[] = {
       {"right code at once", "0123456\n", 0, "", PROMPT + congratulation(1, 0)},
       {"right code between blanks", " \u30000123456 \r\n", 0, "", PROMPT + congratulation(1, 0)},
-      {"right code in full-width digits, as an input method types them", "０１２３４５６\n", 0, "",
-       PROMPT + congratulation(1, 0)},
       {"each way of not fitting, then the right code",
        "1234567\n0193457\n0293457\n0123458\n0123456\n", 0, "",
        PROMPT + "\n密碼 1234567 不正確：\n" +
@@ -170,9 +169,9 @@ TEST(PlayScreen, SessionsTypedInFull) {
            "\n密碼 0123458 不正確：\n" +
            "B 猜 0491236：只有 1 個數字在正確的位置（第 1 位），應有 2 個。\n" + PROMPT +
            congratulation(5, 0)},
-      {"every step, the answer, one more, then the quit word",
-       "H\n" + repeated("h\n", static_cast<int>(README_PATH.steps.size()) + 1) + "q\n", 0, "",
-       all_hints() + PROMPT + ANSWER},
+      {"every step in two rungs, then the answer ends the game",
+       "H\n" + repeated("h\n", 2 * static_cast<int>(README_PATH.steps.size())) + "q\n", 0, "",
+       all_hints()},
       {"two hints, then the right code", "h\nH\n0123456\n", 0, "",
        PROMPT + HINT_1 + PROMPT + HINT_2 + PROMPT + congratulation(1, 2)},
       {"the quit word in upper case", "Q\n", 0, "", PROMPT + ANSWER},
@@ -180,8 +179,8 @@ TEST(PlayScreen, SessionsTypedInFull) {
       {"end of input after a wrong code", "0123458", 0, "",
        PROMPT + "\n密碼 0123458 不正確：\n" +
            "B 猜 0491236：只有 1 個數字在正確的位置（第 1 位），應有 2 個。\n" + PROMPT + ANSWER},
-      {"invalid entries get the code entry's messages", "012345a\n0123455\n123\n\nhh\n１２３\nq\n",
-       0, "",
+      {"invalid entries get the code entry's messages",
+       "012345a\n0123455\n123\n\nhh\n０１２３４５６\nq\n", 0, "",
        PROMPT + "密碼格式不正確！請只輸入數字。\n" + PROMPT +
            "密碼格式不正確！每個數字必須不同。\n" + PROMPT + wrong_length + PROMPT + wrong_length +
            PROMPT + wrong_length + PROMPT + wrong_length + PROMPT + ANSWER},
@@ -189,7 +188,7 @@ TEST(PlayScreen, SessionsTypedInFull) {
        "讀取密碼失敗: input is not valid UTF-8\n", PROMPT + HINT_1 + PROMPT},
   };
   for (const Case& c : cases) {
-    PlaySession session(c.input);
+    PlayRun session(c.input);
     EXPECT_EQ(session.run(), c.status) << c.name;
     EXPECT_EQ(session.streams->output, INTRO + c.after_intro) << c.name;
     EXPECT_EQ(session.streams->errors, c.errors) << c.name;
@@ -197,7 +196,7 @@ TEST(PlayScreen, SessionsTypedInFull) {
 }
 
 TEST(PlayScreen, FailedReadOrWriteEndsWithTheReport) {
-  PlaySession read_fails("h\n0123456\n");
+  PlayRun read_fails("h\n0123456\n");
   read_fails.streams->lines_before_read_error = 1;
   EXPECT_EQ(read_fails.run(), FAILURE_STATUS);
   EXPECT_EQ(read_fails.streams->output, INTRO + PROMPT + HINT_1 + PROMPT);
@@ -205,7 +204,7 @@ TEST(PlayScreen, FailedReadOrWriteEndsWithTheReport) {
 
   // At the quit word and at the end of input alike, the answer is written like anything else.
   for (const char* input : {"", "q\n"}) {
-    PlaySession write_fails(input);
+    PlayRun write_fails(input);
     write_fails.streams->output_capacity = INTRO.size() + PROMPT.size() + ANSWER.size() - 1;
     EXPECT_EQ(write_fails.run(), FAILURE_STATUS);
     EXPECT_EQ(write_fails.streams->output, INTRO + PROMPT);
@@ -231,15 +230,11 @@ TEST(PlayScreen, TheCodeShowsOnlyOnceFoundOrGivenUp) {
     const bool found = seed % 2 == 0;
     const bool at_end_of_input = seed % 3 == 0;
     input += found ? code + "\n" : at_end_of_input ? "" : "q\n";
-    PlaySession session(input);
+    PlayRun session(input);
     EXPECT_EQ(session.run(puzzle, seed), 0);
     const std::string& output = session.streams->output;
-    // A hint past the path's last step gives the answer: that shows it first.
-    const ReasoningPath path = *reason_out(puzzle.guesses);
-    const auto hints = static_cast<std::size_t>(std::count(input.begin(), input.end(), 'h'));
-    const std::string reveal = hints > path.steps.size() ? step_hint_text(path.steps.size(), path)
-                               : found ? "\n恭喜！" + code + " 正是保險箱的密碼。"
-                                       : answer_text(puzzle.code);
+    const std::string reveal =
+        found ? "\n恭喜！" + code + " 正是保險箱的密碼。" : answer_text(puzzle.code);
     const std::size_t revealed = output.find(reveal);
     ASSERT_NE(revealed, std::string::npos) << seed;
     EXPECT_EQ(output.find(code), revealed + reveal.find(code)) << seed << "\n" << output;

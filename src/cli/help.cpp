@@ -101,8 +101,9 @@ std::string subcommand_help(Subcommand subcommand) {
       break;
   }
   return "玩一道隨機題目：先寫出種子、難度與題目，不附答案，再請您輸入密碼。密碼不對\n"
-         "時，說明它與哪幾個猜測不符；輸入 h 提示推理的下一步，每一步都給過後提示答案；\n"
-         "輸入 q 或輸入結束時放棄，並寫出完整的推理與答案。\n\n"
+         "時，說明它與哪幾個猜測不符；輸入 h 先指出推理的下一步該看哪裡，再輸入 h 給出\n"
+         "完整的一步；每一步都給過後，提示答案並結束；輸入 q 或輸入結束時放棄，並寫出\n"
+         "完整的推理與答案。\n\n"
          "選項：\n"
          "  --seed S     由種子 S 生成題目，與「safe-puzzle random --seed S」同一題；\n" +
          std::string{SEED_VALUES} + std::string{DIFFICULTY_OPTION} +

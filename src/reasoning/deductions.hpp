@@ -51,6 +51,11 @@ std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level,
                               Counting counting = Counting::Used,
                               std::vector<Step>* taken = nullptr);
 
+// The path's next step from this state, applied to it with its consequences folded in: the
+// easiest rule's step, or, where even a trial finds nothing, a trial inside a trial. Nothing
+// once the state is solved or left without a candidate somewhere.
+std::optional<Step> take_path_step(Knowledge& knowledge);
+
 // A trial that may itself try cases `depth` - 1 deep; depth 1 is the rule of the list, deeper
 // ones are the last resort of a state that defeats it.
 std::optional<Step> find_trial(const Knowledge& knowledge, int depth);

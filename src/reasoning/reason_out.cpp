@@ -30,6 +30,23 @@ std::optional<Step> next_step_or_deeper_trial(const Knowledge& knowledge) {
 
 }  // namespace
 
+std::optional<Step> take_path_step(Knowledge& knowledge) {
+  if (is_solved(knowledge) || find_dead_end(knowledge)) {
+    return std::nullopt;
+  }
+  std::optional<Step> step = next_step_or_deeper_trial(knowledge);
+  if (!step) {
+    return std::nullopt;
+  }
+  apply_step(knowledge, *step);
+  // A trial's `then` is its chain under the supposition; what its removal leads to is the
+  // next step's.
+  if (step->rule != RuleId::Trial) {
+    fold_consequences(knowledge, *step);
+  }
+  return step;
+}
+
 std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
   SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
   const std::vector<Code> answers = solve_guesses(guesses);
@@ -43,17 +60,10 @@ std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
     // Sound rules never leave a guess without a pair or a place without a digit when a code
     // fits; past such a state only a search without end would go on.
     SAFE_PUZZLE_EXPECTS(!find_dead_end(knowledge).has_value());
-    std::optional<Step> step =
-        find_dead_end(knowledge) ? std::nullopt : next_step_or_deeper_trial(knowledge);
+    std::optional<Step> step = take_path_step(knowledge);
     SAFE_PUZZLE_EXPECTS(step.has_value());
     if (!step) {
       return std::nullopt;
-    }
-    apply_step(knowledge, *step);
-    // A trial's `then` is its chain under the supposition; what its removal leads to is the
-    // next step's.
-    if (step->rule != RuleId::Trial) {
-      fold_consequences(knowledge, *step);
     }
     path.steps.push_back(std::move(*step));
   }

@@ -113,6 +113,10 @@ std::string_view rule_ascii_id(const Step& step);
 // and, for a trial, the assumption and dead end that the rule's sentence speaks of).
 std::string step_text(const Step& step, Language language);
 
+// The step's `then` as lines under it: each entry "- " and its sentence after `indent`, its own
+// `then` two spaces deeper.
+std::string then_text(const Step& step, Language language, const std::string& indent = "  ");
+
 struct ReasoningPath {
   Code answer{};
   std::vector<Step> steps;

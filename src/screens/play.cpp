@@ -6,8 +6,8 @@
 #include "console/entry.hpp"
 #include "console/input.hpp"
 #include "console/typed_text.hpp"
+#include "play/session.hpp"
 #include "puzzle/expects.hpp"
-#include "puzzle/uniqueness.hpp"
 #include "reasoning/reasoning.hpp"
 #include "screens/play_text.hpp"
 #include "screens/reasoning_text.hpp"
@@ -19,7 +19,6 @@ namespace safe_puzzle {
 namespace {
 
 constexpr std::string_view PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
-constexpr std::string_view NO_HINTS_LEFT = "\n提示已經全部給過了！\n";
 
 bool is_hint_word(std::string_view trimmed) noexcept { return trimmed == "h" || trimmed == "H"; }
 
@@ -35,40 +34,50 @@ std::optional<std::string> read_entry(Console& console) {
   }
 }
 
+// The player's line as an action of the game; nothing for a line that is no code, with what
+// the code entry says of it written.
+std::optional<PlayAction> action_of(Console& console, const std::optional<std::string>& line) {
+  if (line && is_hint_word(*line)) {
+    return AskHint{};
+  }
+  // The end of input gives up as the quit word does.
+  const DigitEntry entry =
+      line ? parse_digit_entry(normalize_typed_text(*line)) : DigitEntry{QuitEntry{}};
+  if (const auto* code = std::get_if<Code>(&entry)) {
+    return TryCode{*code};
+  }
+  if (std::holds_alternative<QuitEntry>(entry)) {
+    return GiveUp{};
+  }
+  write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages()));
+  return std::nullopt;
+}
+
 }  // namespace
 
 void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
-  SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
+  PlaySession session = start_play(puzzle);
   const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
   SAFE_PUZZLE_EXPECTS(path.has_value());  // the only answer has a path
   // The seed and grade lines and the story, as `random` writes them.
   write_text(console, seed_line(seed) + difficulty_line(path->difficulty) +
                           puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
-  std::size_t tries = 0;
-  std::size_t hints = 0;
-  for (;;) {
+  while (session.state == PlayState::Playing) {
     write_text(console, PROMPT);
-    const std::optional<std::string> line = read_entry(console);
-    if (line && is_hint_word(*line)) {
-      write_text(console, hints <= path->steps.size() ? step_hint_text(hints++, *path)
-                                                      : std::string{NO_HINTS_LEFT});
+    const std::optional<PlayAction> action = action_of(console, read_entry(console));
+    if (!action) {
       continue;
     }
-    // The end of input gives up as the quit word does.
-    const DigitEntry entry =
-        line ? parse_digit_entry(normalize_typed_text(*line)) : DigitEntry{QuitEntry{}};
-    if (const auto* code = std::get_if<Code>(&entry)) {
-      ++tries;
-      if (*code == puzzle.code) {
-        write_text(console, congratulation_text(*code, tries, hints));
-        return;
-      }
-      write_text(console, wrong_code_text(*code, puzzle));
-    } else if (std::holds_alternative<QuitEntry>(entry)) {
-      write_text(console, path_text(*path) + answer_text(puzzle.code));
-      return;
+    const Shown shown = play(session, *action);
+    if (const auto* wrong = std::get_if<CodeWrong>(&shown)) {
+      write_text(console, wrong_code_text(wrong->code, puzzle));
+    } else if (const auto* right = std::get_if<CodeRight>(&shown)) {
+      write_text(console, congratulation_text(right->code, right->tries, right->hints));
+    } else if (const auto* answer = std::get_if<AnswerShown>(&shown);
+               answer != nullptr && !answer->by_hint) {
+      write_text(console, path_text(*path) + answer_text(answer->code));
     } else {
-      write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages()));
+      write_text(console, game_hint_text(shown, puzzle));
     }
   }
 }

@@ -10,10 +10,11 @@
 namespace safe_puzzle {
 
 // Writes the seed line, the grade's line and the puzzle's story without its answer, then takes
-// the player's entries at a prompt: a code (judged by the code entry's rule and messages), "h"
-// for the next step of the puzzle's path of deductions (after the last step, the answer), or the
-// quit word. It ends at the right code, or with the whole path and the answer at the quit word
-// or the end of input. A failed read or write ends the session (SessionEnd), as on every screen.
+// the player's entries at a prompt and plays them as a game (play/session.hpp): a code (judged
+// by the code entry's rule and messages), "h" for a hint in rungs (where to look, then the whole
+// step; after the last step, the answer, which ends the game), or the quit word. It ends at the
+// right code, at the answer, or with the whole path and the answer at the quit word or the end
+// of input. A failed read or write ends the session (SessionEnd), as on every screen.
 // Precondition: the puzzle's code is the only one that fits its guesses.
 void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed);
 

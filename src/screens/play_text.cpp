@@ -1,5 +1,6 @@
 #include "screens/play_text.hpp"
 
+#include "play/hint_text.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/explain.hpp"
@@ -72,7 +73,32 @@ std::string step_hint_text(std::size_t index, const ReasoningPath& path) {
     return "\n提示（共 " + std::to_string(path.steps.size()) + " 步）：\n" +
            step_line(index, path.steps[index]);
   }
-  return "\n提示：推理的步驟都已給過。\n" + answer_text(path.answer);
+  return answer_hint_text(path.answer);
+}
+
+std::string answer_hint_text(const Code& code) {
+  return "\n提示：推理的步驟都已給過。\n" + answer_text(code);
+}
+
+std::string game_hint_text(const Shown& shown, const Puzzle& puzzle) {
+  constexpr Language CHINESE = Language::TraditionalChinese;
+  if (const auto* pointer = std::get_if<HintPointer>(&shown)) {
+    return "\n提示：" + hint_pointer_text(pointer->hinted.step, CHINESE) +
+           "再輸入 h 看完整的一步。\n";
+  }
+  if (const auto* whole = std::get_if<HintWhole>(&shown)) {
+    return "\n提示：" + hint_step_head(whole->hinted, CHINESE) +
+           step_text(whole->hinted.step, CHINESE) + "\n" + then_text(whole->hinted.step, CHINESE);
+  }
+  if (const auto* wrong = std::get_if<HintWrongMark>(&shown)) {
+    return "\n提示：" + wrong_mark_text(*wrong, puzzle, CHINESE) + "\n";
+  }
+  if (std::holds_alternative<HintMarksSettle>(shown)) {
+    return "\n提示：" + marks_settle_text(CHINESE) + "\n";
+  }
+  const auto* answer = std::get_if<AnswerShown>(&shown);
+  SAFE_PUZZLE_EXPECTS(answer != nullptr && answer->by_hint);
+  return answer_hint_text(answer != nullptr ? answer->code : puzzle.code);
 }
 
 std::string answer_with_reason(const Puzzle& puzzle) {

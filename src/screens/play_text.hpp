@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "play/session.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
 
@@ -19,6 +20,13 @@ std::string hint_text(std::size_t index, const Puzzle& puzzle);
 // Hint `index` (from 0) of a path: its next step, and once every step is shown, the answer.
 // Precondition: `index` is at most the number of steps.
 std::string step_hint_text(std::size_t index, const ReasoningPath& path);
+
+// What a hint of a game shows, as play writes it: where to look, the whole step, or, once every
+// step is given, the answer. Precondition: the shown is one of a hint's.
+std::string game_hint_text(const Shown& shown, const Puzzle& puzzle);
+
+// The hint after the last step: the answer.
+std::string answer_hint_text(const Code& code);
 
 // The right code found after `tries` codes and `hints` hints.
 std::string congratulation_text(const Code& code, std::size_t tries, std::size_t hints);

@@ -106,30 +106,6 @@ void check_across_guesses(std::span<const Guess> guesses, std::span<const GuessM
 
 }  // namespace
 
-std::optional<std::vector<GuessMarks>> parse_marks(std::string_view text, std::size_t guesses) {
-  if (text.size() != guesses * CODE_LENGTH) {
-    return std::nullopt;
-  }
-  std::vector<GuessMarks> marks(guesses);
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    Mark& mark = marks[index / CODE_LENGTH][index % CODE_LENGTH];
-    switch (text[index]) {
-      case '.':
-        mark = Mark::None;
-        break;
-      case 'r':
-        mark = Mark::Right;
-        break;
-      case 'w':
-        mark = Mark::Wrong;
-        break;
-      default:
-        return std::nullopt;
-    }
-  }
-  return marks;
-}
-
 std::vector<Conflict> find_conflicts(std::span<const Guess> guesses,
                                      std::span<const GuessMarks> marks) {
   SAFE_PUZZLE_EXPECTS(guesses.size() == marks.size());

@@ -8,14 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "play/marks.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle::web {
-
-enum class Mark : std::uint8_t { None, Right, Wrong };
-
-// One mark per cell: marks[guess][position].
-using GuessMarks = std::array<Mark, CODE_LENGTH>;
 
 // A cell of a guess: guess 0 is A, position 0 the leftmost.
 struct NoteCell {
@@ -39,10 +35,6 @@ struct Conflict {
   std::vector<NoteCell> cells;
   friend bool operator==(const Conflict&, const Conflict&) = default;
 };
-
-// The marks as the page keeps them: one character a cell, the guesses one after another, '.'
-// unmarked, 'r' right, 'w' wrong. Nothing when the text has another length or character.
-std::optional<std::vector<GuessMarks>> parse_marks(std::string_view text, std::size_t guesses);
 
 // Every rule the marks break, by kind in the order of ConflictKind, then by the first cell.
 // Precondition: as many marks as guesses.

@@ -190,7 +190,7 @@ CASES = {
         typed("cli_play_right_code", "play --seed 42"),  # at the first try
         # none or one place right, three right, two right but neighbours
         typed("cli_play_wrong_codes", "play --seed 42"),
-        # every step of the path, the answer, one more, then the quit word
+        # every step in two rungs, then the answer, which ends the game: the rest is unread
         typed("cli_play_hints", "play --seed 42"),
         # a puzzle of the grade asked for: two hints, a wrong code, the right one
         typed("cli_play_easy_hints", "play --difficulty easy --seed 42"),

@@ -120,31 +120,28 @@ test('wrong codes and the right code answer as play does, hints counted', async 
   });
 });
 
-test('hints follow the reasoning step by step, then give the answer', async () => {
+test('hints give each step in two rungs as play does, then the answer ends the game', async () => {
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
-    const guesses = await boardGuesses(page);
-    const path = await corePath(page, guesses);
-    assert.ok(path.steps.length > 1);
-    const hinted = () => page.$$eval('.cell.hinted', (cells) => cells.map((cell) => [Number(cell.dataset.guess), Number(cell.dataset.position)]));
-    const sortCells = (cells) => cells.map(String).sort();
-    // Each hint, and the one past the last step, as play gives them to h.
-    const answers = playAnswers(SEED, 'h\n'.repeat(path.steps.length + 1)).slice(0, path.steps.length + 1);
+    const path = await corePath(page, await boardGuesses(page));
+    const presses = 2 * path.steps.length + 1;
+    // Each press as play answers h: a pointer, then the whole step; past the last, the answer.
+    // The page leaves out play's "type h again", its button being in sight.
+    const answers = playAnswers(SEED, 'h\n'.repeat(presses)).slice(0, presses)
+      .map((answer) => answer.map((line) => line.replace('再輸入 h 看完整的一步。', '')));
+    const rests = () => page.$$eval('.cell.hint-rests', (cells) => cells.map((cell) => `${cell.dataset.guess},${cell.dataset.position}`));
     await page.click('#hint');
-    assert.deepEqual(lines(await page.textContent('#log li.hint')), answers[0]);
-    assert.match(answers[0][1], new RegExp(`^步驟 1（${path.steps[0].name}）：`));
-    assert.ok(path.steps[0].cells.length > 0);
-    assert.deepEqual(sortCells(await hinted()), sortCells(path.steps[0].cells));
-    for (let step = 1; step < path.steps.length; step += 1) await page.click('#hint');
-    // Only the latest hint's cells are highlighted.
-    assert.deepEqual(sortCells(await hinted()), sortCells(path.steps.at(-1).cells));
-    const hints = await page.$$eval('#log li.hint', (items) => items.map((item) => item.textContent));
+    assert.deepEqual(lines(await logText(page)), answers[0]);
+    assert.deepEqual(await rests(), path.steps[0].cells.map(String));
+    for (let press = 1; press < presses - 1; press += 1) await page.click('#hint');
+    const hints = await page.$$eval('#log li.hint', (items) => items.map((item) => item.innerText));
     assert.deepEqual(hints.map(lines), answers.slice(0, -1));
     // Past the last step, the answer; the board shows every guess's right places; the game is over.
     await page.click('#hint');
-    assert.deepEqual(lines(await page.textContent('#log li.answer')), answers.at(-1));
+    assert.deepEqual(lines(await page.innerText('#log li.answer')), answers.at(-1));
     assert.equal(await page.locator('.cell.revealed').count(), 8);
     assert.equal(await page.isDisabled('#hint'), true);
+    assert.equal(await page.isDisabled('#code'), true);
     assert.equal(await page.isHidden('#path'), false);
   });
 });
@@ -375,8 +372,8 @@ test('the core refuses counts, steps and marks that a tampered saved game could 
       assert.equal((await coreCall(page, 'web_conflicts', guesses, marks, 'en')).ok, false, marks);
     }
     // A saved game edited by hand is left behind for a fresh one, without an error.
-    await page.evaluate(() => localStorage.setItem('safe-puzzle.game.2',
-      JSON.stringify({ link: '#seed=42', tries: -1, hints: 'x', entries: [{ kind: 'hint', step: 99 }], marks: '', finished: false })));
+    await page.evaluate(() => localStorage.setItem('safe-puzzle.game.3',
+      JSON.stringify({ link: '#seed=42', tries: -1, hints: 'x', actions: [7], entries: [{ kind: 'hint', step: 99 }], marks: '', finished: false })));
     await goto(page, `${server.origin}/#seed=42`);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
@@ -430,9 +427,11 @@ test('the English switch changes the page and is remembered', async () => {
     await typeCode(page, '0123456');
     assert.match(await logText(page), /Code 0123456 is not right:/);
     await page.click('#hint');
+    await page.click('#hint');
     const english = await corePath(page, await boardGuesses(page), 'en');
-    assert.equal(await page.textContent('#log li.hint'),
-      `Hint (${english.steps.length} steps):\nStep 1 (level ${english.steps[0].level}): ${english.steps[0].text}`);
+    assert.deepEqual(await page.$$eval('#log li.hint', (items) => items.map((item) => item.innerText)), [
+      'Hint: Use \u201cTwo guesses\u201d: look at A and D, starting from A\'s places 2 and 7.',
+      `Hint: Step 1 (Two guesses): ${english.steps[0].text}`]);
     assert.match(english.steps[0].text, /^[\x20-\x7e]+$/);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
@@ -441,7 +440,7 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#language');
     assert.equal(await page.textContent('#hint'), '提示');
     assert.match(await logText(page), /密碼 0123456 不正確：/);
-    assert.match(await page.textContent('#log li.hint'), /^提示（共 \d+ 步）：\n步驟 1（[^）]+）：/);
+    assert.match(await page.innerText('#log li.hint:nth-child(3)'), /^提示：步驟 1（[^）]+）：/);
   });
 });
 

@@ -5,6 +5,7 @@ import { englishTexts, pageTexts } from './texts.js';
 import { focusCell, moveByKey, noteFocus, placeTabStop } from './board.js';
 import { printSheet } from './print.js';
 import { setUpTheme } from './theme.js';
+import { hintCells, hintEntryText, renderHintAids } from './hints.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
@@ -14,8 +15,8 @@ const SIZES = call('web_constants');
 const { guessCount: GUESS_COUNT, codeLength: CODE_LENGTH } = SIZES;
 const TEXTS = pageTexts(SIZES);
 const ENGLISH = englishTexts(SIZES);
-// Games saved before hints were steps are left behind: their hint entries have no step.
-const STORE = { game: 'safe-puzzle.game.2', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
+// Games saved before the game was its list of actions are left behind.
+const STORE = { game: 'safe-puzzle.game.3', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
 
 let language = localStorage.getItem(STORE.language) === 'en' ? 'en' : 'zh-Hant';
@@ -26,6 +27,7 @@ let solveResult = null;
 let makeResult = null;
 let notice = null; // [text key, argument]
 let pathCache = null; // the reasoning of the puzzle on the board, in the page's language
+let playCache = null; // the game as the core replays it from the player's actions
 const GRADES = call('web_grades').grades;
 
 const t = () => TEXTS[language];
@@ -79,7 +81,7 @@ function loadPuzzle(source) {
 }
 
 function freshGame(loaded) {
-  return { link: linkOf(loaded.source), tries: 0, hints: 0, entries: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false, started: Date.now() };
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], entries: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false, started: Date.now() };
 }
 
 function save() {
@@ -89,7 +91,10 @@ function save() {
 function show(loaded, progress) {
   puzzle = loaded;
   pathCache = null;
+  playCache = null;
   game = progress;
+  // A saved game whose actions the core cannot replay starts afresh.
+  if (puzzle.outcome === 'unique' && !played()) game = freshGame(loaded);
   if (location.hash !== game.link) history.replaceState(null, '', game.link);
   save();
   renderPlay();
@@ -113,8 +118,9 @@ function savedGame() {
   }
   const count = (value) => Number.isSafeInteger(value) && value >= 0;
   const entries = (value) => Array.isArray(value) && value.every((entry) => entry && typeof entry === 'object'
-    && (entry.kind === 'hint' ? count(entry.step) && Array.isArray(entry.cells) : entry.result && typeof entry.result === 'object'));
+    && (entry.kind === 'hint' ? count(entry.action) : entry.result && typeof entry.result === 'object'));
   const fits = saved && typeof saved === 'object' && typeof saved.link === 'string' && count(saved.tries) && count(saved.hints)
+    && Array.isArray(saved.actions) && saved.actions.every((action) => typeof action === 'string')
     && typeof saved.marks === 'string' && saved.marks.length === GUESS_COUNT * CODE_LENGTH && entries(saved.entries);
   return fits ? saved : null;
 }
@@ -144,19 +150,27 @@ function reasoning() {
   return pathCache;
 }
 
-// Board cells: the cells the latest hint speaks of, the right places once the answer is shown.
+// The game replayed by the core from the player's actions, in the page's language.
+function played() {
+  const actions = game.actions.join(' ');
+  if (!playCache || playCache.language !== language || playCache.actions !== actions) {
+    playCache = { language, actions, ...call('web_play', puzzle.guesses.join(','), actions, language) };
+  }
+  return playCache.ok ? playCache : null;
+}
+
+// Board cells: those the latest hint highlights, the right places once the answer is shown.
 function cellFlags() {
-  const hinted = new Set();
   const revealed = new Set();
   const lastHint = game.entries.findLast((entry) => entry.kind === 'hint');
-  if (lastHint) lastHint.cells.forEach(([g, p]) => hinted.add(`${g},${p}`));
+  const { restsOn, changes } = hintCells(lastHint && played()?.shown[lastHint.action]);
   const reveal = (matches) => matches.forEach((places, g) => places.forEach((p) => revealed.add(`${g},${p}`)));
   for (const entry of game.entries) {
     if (entry.kind === 'answer') reveal(entry.result.matches);
   }
   // Solved: the board shows where the answer sits in each guess.
   if (game.entries.some((entry) => entry.kind === 'right')) reveal(solvedMatches());
-  return { hinted, revealed };
+  return { restsOn, changes, revealed };
 }
 
 function solvedMatches() {
@@ -195,7 +209,7 @@ function conflicts() {
 function renderBoard(found) {
   const board = $('board');
   board.replaceChildren();
-  const { hinted, revealed } = cellFlags();
+  const { restsOn, changes, revealed } = cellFlags();
   const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
   puzzle.guesses.forEach((guess, g) => {
     const row = document.createElement('div');
@@ -217,9 +231,12 @@ function renderBoard(found) {
       cell.dataset.position = p;
       cell.dataset.mark = mark;
       const key = `${g},${p}`;
-      const states = { hinted: hinted.has(key), revealed: revealed.has(key), conflict: inConflict.has(key) };
+      const states = { hinted: restsOn.has(key) || changes.has(key), revealed: revealed.has(key), conflict: inConflict.has(key) };
       cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states));
-      for (const [state, on] of Object.entries(states)) cell.classList.toggle(state, on);
+      cell.classList.toggle('hint-rests', restsOn.has(key));
+      cell.classList.toggle('hint-changes', changes.has(key));
+      cell.classList.toggle('revealed', states.revealed);
+      cell.classList.toggle('conflict', states.conflict);
       cell.disabled = puzzle.outcome !== 'unique';
       const slot = document.createElement('span');
       slot.className = 'slot';
@@ -230,6 +247,9 @@ function renderBoard(found) {
     board.append(row);
   });
   placeTabStop(board);
+  const lastHint = game.entries.findLast((entry) => entry.kind === 'hint');
+  const view = puzzle.outcome === 'unique' ? played() : null;
+  renderHintAids({ board, view, shown: lastHint && view?.shown[lastHint.action], labels: puzzle.labels, language });
 }
 
 function entryText(entry) {
@@ -245,10 +265,8 @@ function entryText(entry) {
 }
 
 function hintText(entry) {
-  const steps = reasoning().steps;
-  const step = steps?.[entry.step];
-  if (!step) return '';
-  return english() ? ENGLISH.hintLine(entry.step + 1, steps.length, step.level, step.text) : trimStory(step.hint);
+  const shown = played()?.shown[entry.action];
+  return shown ? hintEntryText(shown, language) : '';
 }
 
 // A puzzle's number (the seed, in the page's word), grade and story.
@@ -320,6 +338,7 @@ function addEntry(entry) {
 function submitCode(event) {
   event.preventDefault();
   const field = $('code');
+  // The entry read as play reads a line; a code is then an action of the game.
   const result = call('web_judge', puzzle.guesses.join(','), typed(field.value), game.tries, game.hints);
   if (!result.ok) return;
   if (result.kind === 'quit') {
@@ -327,37 +346,33 @@ function submitCode(event) {
   } else if (result.kind === 'invalid') {
     addEntry({ kind: 'invalid', result });
   } else {
-    game.tries += 1;
-    if (result.kind === 'right') {
-      game.finished = true;
-      if (Number.isFinite(game.started)) game.seconds = Math.max(0, Math.round((Date.now() - game.started) / 1000));
+    if (result.kind === 'right' && Number.isFinite(game.started)) {
+      game.seconds = Math.max(0, Math.round((Date.now() - game.started) / 1000));
     }
-    addEntry({ kind: result.kind, result, tries: game.tries, hints: game.hints });
+    act(`c${result.code}`);
   }
   field.value = '';
   if (result.kind === 'right') $('finish').focus();
   else if (!field.disabled) field.focus();
 }
 
-// The next step of the reasoning, with the cells it speaks of; past the last one, the answer.
-function hint() {
-  const result = call('web_step', puzzle.guesses.join(','), game.hints, language);
-  if (!result.ok) return;
-  game.hints += 1;
-  if (result.done) {
-    game.finished = true;
-    addEntry({ kind: 'answer', result });
-  } else {
-    addEntry({ kind: 'hint', step: result.index, cells: result.step.cells });
+// One action of the game, played by the core, and what it shows logged.
+function act(action) {
+  game.actions.push(action);
+  const view = played();
+  if (!view) {
+    game.actions.pop();
+    return;
   }
+  const result = view.shown.at(-1);
+  Object.assign(game, { tries: view.tries, hints: view.hints, finished: view.state !== 'playing' });
+  const kind = ['wrong', 'right', 'answer'].includes(result.kind) ? result.kind : 'hint';
+  addEntry(kind === 'hint' ? { kind, action: game.actions.length - 1 } : { kind, result, tries: result.tries, hints: result.hints });
 }
 
-function giveUp() {
-  const result = call('web_give_up', puzzle.guesses.join(','));
-  if (!result.ok) return;
-  game.finished = true;
-  addEntry({ kind: 'answer', result });
-}
+// A hint in rungs, from the marks on the board: where to look, then the whole step.
+const hint = () => act(`h${game.marks}`);
+const giveUp = () => act('q');
 
 function cycleMark(cell, wanted) {
   const index = Number(cell.dataset.guess) * CODE_LENGTH + Number(cell.dataset.position);

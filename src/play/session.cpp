@@ -1,0 +1,289 @@
+#include "play/session.hpp"
+
+#include <algorithm>
+
+#include "puzzle/expects.hpp"
+#include "puzzle/uniqueness.hpp"
+#include "reasoning/deductions.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+template <typename... Visitors>
+struct Overloaded : Visitors... {
+  using Visitors::operator()...;
+};
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
+int guess_count(const Knowledge& knowledge) { return static_cast<int>(knowledge.guesses.size()); }
+
+// The pairs of the set that hold the place (or, with `holding` false, that do not).
+PairSet pairs_with_place(PairSet pairs, int position, bool holding) {
+  unsigned kept = 0;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (has_place(PAIRS[index], position) == holding) {
+      kept |= 1U << static_cast<unsigned>(index);
+    }
+  }
+  return static_cast<PairSet>(pairs & kept);
+}
+
+// What is known with the player's marks taken as true: a cell marked right is a right place of
+// its guess and holds its digit there, a cell marked wrong neither.
+Knowledge with_marks(Knowledge knowledge, std::span<const GuessMarks> marks) {
+  for (int guess = 0; guess < static_cast<int>(marks.size()); ++guess) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      const Mark mark = marks[guess][position];
+      if (mark == Mark::None) {
+        continue;
+      }
+      const bool right = mark == Mark::Right;
+      const DigitSet digit = digit_bit(knowledge.guesses[guess][position]);
+      knowledge.pairs[guess] = pairs_with_place(knowledge.pairs[guess], position, right);
+      DigitSet& digits = knowledge.digits[position];
+      digits = static_cast<DigitSet>(right ? digits & digit : digits & ~digit);
+    }
+  }
+  return knowledge;
+}
+
+// The first mark the answer contradicts, guess by guess.
+std::optional<HintWrongMark> wrong_mark(const Puzzle& puzzle, std::span<const GuessMarks> marks) {
+  for (int guess = 0; guess < static_cast<int>(marks.size()); ++guess) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      const Mark mark = marks[guess][position];
+      const bool right = puzzle.guesses[guess][position] == puzzle.code[position];
+      if ((mark == Mark::Right && !right) || (mark == Mark::Wrong && right)) {
+        return HintWrongMark{GuessCell{guess, position}, mark};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+enum class CellState : std::uint8_t { Open, Right, Wrong };
+
+// Whether the guess's digit at the place is known to be the code's, known not to be, or open.
+CellState cell_state(const Knowledge& knowledge, int guess, int position) {
+  const Digit digit = knowledge.guesses[guess][position];
+  const DigitSet digits = knowledge.digits[position];
+  const PairSet pairs = knowledge.pairs[guess];
+  if (!has_digit(digits, digit) || pairs_with_place(pairs, position, true) == 0) {
+    return CellState::Wrong;
+  }
+  if (digits == digit_bit(digit) || pairs_with_place(pairs, position, false) == 0) {
+    return CellState::Right;
+  }
+  return CellState::Open;
+}
+
+std::vector<GuessCell> settled_cells(const Knowledge& before, const Knowledge& after) {
+  std::vector<GuessCell> cells;
+  for (int guess = 0; guess < guess_count(before); ++guess) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      if (cell_state(before, guess, position) != cell_state(after, guess, position)) {
+        cells.push_back(GuessCell{guess, position});
+      }
+    }
+  }
+  return cells;
+}
+
+// The next step from what the hints said and the marks, with the cells it rests on and those
+// it settles; nothing when hints and marks already leave one code.
+std::optional<HintedStep> find_hint(const PlaySession& session, std::span<const GuessMarks> marks) {
+  const Knowledge before = with_marks(session.known, marks);
+  if (is_solved(before)) {
+    return std::nullopt;
+  }
+  Knowledge after = before;
+  std::optional<Step> step = take_path_step(after);
+  SAFE_PUZZLE_EXPECTS(step.has_value());  // true marks leave a path to the only answer
+  if (!step) {
+    return std::nullopt;
+  }
+  HintedStep hinted{session.steps_given + 1, *step, step->cells, settled_cells(before, after)};
+  return hinted;
+}
+
+// The step's removals said from now on. Whatever the marks it rested on, every removal is false
+// of the answer, so what is known stays true.
+// A trial's `then` holds only under its supposition, so it is not learnt.
+void learn(Knowledge& known, const Step& step) {
+  for (const Candidate& candidate : step.removes) {
+    if (is_possible(known, candidate)) {
+      rule_out(known, candidate);
+    }
+  }
+  if (step.rule != RuleId::Trial) {
+    for (const Step& consequence : step.then) {
+      learn(known, consequence);
+    }
+  }
+}
+
+Shown ask_hint(PlaySession& session, std::span<const GuessMarks> marks) {
+  ++session.hints;
+  if (auto wrong = wrong_mark(session.puzzle, marks)) {
+    return *wrong;
+  }
+  if (session.pointed) {
+    HintedStep hinted = std::move(*session.pointed);
+    session.pointed.reset();
+    learn(session.known, hinted.step);
+    ++session.steps_given;
+    return HintWhole{std::move(hinted)};
+  }
+  if (is_solved(session.known)) {
+    session.state = PlayState::Revealed;
+    return AnswerShown{session.puzzle.code, true};
+  }
+  std::optional<HintedStep> hinted = find_hint(session, marks);
+  if (!hinted) {
+    return HintMarksSettle{};
+  }
+  session.pointed = *hinted;
+  return HintPointer{std::move(*hinted)};
+}
+
+Shown try_code(PlaySession& session, const Code& code) {
+  ++session.tries;
+  if (code != session.puzzle.code) {
+    return CodeWrong{code};
+  }
+  session.state = PlayState::Solved;
+  return CodeRight{code, session.tries, session.hints};
+}
+
+}  // namespace
+
+PlaySession start_play(const Puzzle& puzzle) {
+  SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
+  PlaySession session;
+  session.puzzle = puzzle;
+  session.known = initial_knowledge(puzzle.guesses);
+  return session;
+}
+
+Shown play(PlaySession& session, const PlayAction& action) {
+  if (session.state != PlayState::Playing) {
+    return GameOver{};
+  }
+  return std::visit(
+      Overloaded{
+          [&](const TryCode& tried) { return try_code(session, tried.code); },
+          [&](const AskHint& asked) {
+            SAFE_PUZZLE_EXPECTS(asked.marks.empty() || asked.marks.size() == GUESS_COUNT);
+            return ask_hint(session, asked.marks.size() == GUESS_COUNT
+                                         ? std::span<const GuessMarks>{asked.marks}
+                                         : std::span<const GuessMarks>{});
+          },
+          [&](const GiveUp&) -> Shown {
+            session.state = PlayState::Revealed;
+            return AnswerShown{session.puzzle.code, false};
+          },
+      },
+      action);
+}
+
+Replayed replay(const Puzzle& puzzle, std::span<const PlayAction> actions) {
+  Replayed replayed{start_play(puzzle), {}};
+  replayed.shown.reserve(actions.size());
+  for (const PlayAction& action : actions) {
+    replayed.shown.push_back(play(replayed.session, action));
+  }
+  return replayed;
+}
+
+std::vector<MatchMask> open_cases(const PlaySession& session, int guess) {
+  SAFE_PUZZLE_EXPECTS(guess >= 0 && guess < guess_count(session.known));
+  std::vector<MatchMask> cases;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (((session.known.pairs[guess] >> static_cast<unsigned>(index)) & 1U) != 0) {
+      cases.push_back(PAIRS[index]);
+    }
+  }
+  return cases;
+}
+
+std::string actions_text(std::span<const PlayAction> actions) {
+  std::string text;
+  for (const PlayAction& action : actions) {
+    if (!text.empty()) {
+      text.push_back(' ');
+    }
+    if (const auto* tried = std::get_if<TryCode>(&action)) {
+      text.push_back('c');
+      for (const Digit digit : tried->code) {
+        text.push_back(static_cast<char>('0' + digit));
+      }
+    } else if (const auto* asked = std::get_if<AskHint>(&action)) {
+      text.push_back('h');
+      text.append(marks_text(asked->marks));
+    } else {
+      text.push_back('q');
+    }
+  }
+  return text;
+}
+
+namespace {
+
+// "c" and seven different digits.
+std::optional<Code> tried_code(std::string_view word) {
+  if (word.size() != CODE_LENGTH + 1) {
+    return std::nullopt;
+  }
+  Code code{};
+  DigitSet seen = 0;
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    const char character = word[position + 1];
+    if (character < '0' || character > '9' || has_digit(seen, character - '0')) {
+      return std::nullopt;
+    }
+    code[position] = character - '0';
+    seen = static_cast<DigitSet>(seen | digit_bit(code[position]));
+  }
+  return code;
+}
+
+std::optional<PlayAction> parse_action(std::string_view word, std::size_t guesses) {
+  if (word == "q") {
+    return GiveUp{};
+  }
+  if (word.front() == 'c') {
+    const std::optional<Code> code = tried_code(word);
+    return code ? std::optional<PlayAction>{TryCode{*code}} : std::nullopt;
+  }
+  if (word.front() != 'h') {
+    return std::nullopt;
+  }
+  if (word.size() == 1) {
+    return AskHint{};
+  }
+  std::optional<std::vector<GuessMarks>> marks = parse_marks(word.substr(1), guesses);
+  return marks ? std::optional<PlayAction>{AskHint{std::move(*marks)}} : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, std::size_t guesses) {
+  std::vector<PlayAction> actions;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (end > start) {
+      std::optional<PlayAction> action = parse_action(text.substr(start, end - start), guesses);
+      if (!action) {
+        return std::nullopt;
+      }
+      actions.push_back(std::move(*action));
+    }
+    start = end + 1;
+  }
+  return actions;
+}
+
+}  // namespace safe_puzzle

@@ -1,0 +1,335 @@
+// One game played through the core's session: what each action shows, replay equal to live
+// play, hints in rungs, and hints that start from the player's marks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "generate/puzzles.hpp"
+#include "generate/random.hpp"
+#include "generate/random_code.hpp"
+#include "oracle.hpp"
+#include "play/hint_text.hpp"
+#include "play/session.hpp"
+#include "puzzle/digits.hpp"
+#include "reasoning/reasoning.hpp"
+#include "web/session_view.hpp"
+
+namespace safe_puzzle {
+namespace {
+
+using testing::code_of;
+
+// seed 42's puzzle, as `play --seed 42` shows it.
+Puzzle seed_42() {
+  Puzzle puzzle;
+  puzzle.code = code_of("5208146");
+  puzzle.guesses = {code_of("9405128"), code_of("3248960"), code_of("5819076"), code_of("8906241")};
+  return puzzle;
+}
+
+constexpr Language CHINESE = Language::TraditionalChinese;
+
+// What a shown thing is, in a word and its facts, so that two can be compared and a failure
+// reads plainly.
+std::string describe(const Shown& shown) {
+  if (const auto* wrong = std::get_if<CodeWrong>(&shown)) {
+    return "wrong " + digits_to_string(wrong->code);
+  }
+  if (const auto* right = std::get_if<CodeRight>(&shown)) {
+    return "right " + digits_to_string(right->code) + " " + std::to_string(right->tries) + "/" +
+           std::to_string(right->hints);
+  }
+  const auto cells = [](const std::vector<GuessCell>& list) {
+    std::string text;
+    for (const GuessCell& cell : list) {
+      text.append(" ").append(std::to_string(cell.guess)).append(":");
+      text.append(std::to_string(cell.position));
+    }
+    return text;
+  };
+  if (const auto* pointer = std::get_if<HintPointer>(&shown)) {
+    return "pointer " + hint_pointer_text(pointer->hinted.step, CHINESE) +
+           cells(pointer->hinted.rests_on);
+  }
+  if (const auto* whole = std::get_if<HintWhole>(&shown)) {
+    return "step " + hint_step_head(whole->hinted, CHINESE) +
+           step_text(whole->hinted.step, CHINESE) + cells(whole->hinted.rests_on) + " |" +
+           cells(whole->hinted.changes);
+  }
+  if (const auto* wrong = std::get_if<HintWrongMark>(&shown)) {
+    return "wrong-mark" + cells({wrong->cell});
+  }
+  if (std::holds_alternative<HintMarksSettle>(shown)) {
+    return "marks-settle";
+  }
+  if (const auto* answer = std::get_if<AnswerShown>(&shown)) {
+    return std::string{answer->by_hint ? "answer by hint " : "answer "} +
+           digits_to_string(answer->code);
+  }
+  return "over";
+}
+
+std::vector<std::string> describe_all(const std::vector<Shown>& shown) {
+  std::vector<std::string> words;
+  words.reserve(shown.size());
+  for (const Shown& item : shown) {
+    words.push_back(describe(item));
+  }
+  return words;
+}
+
+std::vector<PlayAction> actions_of(std::string_view text) {
+  return *parse_actions(text, GUESS_COUNT);
+}
+
+TEST(PlaySession, EachActionShowsWhatItShould) {
+  const std::string pointer_1 =
+      "pointer 用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。 0:1 0:6";
+  const std::string step_1 =
+      "step 步驟 1（兩人對照）：若 A 猜對的是第 2、7 位，D 剩下的可能沒有一種與之相符，所以不是。"
+      " 0:1 0:6 |";
+  struct Case {
+    const char* actions;
+    std::vector<std::string> shown;
+    PlayState state;
+    std::size_t tries;
+    std::size_t hints;
+  };
+  const Case cases[] = {
+      {"", {}, PlayState::Playing, 0, 0},
+      {"c0123456", {"wrong 0123456"}, PlayState::Playing, 1, 0},
+      {"c5208146 c5208146 h q",
+       {"right 5208146 1/0", "over", "over", "over"},
+       PlayState::Solved,
+       1,
+       0},
+      {"h", {pointer_1}, PlayState::Playing, 0, 1},
+      {"h h", {pointer_1, step_1}, PlayState::Playing, 0, 2},
+      // A code between the rungs leaves the pointed step to give.
+      {"h c0123456 h c5208146",
+       {pointer_1, "wrong 0123456", step_1, "right 5208146 2/2"},
+       PlayState::Solved,
+       2,
+       2},
+      {"q h c5208146", {"answer 5208146", "over", "over"}, PlayState::Revealed, 0, 0},
+      {"h q", {pointer_1, "answer 5208146"}, PlayState::Revealed, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const Replayed game = replay(seed_42(), actions_of(c.actions));
+    EXPECT_EQ(describe_all(game.shown), c.shown) << c.actions;
+    EXPECT_EQ(game.session.state, c.state) << c.actions;
+    EXPECT_EQ(game.session.tries, c.tries) << c.actions;
+    EXPECT_EQ(game.session.hints, c.hints) << c.actions;
+  }
+}
+
+// Without marks the hints walk the puzzle's path, each step in two presses; the press after
+// the last step shows the answer and ends the game.
+TEST(PlaySession, HintsInRungsWalkThePathThenShowTheAnswer) {
+  for (std::uint64_t seed : {42U, 7U, 331U}) {
+    RandomEngine engine = seeded_engine(seed);
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    const ReasoningPath path = *reason_out(puzzle.guesses);
+    PlaySession session = start_play(puzzle);
+    for (std::size_t index = 0; index < path.steps.size(); ++index) {
+      const Shown pointer = play(session, AskHint{});
+      ASSERT_TRUE(std::holds_alternative<HintPointer>(pointer)) << seed << " " << index;
+      const Shown whole = play(session, AskHint{});
+      ASSERT_TRUE(std::holds_alternative<HintWhole>(whole)) << seed << " " << index;
+      const HintedStep& hinted = std::get<HintWhole>(whole).hinted;
+      EXPECT_EQ(hinted.number, index + 1);
+      EXPECT_EQ(step_text(hinted.step, CHINESE), step_text(path.steps[index], CHINESE));
+      EXPECT_EQ(step_text(std::get<HintPointer>(pointer).hinted.step, CHINESE),
+                step_text(hinted.step, CHINESE));
+      EXPECT_EQ(hinted.rests_on, path.steps[index].cells);
+    }
+    EXPECT_EQ(describe(play(session, AskHint{})),
+              "answer by hint " + digits_to_string(puzzle.code));
+    EXPECT_EQ(session.state, PlayState::Revealed);
+    EXPECT_EQ(session.hints, 2 * path.steps.size() + 1) << seed;
+    // Every guess is down to its one pair, the answer's.
+    for (int guess = 0; guess < GUESS_COUNT; ++guess) {
+      EXPECT_EQ(open_cases(session, guess),
+                std::vector<MatchMask>{match_mask(puzzle.code, puzzle.guesses[guess])});
+    }
+  }
+}
+
+// The marks that the answer gives every cell of the listed guesses' places.
+std::vector<GuessMarks> true_marks(const Puzzle& puzzle, const std::vector<GuessCell>& cells) {
+  std::vector<GuessMarks> marks(GUESS_COUNT);
+  for (auto& guess : marks) {
+    guess.fill(Mark::None);
+  }
+  for (const GuessCell& cell : cells) {
+    const bool right = puzzle.guesses[cell.guess][cell.position] == puzzle.code[cell.position];
+    marks[cell.guess][cell.position] = right ? Mark::Right : Mark::Wrong;
+  }
+  return marks;
+}
+
+TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
+  const Puzzle puzzle = seed_42();
+  // A's 9 at place 1 is wrong (the code has 5), A's 0 at place 3 is right.
+  std::vector<GuessMarks> marks = true_marks(puzzle, {});
+  marks[0][0] = Mark::Right;
+  marks[0][2] = Mark::Wrong;
+  PlaySession session = start_play(puzzle);
+  EXPECT_EQ(describe(play(session, AskHint{})),
+            "pointer 用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。 0:1 0:6");
+  const Shown first = play(session, AskHint{marks});
+  EXPECT_EQ(describe(first), "wrong-mark 0:0");
+  EXPECT_EQ(wrong_mark_text(std::get<HintWrongMark>(first), puzzle, CHINESE),
+            "A 在第 1 位的 9 標了「對」，但它其實不對。");
+  marks[0][0] = Mark::None;
+  const Shown second = play(session, AskHint{marks});
+  EXPECT_EQ(describe(second), "wrong-mark 0:2");
+  EXPECT_EQ(wrong_mark_text(std::get<HintWrongMark>(second), puzzle, Language::English),
+            "A's 0 at place 3 is marked wrong, but it is right.");
+  // Set right, the marks let the pointed step be given whole; every press counted.
+  marks[0][2] = Mark::Right;
+  EXPECT_TRUE(std::holds_alternative<HintWhole>(play(session, AskHint{marks})));
+  EXPECT_EQ(session.hints, 4);
+}
+
+// A step whose result the player has marked is not given: the hint is a step of what is left,
+// and settles no marked cell.
+TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
+  for (std::uint64_t seed = 0; seed < 30; ++seed) {
+    RandomEngine engine = seeded_engine(seed);
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    // The first step of the path that settles cells, and the marks it would lead to.
+    PlaySession plain = start_play(puzzle);
+    std::optional<HintedStep> settling;
+    for (int press = 0; !settling && press < 400; ++press) {
+      const Shown shown = play(plain, AskHint{});
+      if (const auto* whole = std::get_if<HintWhole>(&shown);
+          whole != nullptr && !whole->hinted.changes.empty()) {
+        settling = whole->hinted;
+      }
+      ASSERT_EQ(plain.state, PlayState::Playing) << seed;
+    }
+    ASSERT_TRUE(settling.has_value()) << seed;
+    const std::vector<GuessMarks> marks = true_marks(puzzle, settling->changes);
+    // The same hints up to that step, then asked with its result marked.
+    PlaySession marked = start_play(puzzle);
+    for (std::size_t press = 0; press + 2 < plain.hints; ++press) {
+      play(marked, AskHint{});
+    }
+    const Shown shown = play(marked, AskHint{marks});
+    if (std::holds_alternative<HintMarksSettle>(shown)) {
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<HintPointer>(shown)) << seed << describe(shown);
+    const HintedStep& hinted = std::get<HintPointer>(shown).hinted;
+    EXPECT_NE(step_text(hinted.step, CHINESE), step_text(settling->step, CHINESE)) << seed;
+    for (const GuessCell& cell : hinted.changes) {
+      EXPECT_EQ(marks[cell.guess][cell.position], Mark::None) << seed;
+    }
+  }
+}
+
+TEST(PlaySession, MarksThatSettleEveryCellLeaveNoStep) {
+  const Puzzle puzzle = seed_42();
+  std::vector<GuessCell> every;
+  for (int guess = 0; guess < GUESS_COUNT; ++guess) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      every.push_back({guess, position});
+    }
+  }
+  PlaySession session = start_play(puzzle);
+  EXPECT_EQ(describe(play(session, AskHint{true_marks(puzzle, every)})), "marks-settle");
+  EXPECT_EQ(session.state, PlayState::Playing);
+}
+
+// Played live, one action at a time, or rebuilt from the actions' text: the same game.
+TEST(PlaySession, ReplayEqualsLivePlay) {
+  for (std::uint64_t seed = 0; seed < 20; ++seed) {
+    RandomEngine engine = seeded_engine(seed);
+    const Puzzle puzzle = generate_random_puzzle(engine);
+    PlaySession live = start_play(puzzle);
+    std::vector<PlayAction> actions;
+    std::vector<Shown> shown;
+    for (int turn = 0; turn < 40; ++turn) {
+      const auto draw = draw_below(engine, 10);
+      PlayAction action = AskHint{};
+      if (draw == 0) {
+        action = TryCode{random_code(engine)};
+      } else if (draw == 1 && turn > 30) {
+        action = GiveUp{};
+      } else if (draw < 5) {
+        // Marks the answer agrees with, now and then one it does not.
+        std::vector<GuessCell> cells;
+        cells.reserve(3);
+        for (int cell = 0; cell < 3; ++cell) {
+          cells.push_back({static_cast<int>(draw_below(engine, GUESS_COUNT)),
+                           static_cast<int>(draw_below(engine, CODE_LENGTH))});
+        }
+        std::vector<GuessMarks> marks = true_marks(puzzle, cells);
+        if (draw == 4) {
+          marks[0][0] = marks[0][0] == Mark::Right ? Mark::Wrong : Mark::Right;
+        }
+        action = AskHint{marks};
+      }
+      actions.push_back(action);
+      shown.push_back(play(live, action));
+    }
+    const std::vector<PlayAction> parsed = *parse_actions(actions_text(actions), GUESS_COUNT);
+    EXPECT_EQ(parsed, actions);
+    const Replayed game = replay(puzzle, parsed);
+    EXPECT_EQ(describe_all(game.shown), describe_all(shown)) << seed;
+    EXPECT_EQ(game.session.hints, live.hints);
+    EXPECT_EQ(game.session.tries, live.tries);
+    EXPECT_EQ(game.session.state, live.state);
+    EXPECT_EQ(game.session.known.pairs, live.known.pairs);
+    EXPECT_EQ(game.session.known.digits, live.known.digits);
+  }
+}
+
+TEST(PlayActions, TextRoundTripsAndRefusesWhatIsNoAction) {
+  const std::string marks(std::size_t{GUESS_COUNT} * CODE_LENGTH, '.');
+  const std::string text = std::string{"c5208146 h h"}.append(marks).append(" q");
+  const std::optional<std::vector<PlayAction>> actions = parse_actions(text, GUESS_COUNT);
+  ASSERT_TRUE(actions.has_value());
+  EXPECT_EQ(actions->size(), 4);
+  EXPECT_EQ(actions_text(*actions), text);
+  EXPECT_EQ(parse_actions("  h   q ", GUESS_COUNT)->size(), 2);
+  const std::vector<std::string> bad_texts{"x",
+                                           "c520814",
+                                           "c5208145",
+                                           "c52081467",
+                                           "c520814a",
+                                           "hq",
+                                           std::string{"h"}.append(marks, 1),
+                                           std::string{"h"}.append(marks).append("."),
+                                           "qq",
+                                           "Q"};
+  for (const std::string& bad : bad_texts) {
+    EXPECT_FALSE(parse_actions(bad, GUESS_COUNT).has_value()) << bad;
+  }
+}
+
+// The page's view of a game: each action's kind and text, the counts and the open cases.
+TEST(SessionView, ShowsEachActionWithItsFacts) {
+  const std::string json =
+      web::session_json(replay(seed_42(), actions_of("c0123456 h h c5208146")), Language::English);
+  const std::string expected_start =
+      R"({"ok":true,"state":"solved","tries":2,"hints":2,"shown":[{"kind":"wrong","code":"0123456",)";
+  EXPECT_EQ(json.substr(0, expected_start.size()), expected_start);
+  for (const char* part :
+       {R"({"kind":"pointer","number":1,"level":2,"restsOn":[[0,1],[0,6]],"changes":[],)",
+        R"("text":"Use “Two guesses”: look at A and D, starting from A's places 2 and 7.")",
+        R"("text":"Step 1 (Two guesses): If A were right at places 2 and 7,)",
+        R"({"kind":"right","code":"5208146","tries":2,"hints":2,)",
+        R"("cases":[{"count":14,"pairs":[[0,2],[0,3],)"}) {
+    EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+  }
+  EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q h")), Language::TraditionalChinese)
+                .find(R"("state":"revealed")"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace safe_puzzle

@@ -1,0 +1,173 @@
+// Hints on the page as a player sees them: rungs, the highlighted cells and their legend, each
+// guess's open cases, and hints that start from the player's marks.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { ARTIFACTS, goto, launch, openPage, serve } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function withPage(run, options) {
+  const { context, page, problems } = await openPage(browser, server.origin, options);
+  try {
+    await run(page);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+}
+
+// seed 42: A 9405128, B 3248960, C 5819076, D 8906241; code 5208146.
+const SEED = '42';
+const cellsOf = (page, className) => page.$$eval(`.cell.${className}`, (cells) => cells.map((cell) => `${cell.dataset.guess},${cell.dataset.position}`));
+const hintLines = (page) => page.$$eval('#log li.hint', (items) => items.map((item) => item.innerText));
+const mark = async (page, guess, position, key) => {
+  await page.focus(`.cell[data-guess="${guess}"][data-position="${position}"]`);
+  await page.keyboard.press(key);
+};
+
+test('a hint points first, then gives the whole step; both are counted', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    assert.equal(await page.isHidden('#hint-legend'), true);
+    await page.click('#hint');
+    assert.deepEqual(await hintLines(page), ['提示：用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。']);
+    // Where to look: the cells the step rests on, nothing settled yet.
+    assert.deepEqual(await cellsOf(page, 'hint-rests'), ['0,1', '0,6']);
+    assert.deepEqual(await cellsOf(page, 'hint-changes'), []);
+    assert.equal(await page.innerText('#hint-legend'), '這一步根據的格子');
+    await page.click('#hint');
+    assert.equal((await hintLines(page))[1], '提示：步驟 1（兩人對照）：若 A 猜對的是第 2、7 位，D 剩下的可能沒有一種與之相符，所以不是。');
+    await page.fill('#code', '5208146');
+    await page.press('#code', 'Enter');
+    assert.match(await page.innerText('#log li.right'), /您猜了 1 次，用了 2 個提示。/);
+  });
+});
+
+test('a step that settles cells highlights them apart from those it rests on, with a legend', async () => {
+  mkdirSync(ARTIFACTS, { recursive: true });
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    // Steps until one settles some cell; a pointer never shows what its step settles.
+    let steps = 0;
+    while ((await cellsOf(page, 'hint-changes')).length === 0) {
+      await page.click('#hint');
+      assert.deepEqual(await cellsOf(page, 'hint-changes'), []);
+      await page.click('#hint');
+      steps += 1;
+      assert.ok(steps < 100);
+    }
+    const rests = await cellsOf(page, 'hint-rests');
+    const changes = await cellsOf(page, 'hint-changes');
+    assert.ok(rests.length > 0 || changes.length > 0);
+    const legend = [...(rests.length ? ['這一步根據的格子'] : []), '這一步定出對錯的格子'];
+    assert.deepEqual((await page.innerText('#hint-legend')).split('\n'), legend);
+    // The two look different: colour and the corner's sign.
+    const look = (key) => page.$eval(`.cell[data-guess="${key[0]}"][data-position="${key[2]}"]`, (cell) =>
+      [getComputedStyle(cell).backgroundColor, getComputedStyle(cell, '::before').content]);
+    const changed = await look(changes[0]);
+    assert.equal(changed[1], '"◆"');
+    const rest = rests.find((key) => !changes.includes(key));
+    if (rest) assert.notDeepEqual(await look(rest), changed);
+    // The board with its legend and the open cases, to look at.
+    await page.screenshot({ path: path.join(ARTIFACTS, 'hint-highlights.png'), fullPage: true, clip: await page.$eval('#board', (board) => {
+      const box = board.getBoundingClientRect();
+      return { x: 0, y: box.top + window.scrollY - 8, width: 760, height: box.height + 300 };
+    }) });
+    await page.click('#language');
+    assert.match(await page.innerText('#hint-legend'), /cells whose right or wrong it settles/);
+  });
+});
+
+test('each guess shows its open cases after the hints given, and lists them', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    const counts = () => page.$$eval('#cases summary', (items) => items.map((item) => item.innerText));
+    assert.deepEqual(await counts(), ['A：剩 15 種可能', 'B：剩 15 種可能', 'C：剩 15 種可能', 'D：剩 15 種可能']);
+    await page.click('#hint');
+    // A pointer says nothing yet; the whole step rules out A's places 2 and 7.
+    assert.equal((await counts())[0], 'A：剩 15 種可能');
+    await page.click('#hint');
+    assert.deepEqual(await counts(), ['A：剩 14 種可能', 'B：剩 15 種可能', 'C：剩 15 種可能', 'D：剩 15 種可能']);
+    await page.click('#cases summary >> nth=0');
+    const list = await page.innerText('#cases details[data-guess="0"] p');
+    assert.equal(list.split('；').length, 14);
+    assert.ok(list.startsWith('第 1、3 位；第 1、4 位'), list);
+    assert.doesNotMatch(list, /第 2、7 位/);
+    // The list stays open as the game goes on, and follows the language.
+    await page.click('#language');
+    assert.equal(await page.innerText('#cases details[data-guess="0"] summary'), 'A: 14 cases left');
+    assert.equal(await page.$eval('#cases details[data-guess="0"]', (node) => node.open), true);
+  });
+});
+
+test('a hint points out a wrong mark first, and starts from the right ones', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    // A's 9 at place 1 is not the code's 5.
+    await mark(page, 0, 0, 'r');
+    await page.click('#hint');
+    assert.deepEqual(await hintLines(page), ['提示：A 在第 1 位的 9 標了「對」，但它其實不對。']);
+    assert.deepEqual(await cellsOf(page, 'hint-rests'), ['0,0']);
+    // Set right (A is right at places 3 and 5), the hint is no longer about A's places 2 and 7,
+    // which the marks rule out already, and settles no marked cell.
+    await mark(page, 0, 0, 'w');
+    await mark(page, 0, 2, 'r');
+    await mark(page, 0, 4, 'r');
+    await page.click('#hint');
+    const pointer = (await hintLines(page))[1];
+    assert.match(pointer, /^提示：用「/);
+    assert.doesNotMatch(pointer, /A 的第 2、7 位/);
+    await page.click('#hint');
+    const marked = ['0,0', '0,2', '0,4'];
+    assert.deepEqual((await cellsOf(page, 'hint-changes')).filter((key) => marked.includes(key)), []);
+    // Every cell marked as the answer has it: nothing is left to hint.
+    const code = '5208146';
+    const guesses = await page.$$eval('#board .row', (rows) => rows.map((row) => [...row.querySelectorAll('.cell')].map((cell) => cell.textContent)));
+    for (const [g, guess] of guesses.entries()) {
+      for (const [p, digit] of guess.entries()) await mark(page, g, p, digit === code[p] ? 'r' : 'w');
+    }
+    await page.click('#hint');
+    assert.equal((await hintLines(page)).at(-1), '提示：您的標記已經只剩一個密碼了，請輸入它。');
+  });
+});
+
+test('a reload replays the game from its actions, hints and highlights included', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    await page.click('#hint');
+    await page.click('#hint');
+    await page.click('#hint');
+    const before = { log: await page.innerText('#log'), board: await page.innerHTML('#board'), cases: await page.innerText('#cases') };
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.deepEqual({ log: await page.innerText('#log'), board: await page.innerHTML('#board'), cases: await page.innerText('#cases') }, before);
+  });
+});
+
+test('a saved game whose actions cannot be replayed starts afresh', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    const marks = '.'.repeat(28);
+    for (const actions of [['h', 'zzz'], ['c1123456'], [`h${marks}.`]]) {
+      await page.evaluate(([list, blank]) => localStorage.setItem('safe-puzzle.game.3', JSON.stringify({
+        link: '#seed=42', tries: 0, hints: 1, actions: list, entries: [{ kind: 'hint', action: 0 }], marks: blank, finished: false,
+      })), [actions, marks]);
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal(await page.innerText('#log'), '', actions.join(' '));
+      await page.click('#hint');
+      assert.deepEqual(await hintLines(page), ['提示：用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。']);
+    }
+  });
+});
