@@ -85,11 +85,13 @@ std::vector<PlayAction> actions_of(std::string_view text) {
 }
 
 TEST(PlaySession, EachActionShowsWhatItShould) {
-  const std::string pointer_1 =
-      "pointer 用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。 0:1 0:6";
+  // The path opens with the count: only at place 3 do two guesses (A and D) agree.
+  const std::string pointer_1 = "pointer 用「數位置」，看第 3 位。 0:2 3:2";
   const std::string step_1 =
-      "step 步驟 1（兩人對照）：若 A 猜對的是第 2、7 位，D 剩下的可能沒有一種與之相符，所以不是。"
-      " 0:1 0:6 |";
+      "step 步驟 1（數位置）：4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
+      "位上；同一位只有猜同一數字的人能一起猜對。只有第 3 位 A、D 都猜 0，所以各位最多共能有 8 "
+      "人猜對，正好是 8 個：第 3 位是 0，其他第 1、2、4、5、6、7 位每一位都恰好有 1 "
+      "人猜對，是那裡有人猜的數字之一。 0:2 3:2 | 0:1 0:2 0:3 1:2 1:6 2:2 2:4 3:1 3:2 3:3";
   struct Case {
     const char* actions;
     std::vector<std::string> shown;
@@ -177,8 +179,7 @@ TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
   marks[0][0] = Mark::Right;
   marks[0][2] = Mark::Wrong;
   PlaySession session = start_play(puzzle);
-  EXPECT_EQ(describe(play(session, AskHint{})),
-            "pointer 用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。 0:1 0:6");
+  EXPECT_EQ(describe(play(session, AskHint{})), "pointer 用「數位置」，看第 3 位。 0:2 3:2");
   const Shown first = play(session, AskHint{marks});
   EXPECT_EQ(describe(first), "wrong-mark 0:0");
   EXPECT_EQ(wrong_mark_text(std::get<HintWrongMark>(first), puzzle, CHINESE),
@@ -319,11 +320,13 @@ TEST(SessionView, ShowsEachActionWithItsFacts) {
       R"({"ok":true,"state":"solved","tries":2,"hints":2,"shown":[{"kind":"wrong","code":"0123456",)";
   EXPECT_EQ(json.substr(0, expected_start.size()), expected_start);
   for (const char* part :
-       {R"({"kind":"pointer","number":1,"level":2,"restsOn":[[0,1],[0,6]],"changes":[],)",
-        R"("text":"Use “Two guesses”: look at A and D, starting from A's places 2 and 7.")",
-        R"("text":"Step 1 (Two guesses): If A were right at places 2 and 7,)",
+       {R"({"kind":"pointer","number":1,"level":1,"restsOn":[[0,2],[3,2]],"changes":[[0,1],)",
+        R"("text":"Use “Counting places”: look at place 3.")",
+        R"("text":"Step 1 (Counting places): 4 guesses with 2 right places each make 8 right)",
+        R"(\n  - Place 3 can only be 0, so no other place is 0.\n)",
         R"({"kind":"right","code":"5208146","tries":2,"hints":2,)",
-        R"("cases":[{"count":14,"pairs":[[0,2],[0,3],)"}) {
+        // A, right at place 3 after the count, keeps the 4 pairs with it and no neighbour.
+        R"("cases":[{"count":4,"pairs":[[0,2],[2,4],[2,5],[2,6]]},)"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
   EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q h")), Language::TraditionalChinese)

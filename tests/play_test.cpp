@@ -155,6 +155,8 @@ TEST(PlayScreen, SessionsTypedInFull) {
   const Case cases[] = {
       {"right code at once", "0123456\n", 0, "", PROMPT + congratulation(1, 0)},
       {"right code between blanks", " \u30000123456 \r\n", 0, "", PROMPT + congratulation(1, 0)},
+      {"right code in full-width digits, as an input method types them", "０１２３４５６\n", 0, "",
+       PROMPT + congratulation(1, 0)},
       {"each way of not fitting, then the right code",
        "1234567\n0193457\n0293457\n0123458\n0123456\n", 0, "",
        PROMPT + "\n密碼 1234567 不正確：\n" +
@@ -179,8 +181,8 @@ TEST(PlayScreen, SessionsTypedInFull) {
       {"end of input after a wrong code", "0123458", 0, "",
        PROMPT + "\n密碼 0123458 不正確：\n" +
            "B 猜 0491236：只有 1 個數字在正確的位置（第 1 位），應有 2 個。\n" + PROMPT + ANSWER},
-      {"invalid entries get the code entry's messages",
-       "012345a\n0123455\n123\n\nhh\n０１２３４５６\nq\n", 0, "",
+      {"invalid entries get the code entry's messages", "012345a\n0123455\n123\n\nhh\n１２３\nq\n",
+       0, "",
        PROMPT + "密碼格式不正確！請只輸入數字。\n" + PROMPT +
            "密碼格式不正確！每個數字必須不同。\n" + PROMPT + wrong_length + PROMPT + wrong_length +
            PROMPT + wrong_length + PROMPT + wrong_length + PROMPT + ANSWER},
@@ -233,8 +235,11 @@ TEST(PlayScreen, TheCodeShowsOnlyOnceFoundOrGivenUp) {
     PlayRun session(input);
     EXPECT_EQ(session.run(puzzle, seed), 0);
     const std::string& output = session.streams->output;
-    const std::string reveal =
-        found ? "\n恭喜！" + code + " 正是保險箱的密碼。" : answer_text(puzzle.code);
+    // A short path runs out of hints first: then the last hint reveals the answer.
+    const std::string congratulated = "\n恭喜！" + code + " 正是保險箱的密碼。";
+    const std::string answered = answer_text(puzzle.code);
+    const std::size_t by_answer = output.find(answered);
+    const std::string& reveal = found && by_answer == std::string::npos ? congratulated : answered;
     const std::size_t revealed = output.find(reveal);
     ASSERT_NE(revealed, std::string::npos) << seed;
     EXPECT_EQ(output.find(code), revealed + reveal.find(code)) << seed << "\n" << output;
