@@ -151,6 +151,7 @@ test('giving up shows the answer and every guess\'s right places as play does', 
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
     await page.click('#give-up');
+    await page.click('#confirm-yes');
     // The answer, then every guess's right places as solve --explain marks them.
     const guesses = await boardGuesses(page);
     const shown = lines(await logText(page));

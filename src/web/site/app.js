@@ -2,6 +2,12 @@
 // solve and puzzle comes from the compiled core (safe-puzzle.js and its .wasm).
 import createSafePuzzle from './safe-puzzle.js';
 import { englishTexts, pageTexts } from './texts.js';
+import { ask, dismiss } from './confirm.js';
+import { openGames } from './games.js';
+import { keepingTexts } from './keeping_texts.js';
+import { actionLine, applyAction, replay } from './replay.js';
+import { openStore } from './storage.js';
+import { createUndo } from './undo.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
@@ -10,18 +16,22 @@ const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map((
 const SIZES = call('web_constants');
 const { guessCount: GUESS_COUNT, codeLength: CODE_LENGTH } = SIZES;
 const TEXTS = pageTexts(SIZES);
+for (const [name, texts] of Object.entries(keepingTexts)) Object.assign(TEXTS[name], texts);
 const ENGLISH = englishTexts(SIZES);
-// Games saved before hints were steps are left behind: their hint entries have no step.
-const STORE = { game: 'safe-puzzle.game.2', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
+const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
+const store = openStore();
+const games = openGames(store);
+const undo = createUndo();
 
-let language = localStorage.getItem(STORE.language) === 'en' ? 'en' : 'zh-Hant';
-let mode = ['play', 'solve', 'make'].includes(localStorage.getItem(STORE.mode)) ? localStorage.getItem(STORE.mode) : 'play';
+let language = store.get(STORE.language) === 'en' ? 'en' : 'zh-Hant';
+let mode = ['play', 'solve', 'make'].includes(store.get(STORE.mode)) ? store.get(STORE.mode) : 'play';
 let puzzle = null; // what the binding says of the puzzle on the board
 let game = null; // the player's progress, saved on every change
 let solveResult = null;
 let makeResult = null;
 let notice = null; // [text key, argument]
+let setAsideLink = null; // the link of a saved game that could not be replayed
 let pathCache = null; // the reasoning of the puzzle on the board, in the page's language
 const GRADES = call('web_grades').grades;
 
@@ -45,7 +55,7 @@ function readHash(hash) {
   if (keys === 'seed') return { seed: params.get('seed') };
   if (keys === 'difficulty&seed') return { seed: params.get('seed'), difficulty: params.get('difficulty') };
   if (keys === 'guesses') return { guesses: params.get('guesses') };
-  return { error: ['badLink', readable(hash.replace(/^#/, ''))] };
+  return { error: ['badLink', TEXTS[language].shorten(readable(hash.replace(/^#/, '')))] };
 }
 
 // A link's text as a person reads it; as it stands when a % escape in it is broken ("%E0%A4%A").
@@ -74,59 +84,66 @@ function loadPuzzle(source) {
 }
 
 function freshGame(loaded) {
-  return { link: linkOf(loaded.source), tries: 0, hints: 0, entries: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false };
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, entries: [], actions: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false };
 }
 
 function save() {
-  localStorage.setItem(STORE.game, JSON.stringify(game));
+  games.put(game);
 }
 
-function show(loaded, progress) {
+// The game of a puzzle: its saved one replayed, or a fresh one; a saved game that cannot be
+// replayed is set aside, and the player told.
+function gameOf(loaded) {
+  const link = linkOf(loaded.source);
+  const saved = games.find(link);
+  if (!saved) return freshGame(loaded);
+  let replayed = null;
+  try {
+    replayed = replay(call, loaded.guesses.join(','), saved);
+  } catch {
+    replayed = null;
+  }
+  if (replayed) return replayed;
+  games.setAside(saved);
+  setAsideLink = link;
+  return freshGame(loaded);
+}
+
+// Shows a puzzle's game: a new entry in the browser's history when `push`, so Back returns to
+// the game before; otherwise in place of the address's own.
+function show(loaded, progress, push = false) {
+  dismiss();
   puzzle = loaded;
   pathCache = null;
   game = progress;
-  if (location.hash !== game.link) history.replaceState(null, '', game.link);
+  undo.reset();
+  if (location.hash !== game.link) history[push ? 'pushState' : 'replaceState'](null, '', game.link);
   save();
   renderPlay();
 }
 
-function newPuzzle(message) {
+function newPuzzle(message, push = false) {
   notice = message ?? null;
+  setAsideLink = null;
   const difficulty = $('grade').value;
   const loaded = loadPuzzle(difficulty ? { seed: randomSeed(), difficulty } : { seed: randomSeed() });
-  show(loaded, freshGame(loaded));
+  show(loaded, freshGame(loaded), push);
 }
 
-// A saved game as this page writes it; anything else in the store (another version's, edited
-// by hand) is left alone. The core checks the counts and marks again when it is asked.
-function savedGame() {
-  let saved = null;
-  try {
-    saved = JSON.parse(localStorage.getItem(STORE.game) ?? 'null');
-  } catch {
-    return null;
-  }
-  const count = (value) => Number.isSafeInteger(value) && value >= 0;
-  const entries = (value) => Array.isArray(value) && value.every((entry) => entry && typeof entry === 'object'
-    && (entry.kind === 'hint' ? count(entry.step) && Array.isArray(entry.cells) : entry.result && typeof entry.result === 'object'));
-  const fits = saved && typeof saved === 'object' && typeof saved.link === 'string' && count(saved.tries) && count(saved.hints)
-    && typeof saved.marks === 'string' && saved.marks.length === GUESS_COUNT * CODE_LENGTH && entries(saved.entries);
-  return fits ? saved : null;
-}
-
-// The puzzle the address asks for; the saved game when it is that puzzle's.
+// The puzzle the address asks for, with its game; the latest game when it asks for none. A
+// fragment longer than any link is refused unread, and shown shortened.
 function openAddress() {
-  const saved = savedGame();
-  const hash = location.hash && location.hash !== '#' ? location.hash : saved?.link;
+  const hash = location.hash && location.hash !== '#' ? location.hash : games.latest()?.link;
   if (!hash) return newPuzzle();
   if (game && hash === game.link) return undefined;
+  if (hash.length > SIZES.longestLink) return newPuzzle(['badLink', t().shorten(hash.slice(1, SIZES.longestLink))]);
   const source = readHash(hash);
   if (source.error) return newPuzzle(source.error);
   const loaded = loadPuzzle(source);
   if (loaded.error) return newPuzzle(loaded.error);
   notice = null;
-  const link = linkOf(loaded.source);
-  show(loaded, saved && saved.link === link ? saved : freshGame(loaded));
+  setAsideLink = null;
+  show(loaded, gameOf(loaded));
   return undefined;
 }
 
@@ -252,6 +269,8 @@ function renderPlay() {
   path.hidden = !game.entries.some((entry) => entry.kind === 'answer');
   if (!path.hidden) path.textContent = pathText(reasoning());
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
+  $('undo').disabled = !undo.canUndo();
+  $('redo').disabled = !undo.canRedo();
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
@@ -260,62 +279,82 @@ function renderPlay() {
 
 function renderNotice() {
   const box = $('notice');
-  box.hidden = !notice;
-  if (notice) box.textContent = t()[notice[0]](notice[1]);
+  const texts = [
+    notice && t()[notice[0]](notice[1]),
+    setAsideLink && t().setAside(setAsideLink),
+    games.setAsideAtOpen > 0 && t().unreadable,
+    store.blocked && t().storageBlocked,
+    store.full && t().storageFull,
+  ].filter(Boolean);
+  box.hidden = texts.length === 0;
+  box.textContent = texts.join('\n');
 }
 
-function addEntry(entry) {
-  game.entries.push(entry);
+// What the player does, played as a replay plays it, kept with the game.
+function act(action) {
+  if (!applyAction(call, puzzle.guesses.join(','), game, action)) return;
+  game.actions.push(actionLine(action));
   save();
   renderPlay();
   $('log').lastElementChild?.scrollIntoView({ block: 'nearest' });
 }
 
+// A game with something done in it, and not over: leaving it or giving it up asks first.
+const inProgress = () => !game.finished && (game.actions.length > 0 || /[rw]/.test(game.marks));
+
 function submitCode(event) {
   event.preventDefault();
   const field = $('code');
-  const result = call('web_judge', puzzle.guesses.join(','), field.value, game.tries, game.hints);
-  if (!result.ok) return;
-  if (result.kind === 'quit') {
+  // The quit word of the console gives up only once asked, like the button.
+  if (call('web_judge', puzzle.guesses.join(','), field.value, game.tries, game.hints).kind === 'quit') {
+    field.value = '';
     giveUp();
-  } else if (result.kind === 'invalid') {
-    addEntry({ kind: 'invalid', result });
-  } else {
-    game.tries += 1;
-    if (result.kind === 'right') game.finished = true;
-    addEntry({ kind: result.kind, result, tries: game.tries, hints: game.hints });
+    return;
   }
+  act({ kind: 'code', entry: field.value });
   field.value = '';
   if (!field.disabled) field.focus();
 }
 
 // The next step of the reasoning, with the cells it speaks of; past the last one, the answer.
 function hint() {
-  const result = call('web_step', puzzle.guesses.join(','), game.hints, language);
-  if (!result.ok) return;
-  game.hints += 1;
-  if (result.done) {
-    game.finished = true;
-    addEntry({ kind: 'answer', result });
-  } else {
-    addEntry({ kind: 'hint', step: result.index, cells: result.step.cells });
-  }
+  act({ kind: 'hint' });
 }
 
-function giveUp() {
-  const result = call('web_give_up', puzzle.guesses.join(','));
-  if (!result.ok) return;
-  game.finished = true;
-  addEntry({ kind: 'answer', result });
+async function giveUp() {
+  const shown = game;
+  if (!(await ask($('give-up').closest('.actions'), { question: t().askGiveUp, yes: t().yes, no: t().no }))) return;
+  if (game === shown) act({ kind: 'give-up' });
+}
+
+async function askNewPuzzle() {
+  const shown = game;
+  if (inProgress() && !(await ask($('new-puzzle').closest('.actions'), { question: t().askNewPuzzle, yes: t().yes, no: t().no }))) return;
+  if (game === shown) newPuzzle(undefined, true);
+}
+
+// The marks changed by the player, the marks before kept for undo.
+function setMarks(marks) {
+  if (marks === game.marks) return;
+  undo.record(game.marks);
+  game.marks = marks;
+  save();
+  renderPlay();
+}
+
+function undoMarks(redo = false) {
+  const marks = redo ? undo.redo(game.marks) : undo.undo(game.marks);
+  if (marks === undefined) return;
+  game.marks = marks;
+  save();
+  renderPlay();
 }
 
 function cycleMark(cell, wanted) {
   const index = Number(cell.dataset.guess) * CODE_LENGTH + Number(cell.dataset.position);
   const next = { '.': 'r', r: 'w', w: '.' };
   const mark = wanted ?? next[game.marks[index]];
-  game.marks = game.marks.slice(0, index) + mark + game.marks.slice(index + 1);
-  save();
-  renderPlay();
+  setMarks(game.marks.slice(0, index) + mark + game.marks.slice(index + 1));
   document.querySelector(`.cell[data-guess="${cell.dataset.guess}"][data-position="${cell.dataset.position}"]`)?.focus();
 }
 
@@ -417,11 +456,18 @@ function renderAll() {
 $('code-form').addEventListener('submit', submitCode);
 $('hint').addEventListener('click', hint);
 $('give-up').addEventListener('click', giveUp);
-$('new-puzzle').addEventListener('click', () => newPuzzle());
-$('clear-marks').addEventListener('click', () => {
-  game.marks = '.'.repeat(GUESS_COUNT * CODE_LENGTH);
-  save();
-  renderPlay();
+$('new-puzzle').addEventListener('click', askNewPuzzle);
+$('clear-marks').addEventListener('click', () => setMarks('.'.repeat(GUESS_COUNT * CODE_LENGTH)));
+$('undo').addEventListener('click', () => undoMarks());
+$('redo').addEventListener('click', () => undoMarks(true));
+// Ctrl+Z undoes marks, Ctrl+Shift+Z and Ctrl+Y redo, in Play; a text field keeps its own undo.
+document.addEventListener('keydown', (event) => {
+  if (mode !== 'play' || !(event.ctrlKey || event.metaKey) || event.altKey) return;
+  if (event.target.closest?.('input, textarea, select')) return;
+  const key = event.key.toLowerCase();
+  if (key !== 'z' && key !== 'y') return;
+  event.preventDefault();
+  undoMarks(key === 'y' || event.shiftKey);
 });
 $('board').addEventListener('click', (event) => {
   const cell = event.target.closest('.cell');
@@ -440,7 +486,7 @@ $('make-form').addEventListener('submit', (event) => {
 });
 $('language').addEventListener('click', () => {
   language = english() ? 'zh-Hant' : 'en';
-  localStorage.setItem(STORE.language, language);
+  store.set(STORE.language, language);
   // The solved guesses' steps are sentences: ask for them again in the new language.
   if (solveResult?.steps) solveResult = call('web_solve', solveResult.guesses.join(' '), language);
   renderAll();
@@ -448,17 +494,21 @@ $('language').addEventListener('click', () => {
 for (const button of document.querySelectorAll('[data-mode]')) {
   button.addEventListener('click', () => {
     mode = button.dataset.mode;
-    localStorage.setItem(STORE.mode, mode);
+    store.set(STORE.mode, mode);
     renderChrome();
   });
 }
-// A link followed inside the page (a made puzzle's, a solved one's) opens its puzzle to play.
-window.addEventListener('hashchange', () => {
+// A link followed inside the page (a made puzzle's, a solved one's), or Back and Forward, opens
+// its puzzle's game to play.
+function followAddress() {
+  if (game && location.hash === game.link) return;
   mode = 'play';
-  localStorage.setItem(STORE.mode, mode);
+  store.set(STORE.mode, mode);
   openAddress();
   renderChrome();
-});
+}
+window.addEventListener('hashchange', followAddress);
+window.addEventListener('popstate', followAddress);
 
 renderGrades();
 openAddress();
