@@ -286,3 +286,17 @@ test('a new puzzle asks first in a game in progress; Back and Forward keep each 
     assert.match((await logLines(page))[0], /^提示/);
   });
 });
+
+test('the last 50 games are kept, the oldest giving way', async () => {
+  await withPage(async (page) => {
+    const kept = Array.from({ length: 50 }, (_, index) => ({ link: `#seed=${100 + index}`, marks: NO_MARKS, actions: ['c 0123456'] }));
+    await openWith(page, { [GAMES]: JSON.stringify(kept) });
+    const links = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)).map((game) => game.link), GAMES);
+    assert.equal(links.length, 50);
+    assert.equal(links.includes('#seed=100'), false);
+    assert.equal(links.at(-1), '#seed=42');
+    // The next oldest still opens as it was left.
+    await goto(page, `${server.origin}/#seed=101`);
+    assert.equal((await logLines(page)).length, 1);
+  });
+});

@@ -5,6 +5,8 @@ let asking = null;
 // Resolves true for yes; another question, or the same button again, answers no to the first.
 export function ask(after, texts) {
   asking?.(false);
+  // Focus goes back where the question came from once it is answered.
+  const asker = document.activeElement;
   let box = document.getElementById('confirm');
   if (!box) {
     box = document.createElement('div');
@@ -25,6 +27,7 @@ export function ask(after, texts) {
       box.hidden = true;
       box.querySelector('#confirm-yes').onclick = null;
       box.querySelector('#confirm-no').onclick = null;
+      if (box.contains(document.activeElement)) asker?.focus?.();
       resolve(yes);
     };
     asking = answer;
