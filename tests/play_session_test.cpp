@@ -115,7 +115,7 @@ TEST(PlaySession, EachActionShowsWhatItShould) {
        PlayState::Solved,
        2,
        2},
-      {"q h c5208146", {"answer 5208146", "over", "over"}, PlayState::Revealed, 0, 0},
+      {"c5208146 q", {"right 5208146 1/0", "over"}, PlayState::Solved, 1, 0},
       {"h q", {pointer_1, "answer 5208146"}, PlayState::Revealed, 0, 1},
   };
   for (const Case& c : cases) {
@@ -276,6 +276,9 @@ TEST(PlaySession, ReplayEqualsLivePlay) {
       }
       actions.push_back(action);
       shown.push_back(play(live, action));
+      if (std::holds_alternative<GiveUp>(action)) {
+        break;  // a game given up takes no further word
+      }
     }
     const std::vector<PlayAction> parsed = *parse_actions(actions_text(actions), GUESS_COUNT);
     EXPECT_EQ(parsed, actions);
@@ -306,6 +309,7 @@ TEST(PlayActions, TextRoundTripsAndRefusesWhatIsNoAction) {
                                            std::string{"h"}.append(marks, 1),
                                            std::string{"h"}.append(marks).append("."),
                                            "qq",
+                                           "q h",
                                            "Q"};
   for (const std::string& bad : bad_texts) {
     EXPECT_FALSE(parse_actions(bad, GUESS_COUNT).has_value()) << bad;
@@ -329,7 +333,7 @@ TEST(SessionView, ShowsEachActionWithItsFacts) {
         R"("cases":[{"count":4,"pairs":[[0,2],[2,4],[2,5],[2,6]]},)"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
-  EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q h")), Language::TraditionalChinese)
+  EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q")), Language::TraditionalChinese)
                 .find(R"("state":"revealed")"),
             std::string::npos);
 }

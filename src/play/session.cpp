@@ -275,6 +275,10 @@ std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, std:
   while (start < text.size()) {
     const std::size_t end = std::min(text.find(' ', start), text.size());
     if (end > start) {
+      const bool given_up = !actions.empty() && std::holds_alternative<GiveUp>(actions.back());
+      if (given_up || actions.size() == MOST_ACTIONS) {
+        return std::nullopt;
+      }
       std::optional<PlayAction> action = parse_action(text.substr(start, end - start), guesses);
       if (!action) {
         return std::nullopt;

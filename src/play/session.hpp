@@ -109,9 +109,15 @@ Replayed replay(const Puzzle& puzzle, std::span<const PlayAction> actions);
 // The guess's pairs of places still open after the steps given, in the order of PAIRS.
 std::vector<MatchMask> open_cases(const PlaySession& session, int guess);
 
+// The most actions a game read back holds: far more than a game takes (two hints a step, a
+// code a try), and a saved game of the page stays a few tens of kilobytes.
+constexpr std::size_t MOST_ACTIONS = 1000;
+
 // The actions as text, one word each, separated by spaces: "c5208146" a code tried, "h" a hint
 // (followed by the marks' text when it had marks), "q" giving up. Nothing from parse_actions
-// when a word is none of these or marks are not one per guess.
+// when a word is none of these, marks are not one per guess, there are more than MOST_ACTIONS
+// words, or a word follows giving up (a game given up takes nothing more). Every word has a
+// fixed length, so no word of a saved game is longer than a hint with its marks.
 std::string actions_text(std::span<const PlayAction> actions);
 std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, std::size_t guesses);
 

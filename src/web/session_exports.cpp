@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 #include "play/session.hpp"
 #include "puzzle/solver.hpp"
 #include "web/json_text.hpp"
+#include "web/page_input.hpp"
 #include "web/session_view.hpp"
+#include "web/views.hpp"
 
 namespace safe_puzzle::web {
 
@@ -23,10 +26,6 @@ const char* give(std::string json) {
   static std::string result;
   result = std::move(json);
   return result.c_str();
-}
-
-std::string error_json(std::string_view error) {
-  return JsonObject().add("ok", false).add("error", error).text();
 }
 
 // The puzzle of "G1,G2,G3,G4" when exactly one code fits its guesses.
@@ -51,10 +50,6 @@ std::optional<Puzzle> playable_puzzle(std::string_view list) {
   return puzzle;
 }
 
-Language language_of(std::string_view code) {
-  return code == "en" ? Language::English : Language::TraditionalChinese;
-}
-
 }  // namespace
 
 }  // namespace safe_puzzle::web
@@ -65,7 +60,8 @@ using namespace safe_puzzle::web;
 extern "C" {
 
 // The game of the puzzle of `list` after the player's actions, in the words of actions_text
-// ("c5208146 h h.r..w… q"), with every action's view and hints in `language`.
+// ("c5208146 h h.r..w… q"), with every action's view and hints in `language`; "actions" when
+// the core cannot read them (see parse_actions) or one comes after the game has ended.
 EMSCRIPTEN_KEEPALIVE const char* web_play(const char* list, const char* actions_text,
                                           const char* language) {
   const std::optional<Puzzle> puzzle = playable_puzzle(list);
@@ -77,7 +73,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_play(const char* list, const char* actions_
   if (!actions) {
     return give(error_json("actions"));
   }
-  return give(session_json(replay(*puzzle, *actions), language_of(language)));
+  const Replayed game = replay(*puzzle, *actions);
+  // The page records no action after the game's end: a saved game with one was not its own.
+  if (std::any_of(game.shown.begin(), game.shown.end(),
+                  [](const Shown& shown) { return std::holds_alternative<GameOver>(shown); })) {
+    return give(error_json("actions"));
+  }
+  return give(session_json(game, language_of(language)));
 }
 
 }  // extern "C"

@@ -41,13 +41,18 @@ test('a hint points first, then gives the whole step; both are counted', async (
     await goto(page, `${server.origin}/#seed=${SEED}`);
     assert.equal(await page.isHidden('#hint-legend'), true);
     await page.click('#hint');
-    assert.deepEqual(await hintLines(page), ['提示：用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。']);
+    // The path opens with the count: only at place 3 do two guesses agree (A and D, on 0).
+    assert.deepEqual(await hintLines(page), ['提示：用「數位置」，看第 3 位。']);
     // Where to look: the cells the step rests on, nothing settled yet.
-    assert.deepEqual(await cellsOf(page, 'hint-rests'), ['0,1', '0,6']);
+    assert.deepEqual(await cellsOf(page, 'hint-rests'), ['0,2', '3,2']);
     assert.deepEqual(await cellsOf(page, 'hint-changes'), []);
     assert.equal(await page.innerText('#hint-legend'), '這一步根據的格子');
     await page.click('#hint');
-    assert.equal((await hintLines(page))[1], '提示：步驟 1（兩人對照）：若 A 猜對的是第 2、7 位，D 剩下的可能沒有一種與之相符，所以不是。');
+    // The whole step: its sentence, then what follows from it, one to a line as displayed.
+    const whole = (await hintLines(page))[1].split('\n');
+    assert.match(whole[0], /^提示：步驟 1（數位置）：4 人各猜對 2 位，共 8 個猜對的位置.*第 3 位是 0，/);
+    assert.equal(whole[1], '  - 第 3 位只剩 0 可填，所以其他位置都不是 0。');
+    assert.equal(whole.length, 10, whole.join('\n'));
     await page.fill('#code', '5208146');
     await page.press('#code', 'Enter');
     assert.match(await page.innerText('#log li.right'), /您猜了 1 次，用了 2 個提示。/);
@@ -95,18 +100,17 @@ test('each guess shows its open cases after the hints given, and lists them', as
     const counts = () => page.$$eval('#cases summary', (items) => items.map((item) => item.innerText));
     assert.deepEqual(await counts(), ['A：剩 15 種可能', 'B：剩 15 種可能', 'C：剩 15 種可能', 'D：剩 15 種可能']);
     await page.click('#hint');
-    // A pointer says nothing yet; the whole step rules out A's places 2 and 7.
+    // A pointer says nothing yet; the whole step (the count: place 3 is 0, A's and D's) leaves A
+    // and D only pairs with place 3.
     assert.equal((await counts())[0], 'A：剩 15 種可能');
     await page.click('#hint');
-    assert.deepEqual(await counts(), ['A：剩 14 種可能', 'B：剩 15 種可能', 'C：剩 15 種可能', 'D：剩 15 種可能']);
+    assert.deepEqual(await counts(), ['A：剩 4 種可能', 'B：剩 7 種可能', 'C：剩 8 種可能', 'D：剩 4 種可能']);
     await page.click('#cases summary >> nth=0');
     const list = await page.innerText('#cases details[data-guess="0"] p');
-    assert.equal(list.split('；').length, 14);
-    assert.ok(list.startsWith('第 1、3 位；第 1、4 位'), list);
-    assert.doesNotMatch(list, /第 2、7 位/);
+    assert.equal(list, '第 1、3 位；第 3、5 位；第 3、6 位；第 3、7 位');
     // The list stays open as the game goes on, and follows the language.
     await page.click('#language');
-    assert.equal(await page.innerText('#cases details[data-guess="0"] summary'), 'A: 14 cases left');
+    assert.equal(await page.innerText('#cases details[data-guess="0"] summary'), 'A: 4 cases left');
     assert.equal(await page.$eval('#cases details[data-guess="0"]', (node) => node.open), true);
   });
 });
@@ -160,14 +164,14 @@ test('a saved game whose actions cannot be replayed starts afresh', async () => 
     await goto(page, `${server.origin}/#seed=${SEED}`);
     const marks = '.'.repeat(28);
     for (const actions of [['h', 'zzz'], ['c1123456'], [`h${marks}.`]]) {
-      await page.evaluate(([list, blank]) => localStorage.setItem('safe-puzzle.game.3', JSON.stringify({
-        link: '#seed=42', tries: 0, hints: 1, actions: list, entries: [{ kind: 'hint', action: 0 }], marks: blank, finished: false,
-      })), [actions, marks]);
+      await page.evaluate(([list, blank]) => localStorage.setItem('safe-puzzle.games.3', JSON.stringify([{
+        link: '#seed=42', actions: list, marks: blank,
+      }])), [actions, marks]);
       await page.reload();
       await page.waitForSelector('body[data-ready="true"]');
       assert.equal(await page.innerText('#log'), '', actions.join(' '));
       await page.click('#hint');
-      assert.deepEqual(await hintLines(page), ['提示：用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。']);
+      assert.deepEqual(await hintLines(page), ['提示：用「數位置」，看第 3 位。']);
     }
   });
 });

@@ -151,6 +151,7 @@ test('giving up shows the answer and every guess\'s right places as play does', 
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
     await page.click('#give-up');
+    await page.click('#confirm-yes');
     // The answer, then every guess's right places as solve --explain marks them.
     const guesses = await boardGuesses(page);
     const shown = lines(await logText(page));
@@ -356,24 +357,27 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
   });
 });
 
-test('the core refuses counts, steps and marks that a tampered saved game could hold', async () => {
+test('the core refuses counts, actions and marks that a tampered saved game could hold', async () => {
   const guesses = '9405128,3248960,5819076,8906241';
   await withPage(async (page) => {
     await goto(page, `${server.origin}/`);
     for (const bad of ['-1', '1e3', 'abc', '', ' 1', '+1', '2147483647', '18446744073709551615', '18446744073709551616']) {
       assert.equal((await coreCall(page, 'web_judge', guesses, CODE, bad, '0')).ok, false, `tries ${bad}`);
       assert.equal((await coreCall(page, 'web_judge', guesses, CODE, '0', bad)).ok, false, `hints ${bad}`);
-      assert.equal((await coreCall(page, 'web_step', guesses, bad, 'en')).ok, false, `step ${bad}`);
     }
     const right = await coreCall(page, 'web_judge', guesses, CODE, '2147483646', '7');
     assert.match(right.text, /您猜了 2147483647 次，用了 7 個提示/);
-    assert.equal((await coreCall(page, 'web_step', guesses, '2147483646', 'en')).done, true);
+    // A game's actions: the core's words, at most 1,000, none after the game's end.
+    for (const bad of [Array(1001).fill('h').join(' '), 'q h', `c${CODE} h`, 'c 5208146', 'h'.repeat(2)]) {
+      assert.equal((await coreCall(page, 'web_play', guesses, bad, 'en')).ok, false, bad.slice(0, 20));
+    }
+    assert.equal((await coreCall(page, 'web_play', guesses, `h h c0123456 c${CODE}`, 'en')).state, 'solved');
     for (const marks of ['r'.repeat(27), 'r'.repeat(29), `${'.'.repeat(27)}x`]) {
       assert.equal((await coreCall(page, 'web_conflicts', guesses, marks, 'en')).ok, false, marks);
     }
     // A saved game edited by hand is left behind for a fresh one, without an error.
-    await page.evaluate(() => localStorage.setItem('safe-puzzle.game.3',
-      JSON.stringify({ link: '#seed=42', tries: -1, hints: 'x', actions: [7], entries: [{ kind: 'hint', step: 99 }], marks: '', finished: false })));
+    await page.evaluate(() => localStorage.setItem('safe-puzzle.games.3',
+      JSON.stringify([{ link: '#seed=42', tries: -1, hints: 'x', actions: [7], entries: [{ kind: 'hint', step: 99 }], marks: '' }])));
     await goto(page, `${server.origin}/#seed=42`);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');

@@ -17,7 +17,8 @@ export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '-
 // python3's static server on a port the system picks; resolves once it says where it listens.
 export async function serve(folder = SITE) {
   const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, '0'],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
+    // Its log of requests goes to stderr: a pipe nobody read would fill and stall the server.
+    { stdio: ['ignore', 'pipe', 'ignore'] });
   let seen = '';
   const port = await new Promise((resolve, reject) => {
     server.stdout.on('data', (chunk) => {

@@ -6,6 +6,12 @@ import { focusCell, moveByKey, noteFocus, placeTabStop } from './board.js';
 import { printSheet } from './print.js';
 import { setUpTheme } from './theme.js';
 import { hintCells, hintEntryText, renderHintAids } from './hints.js';
+import { ask, dismiss } from './confirm.js';
+import { openGames } from './games.js';
+import { keepingTexts } from './keeping_texts.js';
+import { applyAction, replay, view } from './replay.js';
+import { openStore } from './storage.js';
+import { createUndo } from './undo.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
@@ -14,18 +20,24 @@ const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map((
 const SIZES = call('web_constants');
 const { guessCount: GUESS_COUNT, codeLength: CODE_LENGTH } = SIZES;
 const TEXTS = pageTexts(SIZES);
+for (const [name, texts] of Object.entries(keepingTexts)) Object.assign(TEXTS[name], texts);
 const ENGLISH = englishTexts(SIZES);
-// Games saved before the game was its list of actions are left behind.
-const STORE = { game: 'safe-puzzle.game.3', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
+const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
+const store = openStore();
+const games = openGames(store);
+const undo = createUndo();
 
-let language = localStorage.getItem(STORE.language) === 'en' ? 'en' : 'zh-Hant';
-let mode = ['play', 'solve', 'make'].includes(localStorage.getItem(STORE.mode)) ? localStorage.getItem(STORE.mode) : 'play';
+let language = store.get(STORE.language) === 'en' ? 'en' : 'zh-Hant';
+let mode = ['play', 'solve', 'make'].includes(store.get(STORE.mode)) ? store.get(STORE.mode) : 'play';
 let puzzle = null; // what the binding says of the puzzle on the board
-let game = null; // the player's progress, saved on every change
+// The player's game: its link, marks and actions (saved on every change), the counts the core
+// replays from them, and entries typed that were no code (shown, not kept).
+let game = null;
 let solveResult = null;
 let makeResult = null;
 let notice = null; // [text key, argument]
+let setAsideLink = null; // the link of a saved game that could not be replayed
 let pathCache = null; // the reasoning of the puzzle on the board, in the page's language
 let playCache = null; // the game as the core replays it from the player's actions
 const GRADES = call('web_grades').grades;
@@ -52,7 +64,7 @@ function readHash(hash) {
   if (keys === 'seed') return { seed: params.get('seed') };
   if (keys === 'difficulty&seed') return { seed: params.get('seed'), difficulty: params.get('difficulty') };
   if (keys === 'guesses') return { guesses: params.get('guesses') };
-  return { error: ['badLink', readable(hash.replace(/^#/, ''))] };
+  return { error: ['badLink', TEXTS[language].shorten(readable(hash.replace(/^#/, '')))] };
 }
 
 // A link's text as a person reads it; as it stands when a % escape in it is broken ("%E0%A4%A").
@@ -81,63 +93,67 @@ function loadPuzzle(source) {
 }
 
 function freshGame(loaded) {
-  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], entries: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false, started: Date.now() };
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], typed: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false, started: Date.now() };
 }
 
 function save() {
-  localStorage.setItem(STORE.game, JSON.stringify(game));
+  games.put(game);
 }
 
-function show(loaded, progress) {
+// The game of a puzzle: its saved one replayed by the core, or a fresh one; a saved game that
+// cannot be replayed is set aside, and the player told.
+function gameOf(loaded) {
+  const link = linkOf(loaded.source);
+  const saved = games.find(link);
+  if (!saved || loaded.outcome !== 'unique') return freshGame(loaded);
+  let replayed = null;
+  try {
+    replayed = replay(call, loaded.guesses.join(','), saved, language);
+  } catch {
+    replayed = null;
+  }
+  if (replayed) return replayed;
+  games.setAside(saved);
+  setAsideLink = link;
+  return freshGame(loaded);
+}
+
+// Shows a puzzle's game: a new entry in the browser's history when `push`, so Back returns to
+// the game before; otherwise in place of the address's own.
+function show(loaded, progress, push = false) {
+  dismiss();
   puzzle = loaded;
   pathCache = null;
   playCache = null;
   game = progress;
-  // A saved game whose actions the core cannot replay starts afresh.
-  if (puzzle.outcome === 'unique' && !played()) game = freshGame(loaded);
-  if (location.hash !== game.link) history.replaceState(null, '', game.link);
+  undo.reset();
+  if (location.hash !== game.link) history[push ? 'pushState' : 'replaceState'](null, '', game.link);
   save();
   renderPlay();
 }
 
-function newPuzzle(message) {
+function newPuzzle(message, push = false) {
   notice = message ?? null;
+  setAsideLink = null;
   const difficulty = $('grade').value;
   const loaded = loadPuzzle(difficulty ? { seed: randomSeed(), difficulty } : { seed: randomSeed() });
-  show(loaded, freshGame(loaded));
+  show(loaded, freshGame(loaded), push);
 }
 
-// A saved game as this page writes it; anything else in the store (another version's, edited
-// by hand) is left alone. The core checks the counts and marks again when it is asked.
-function savedGame() {
-  let saved = null;
-  try {
-    saved = JSON.parse(localStorage.getItem(STORE.game) ?? 'null');
-  } catch {
-    return null;
-  }
-  const count = (value) => Number.isSafeInteger(value) && value >= 0;
-  const entries = (value) => Array.isArray(value) && value.every((entry) => entry && typeof entry === 'object'
-    && (entry.kind === 'hint' ? count(entry.action) : entry.result && typeof entry.result === 'object'));
-  const fits = saved && typeof saved === 'object' && typeof saved.link === 'string' && count(saved.tries) && count(saved.hints)
-    && Array.isArray(saved.actions) && saved.actions.every((action) => typeof action === 'string')
-    && typeof saved.marks === 'string' && saved.marks.length === GUESS_COUNT * CODE_LENGTH && entries(saved.entries);
-  return fits ? saved : null;
-}
-
-// The puzzle the address asks for; the saved game when it is that puzzle's.
+// The puzzle the address asks for, with its game; the latest game when it asks for none. A
+// fragment longer than any link is refused unread, and shown shortened.
 function openAddress() {
-  const saved = savedGame();
-  const hash = location.hash && location.hash !== '#' ? location.hash : saved?.link;
+  const hash = location.hash && location.hash !== '#' ? location.hash : games.latest()?.link;
   if (!hash) return newPuzzle();
   if (game && hash === game.link) return undefined;
+  if (hash.length > SIZES.longestLink) return newPuzzle(['badLink', t().shorten(hash.slice(1, SIZES.longestLink))]);
   const source = readHash(hash);
   if (source.error) return newPuzzle(source.error);
   const loaded = loadPuzzle(source);
   if (loaded.error) return newPuzzle(loaded.error);
   notice = null;
-  const link = linkOf(loaded.source);
-  show(loaded, saved && saved.link === link ? saved : freshGame(loaded));
+  setAsideLink = null;
+  show(loaded, gameOf(loaded));
   return undefined;
 }
 
@@ -152,24 +168,40 @@ function reasoning() {
 
 // The game replayed by the core from the player's actions, in the page's language.
 function played() {
+  if (puzzle.outcome !== 'unique') return null;
   const actions = game.actions.join(' ');
   if (!playCache || playCache.language !== language || playCache.actions !== actions) {
-    playCache = { language, actions, ...call('web_play', puzzle.guesses.join(','), actions, language) };
+    playCache = { language, actions, seen: view(call, puzzle.guesses.join(','), game.actions, language) };
   }
-  return playCache.ok ? playCache : null;
+  return playCache.seen;
+}
+
+// The log: what each action showed, as the core replays it, with the entries typed that were no
+// code where they were typed.
+function entries() {
+  const shown = played()?.shown ?? [];
+  const list = [];
+  const typedAt = (index) => game.typed.filter((entry) => entry.at === index).forEach((entry) => list.push(entry));
+  shown.forEach((result, index) => {
+    typedAt(index);
+    const kind = ['wrong', 'right', 'answer'].includes(result.kind) ? result.kind : 'hint';
+    list.push({ kind, result, action: index, tries: result.tries, hints: result.hints });
+  });
+  typedAt(shown.length);
+  return list;
 }
 
 // Board cells: those the latest hint highlights, the right places once the answer is shown.
 function cellFlags() {
   const revealed = new Set();
-  const lastHint = game.entries.findLast((entry) => entry.kind === 'hint');
+  const lastHint = entries().findLast((entry) => entry.kind === 'hint');
   const { restsOn, changes } = hintCells(lastHint && played()?.shown[lastHint.action]);
   const reveal = (matches) => matches.forEach((places, g) => places.forEach((p) => revealed.add(`${g},${p}`)));
-  for (const entry of game.entries) {
+  for (const entry of entries()) {
     if (entry.kind === 'answer') reveal(entry.result.matches);
   }
   // Solved: the board shows where the answer sits in each guess.
-  if (game.entries.some((entry) => entry.kind === 'right')) reveal(solvedMatches());
+  if (entries().some((entry) => entry.kind === 'right')) reveal(solvedMatches());
   return { restsOn, changes, revealed };
 }
 
@@ -247,7 +279,7 @@ function renderBoard(found) {
     board.append(row);
   });
   placeTabStop(board);
-  const lastHint = game.entries.findLast((entry) => entry.kind === 'hint');
+  const lastHint = entries().findLast((entry) => entry.kind === 'hint');
   const view = puzzle.outcome === 'unique' ? played() : null;
   renderHintAids({ board, view, shown: lastHint && view?.shown[lastHint.action], labels: puzzle.labels, language });
 }
@@ -290,7 +322,7 @@ function renderPlay() {
   if (list.innerText !== found.map((c) => c.text).join('\n') || list.children.length !== found.length) {
     list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
   }
-  $('log').replaceChildren(...game.entries.map((entry) => {
+  $('log').replaceChildren(...entries().map((entry) => {
     const item = document.createElement('li');
     item.className = `entry ${entry.kind}`;
     item.textContent = entryText(entry);
@@ -300,10 +332,12 @@ function renderPlay() {
   for (const id of ['code', 'submit', 'give-up']) $(id).disabled = !playable;
   $('hint').disabled = !playable;
   const path = $('path');
-  path.hidden = !game.entries.some((entry) => entry.kind === 'answer');
+  path.hidden = !entries().some((entry) => entry.kind === 'answer');
   if (!path.hidden) showPath(path, pathText(reasoning()));
   renderFinish();
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
+  $('undo').disabled = !undo.canUndo();
+  $('redo').disabled = !undo.canRedo();
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
@@ -312,7 +346,7 @@ function renderPlay() {
 
 // The end of a solved game: tries, hints and the time it took.
 function renderFinish() {
-  const right = game.entries.find((entry) => entry.kind === 'right');
+  const right = entries().find((entry) => entry.kind === 'right');
   const box = $('finish');
   box.hidden = !right;
   if (!right) return;
@@ -322,16 +356,21 @@ function renderFinish() {
 
 function renderNotice() {
   const box = $('notice');
-  box.hidden = !notice;
-  if (notice) box.textContent = t()[notice[0]](notice[1]);
+  const texts = [
+    notice && t()[notice[0]](notice[1]),
+    setAsideLink && t().setAside(setAsideLink),
+    games.setAsideAtOpen > 0 && t().unreadable,
+    store.blocked && t().storageBlocked,
+    store.full && t().storageFull,
+  ].filter(Boolean);
+  box.hidden = texts.length === 0;
+  box.textContent = texts.join('\n');
 }
 
-function addEntry(entry) {
-  game.entries.push(entry);
-  save();
+// Draws the game after a change, and speaks only its newest entry: the log is no live region.
+function showChange() {
   renderPlay();
   $('log').lastElementChild?.scrollIntoView({ block: 'nearest' });
-  // Only the new entry is spoken; the log itself is no live region.
   $('announcer').textContent = $('log').lastElementChild?.textContent ?? '';
 }
 
@@ -341,46 +380,72 @@ function submitCode(event) {
   // The entry read as play reads a line; a code is then an action of the game.
   const result = call('web_judge', puzzle.guesses.join(','), typed(field.value), game.tries, game.hints);
   if (!result.ok) return;
+  field.value = '';
   if (result.kind === 'quit') {
+    // The console's quit word gives up only once asked, like the button.
     giveUp();
-  } else if (result.kind === 'invalid') {
-    addEntry({ kind: 'invalid', result });
+    return;
+  }
+  if (result.kind === 'invalid') {
+    game.typed.push({ kind: 'invalid', result, at: game.actions.length });
+    showChange();
   } else {
     if (result.kind === 'right' && Number.isFinite(game.started)) {
       game.seconds = Math.max(0, Math.round((Date.now() - game.started) / 1000));
     }
     act(`c${result.code}`);
   }
-  field.value = '';
   if (result.kind === 'right') $('finish').focus();
   else if (!field.disabled) field.focus();
 }
 
-// One action of the game, played by the core, and what it shows logged.
+// One action of the game, kept once the core has played it.
 function act(action) {
-  game.actions.push(action);
-  const view = played();
-  if (!view) {
-    game.actions.pop();
-    return;
-  }
-  const result = view.shown.at(-1);
-  Object.assign(game, { tries: view.tries, hints: view.hints, finished: view.state !== 'playing' });
-  const kind = ['wrong', 'right', 'answer'].includes(result.kind) ? result.kind : 'hint';
-  addEntry(kind === 'hint' ? { kind, action: game.actions.length - 1 } : { kind, result, tries: result.tries, hints: result.hints });
+  if (!applyAction(call, puzzle.guesses.join(','), game, action, language)) return;
+  save();
+  showChange();
 }
 
 // A hint in rungs, from the marks on the board: where to look, then the whole step.
 const hint = () => act(`h${game.marks}`);
-const giveUp = () => act('q');
+
+// A game with something done in it, and not over: leaving it or giving it up asks first.
+const inProgress = () => !game.finished && (game.actions.length > 0 || /[rw]/.test(game.marks));
+
+async function giveUp() {
+  const shown = game;
+  if (!(await ask($('give-up').closest('.actions'), { question: t().askGiveUp, yes: t().yes, no: t().no }))) return;
+  if (game === shown) act('q');
+}
+
+async function askNewPuzzle() {
+  const shown = game;
+  if (inProgress() && !(await ask($('new-puzzle').closest('.actions'), { question: t().askNewPuzzle, yes: t().yes, no: t().no }))) return;
+  if (game === shown) newPuzzle(undefined, true);
+}
+
+// The marks changed by the player, the marks before kept for undo.
+function setMarks(marks) {
+  if (marks === game.marks) return;
+  undo.record(game.marks);
+  game.marks = marks;
+  save();
+  renderPlay();
+}
+
+function undoMarks(redo = false) {
+  const marks = redo ? undo.redo(game.marks) : undo.undo(game.marks);
+  if (marks === undefined) return;
+  game.marks = marks;
+  save();
+  renderPlay();
+}
 
 function cycleMark(cell, wanted) {
   const index = Number(cell.dataset.guess) * CODE_LENGTH + Number(cell.dataset.position);
   const next = { '.': 'r', r: 'w', w: '.' };
   const mark = wanted ?? next[game.marks[index]];
-  game.marks = game.marks.slice(0, index) + mark + game.marks.slice(index + 1);
-  save();
-  renderPlay();
+  setMarks(game.marks.slice(0, index) + mark + game.marks.slice(index + 1));
   focusCell($('board'), Number(cell.dataset.guess), Number(cell.dataset.position));
 }
 
@@ -479,11 +544,18 @@ function renderAll() {
 $('code-form').addEventListener('submit', submitCode);
 $('hint').addEventListener('click', hint);
 $('give-up').addEventListener('click', giveUp);
-$('new-puzzle').addEventListener('click', () => newPuzzle());
-$('clear-marks').addEventListener('click', () => {
-  game.marks = '.'.repeat(GUESS_COUNT * CODE_LENGTH);
-  save();
-  renderPlay();
+$('new-puzzle').addEventListener('click', askNewPuzzle);
+$('clear-marks').addEventListener('click', () => setMarks('.'.repeat(GUESS_COUNT * CODE_LENGTH)));
+$('undo').addEventListener('click', () => undoMarks());
+$('redo').addEventListener('click', () => undoMarks(true));
+// Ctrl+Z undoes marks, Ctrl+Shift+Z and Ctrl+Y redo, in Play; a text field keeps its own undo.
+document.addEventListener('keydown', (event) => {
+  if (mode !== 'play' || !(event.ctrlKey || event.metaKey) || event.altKey) return;
+  if (event.target.closest?.('input, textarea, select')) return;
+  const key = event.key.toLowerCase();
+  if (key !== 'z' && key !== 'y') return;
+  event.preventDefault();
+  undoMarks(key === 'y' || event.shiftKey);
 });
 $('board').addEventListener('click', (event) => {
   const cell = event.target.closest('.cell');
@@ -523,7 +595,7 @@ $('make-form').addEventListener('submit', (event) => {
 });
 $('language').addEventListener('click', () => {
   language = english() ? 'zh-Hant' : 'en';
-  localStorage.setItem(STORE.language, language);
+  store.set(STORE.language, language);
   // The solved guesses' steps are sentences: ask for them again in the new language.
   if (solveResult?.steps) solveResult = call('web_solve', solveResult.guesses.join(' '), language);
   renderAll();
@@ -531,17 +603,21 @@ $('language').addEventListener('click', () => {
 for (const button of document.querySelectorAll('[data-mode]')) {
   button.addEventListener('click', () => {
     mode = button.dataset.mode;
-    localStorage.setItem(STORE.mode, mode);
+    store.set(STORE.mode, mode);
     renderChrome();
   });
 }
-// A link followed inside the page (a made puzzle's, a solved one's) opens its puzzle to play.
-window.addEventListener('hashchange', () => {
+// A link followed inside the page (a made puzzle's, a solved one's), or Back and Forward, opens
+// its puzzle's game to play.
+function followAddress() {
+  if (game && location.hash === game.link) return;
   mode = 'play';
-  localStorage.setItem(STORE.mode, mode);
+  store.set(STORE.mode, mode);
   openAddress();
   renderChrome();
-});
+}
+window.addEventListener('hashchange', followAddress);
+window.addEventListener('popstate', followAddress);
 
 renderGrades();
 openAddress();

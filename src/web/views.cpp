@@ -1,0 +1,190 @@
+#include "web/views.hpp"
+
+#include <string>
+#include <vector>
+
+#include "puzzle/digits.hpp"
+#include "puzzle/names.hpp"
+#include "puzzle/rules.hpp"
+#include "screens/explanation.hpp"
+#include "screens/play_text.hpp"
+#include "screens/reasoning_text.hpp"
+#include "screens/statement.hpp"
+
+namespace safe_puzzle::web {
+
+std::string_view entry_error_name(EntryError error) {
+  switch (error) {
+    case EntryError::WrongLength:
+      return "wrong-length";
+    case EntryError::NotDigit:
+      return "not-digit";
+    case EntryError::RepeatedDigit:
+      break;
+  }
+  return "repeated-digit";
+}
+
+// Why a list of guesses is not one, as the page shows it.
+std::string guess_error_json(const GuessError& error) {
+  return JsonObject()
+      .add("ok", false)
+      .add("error", "guess")
+      .add("index", static_cast<std::int64_t>(error.index))
+      .add("item", error.item)
+      .add("reason", entry_error_name(error.reason))
+      .add("text", message_for(error.reason, guess_entry_messages()))
+      .text();
+}
+
+std::string_view outcome_name(std::size_t fitting) {
+  if (fitting == 0) {
+    return "none";
+  }
+  return fitting == 1 ? "unique" : "several";
+}
+
+std::string_view verdict_name(FitVerdict verdict) {
+  switch (verdict) {
+    case FitVerdict::Fits:
+      return "fits";
+    case FitVerdict::TooFewMatches:
+      return "too-few";
+    case FitVerdict::TooManyMatches:
+      return "too-many";
+    case FitVerdict::NeighbouringMatches:
+      break;
+  }
+  return "neighbours";
+}
+
+std::string json_matches(std::span<const MatchMask> matches) {
+  std::vector<std::string> items;
+  for (const MatchMask mask : matches) {
+    items.push_back(json_positions(mask));
+  }
+  return json_array(items);
+}
+
+// The explanation's facts beside its text: the right places, the guesses of a conflict, or the
+// number of codes.
+JsonObject& add_explanation(JsonObject& object, const Explanation& explanation,
+                            std::span<const Guess> guesses) {
+  object.add("explanation", explanation_text(explanation, guesses));
+  if (const auto* one = std::get_if<OneAnswer>(&explanation)) {
+    object.add("code", digits_to_string(one->code)).add_raw("matches", json_matches(one->matches));
+  } else if (const auto* none = std::get_if<NoAnswer>(&explanation)) {
+    std::vector<std::string> items;
+    for (const std::size_t index : none->conflict) {
+      items.push_back(std::to_string(index));
+    }
+    object.add_raw("conflict", json_array(items));
+  } else {
+    object.add("count", static_cast<std::int64_t>(std::get<SeveralAnswers>(explanation).count));
+  }
+  return object;
+}
+
+std::string error_json(std::string_view error) {
+  return JsonObject().add("ok", false).add("error", error).text();
+}
+
+// The guesses' names as the program's texts give them: A, B, ..., Z, AA, AB, ...
+std::string json_labels(std::size_t count) {
+  std::vector<std::string> labels;
+  labels.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    labels.push_back(json_string(guess_label(index)));
+  }
+  return json_array(labels);
+}
+
+std::string seed_error_json(std::string_view seed) {
+  return JsonObject()
+      .add("ok", false)
+      .add("error", "seed")
+      .add("value", seed)
+      .add("text", "種子「" + std::string{seed} + "」不正確：必須是 0 到 " +
+                       std::to_string(LARGEST_SEED) + " 的整數。")
+      .text();
+}
+
+// The grade's name and label, and its line as `random` writes it after the seed line.
+JsonObject& add_difficulty(JsonObject& object, Difficulty difficulty) {
+  return object.add("difficulty", difficulty_name(difficulty))
+      .add("difficultyLabel", difficulty_label(difficulty))
+      .add("gradeLine", difficulty_line(difficulty));
+}
+
+std::string json_cell(int guess, int position) {
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "[" + std::string.
+  std::string text{"["};
+  text.append(std::to_string(guess)).append(",").append(std::to_string(position)).append("]");
+  return text;
+}
+
+// Step `index` of a path as the page shows it: its sentence in `language`, its level, the cells
+// it speaks of as [guess, position] from 0, and as the program writes it in a path (`line`) and
+// as play's hint (`hint`).
+std::string step_json(const ReasoningPath& path, std::size_t index, Language language) {
+  const Step& step = path.steps[index];
+  std::vector<std::string> cells;
+  for (const GuessCell& cell : step.cells) {
+    cells.push_back(json_cell(cell.guess, cell.position));
+  }
+  std::vector<std::string> then;
+  for (const Step& entry : step.then) {
+    then.push_back(JsonObject()
+                       .add("rule", rule_ascii_id(entry))
+                       .add("text", step_text(entry, language))
+                       .text());
+  }
+  return JsonObject()
+      .add("level", static_cast<std::int64_t>(step.level))
+      .add("rule", rule_ascii_id(step))
+      .add("name", rule_name(step, language))
+      .add_raw("then", json_array(then))
+      .add("text", step_text(step, language))
+      .add("line", step_line(index, step))
+      .add("hint", step_hint_text(index, path))
+      .add_raw("cells", json_array(cells))
+      .text();
+}
+
+// Every step, then the whole path as `solve --steps` and giving up in play write it.
+JsonObject& add_path(JsonObject& object, const ReasoningPath& path, Language language) {
+  std::vector<std::string> items;
+  items.reserve(path.steps.size());
+  for (std::size_t index = 0; index < path.steps.size(); ++index) {
+    items.push_back(step_json(path, index, language));
+  }
+  object.add_raw("steps", json_array(items)).add("pathText", path_text(path));
+  return add_difficulty(object, path.difficulty);
+}
+
+// What the page shows of a generated puzzle: its seed line, story and guesses, and its grade.
+std::string generated_puzzle_json(std::uint64_t seed, const Puzzle& puzzle, Difficulty difficulty) {
+  JsonObject object;
+  object.add("ok", true)
+      .add("seed", std::to_string(seed))
+      .add("outcome", "unique")  // the generator's puzzles have one answer
+      .add("seedLine", seed_line(seed))
+      .add("story", puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION))
+      .add_raw("guesses", json_digit_strings(puzzle.guesses))
+      .add_raw("labels", json_labels(puzzle.guesses.size()));
+  return add_difficulty(object, difficulty).text();
+}
+
+// Why a link's list is not a puzzle's: it has `count` guesses, not GUESS_COUNT.
+std::string count_error_json(std::size_t count) {
+  return JsonObject()
+      .add("ok", false)
+      .add("error", "count")
+      .add("count", static_cast<std::int64_t>(count))
+      .add("expected", static_cast<std::int64_t>(GUESS_COUNT))
+      .add("text", "猜測必須剛好 " + std::to_string(GUESS_COUNT) + " 個，這裡有 " +
+                       std::to_string(count) + " 個。")
+      .text();
+}
+
+}  // namespace safe_puzzle::web
