@@ -2,6 +2,8 @@
 // solve and puzzle comes from the compiled core (safe-puzzle.js and its .wasm).
 import createSafePuzzle from './safe-puzzle.js';
 import { englishTexts, pageTexts } from './texts.js';
+import { dailyLink, loadDaily, recordSolved, renderDaily, today } from './daily.js';
+import { installShare } from './share.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
@@ -34,6 +36,7 @@ function randomSeed() {
 }
 
 function linkOf(source) {
+  if (source.daily !== undefined) return dailyLink(source.daily);
   if (source.seed === undefined) return `#guesses=${source.guesses.join(',')}`;
   return source.difficulty ? `#seed=${source.seed}&difficulty=${source.difficulty}` : `#seed=${source.seed}`;
 }
@@ -45,6 +48,7 @@ function readHash(hash) {
   if (keys === 'seed') return { seed: params.get('seed') };
   if (keys === 'difficulty&seed') return { seed: params.get('seed'), difficulty: params.get('difficulty') };
   if (keys === 'guesses') return { guesses: params.get('guesses') };
+  if (keys === 'daily') return { daily: params.get('daily') };
   return { error: ['badLink', readable(hash.replace(/^#/, ''))] };
 }
 
@@ -59,6 +63,7 @@ function readable(text) {
 
 // The puzzle of a source, or the page's message for a malformed one.
 function loadPuzzle(source) {
+  if (source.daily !== undefined) return loadDaily(call, source.daily);
   if (source.difficulty !== undefined) {
     const result = call('web_graded_puzzle', source.seed, source.difficulty);
     if (result.ok) return { ...result, source: { seed: result.seed, difficulty: result.difficulty } };
@@ -255,6 +260,7 @@ function renderPlay() {
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
+  renderDaily(call, t(), puzzle);
   renderNotice();
 }
 
@@ -283,6 +289,7 @@ function submitCode(event) {
   } else {
     game.tries += 1;
     if (result.kind === 'right') game.finished = true;
+    if (result.kind === 'right' && puzzle.source.daily) recordSolved(call, puzzle.source.daily);
     addEntry({ kind: result.kind, result, tries: game.tries, hints: game.hints });
   }
   field.value = '';
@@ -418,6 +425,8 @@ $('code-form').addEventListener('submit', submitCode);
 $('hint').addEventListener('click', hint);
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', () => newPuzzle());
+$('daily').addEventListener('click', () => { location.hash = dailyLink(today()); });
+installShare(t);
 $('clear-marks').addEventListener('click', () => {
   game.marks = '.'.repeat(GUESS_COUNT * CODE_LENGTH);
   save();
