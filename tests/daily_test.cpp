@@ -34,7 +34,7 @@ TEST(Daily, DatesAreReadOnlyAsLinksWriteThem) {
 TEST(Daily, TheSameDateGivesTheSameSeedAndEveryDateItsOwn) {
   // Pinned: a date's puzzle must not change between versions or platforms.
   EXPECT_EQ(daily_seed(date_of("2026-12-15")), daily_seed(date_of("2026-12-15")));
-  EXPECT_EQ(daily_seed(date_of("2026-12-15")), 0U);
+  EXPECT_EQ(daily_seed(date_of("2026-12-15")), 15974719261702511980U);
   std::set<std::uint64_t> seeds;
   const sys_days first{date_of("2000-01-01")};
   const sys_days last{date_of("2100-12-31")};

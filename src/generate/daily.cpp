@@ -1,6 +1,5 @@
 #include "generate/daily.hpp"
 
-
 #include "generate/random.hpp"
 #include "puzzle/expects.hpp"
 

@@ -31,7 +31,7 @@ async function openToday(page) {
   const before = await page.evaluate(() => location.hash);
   await page.click('#daily');
   await page.waitForFunction((old) => location.hash !== old && location.hash.startsWith('#daily='), before);
-  return { link: await page.evaluate(() => location.hash), guesses: await boardGuesses(page) };
+  return { link: await page.evaluate(() => location.hash), guesses: await boardGuesses(page), statement: await shown(page, '#statement') };
 }
 
 // Types the puzzle's answer, as the core gives it.
@@ -61,7 +61,10 @@ test('two players get the same daily puzzle on a date and another one the next d
   }
   const [morning, evening, nextDay] = seen;
   assert.equal(morning.link, '#daily=2026-12-15');
+  // The seed the native core's tests pin for that date.
+  assert.match(morning.statement, /^種子: 15974719261702511980\n/);
   assert.deepEqual(evening, morning);
+  assert.notEqual(nextDay.statement, morning.statement);
   assert.equal(nextDay.link, '#daily=2026-12-16');
   assert.notDeepEqual(nextDay.guesses, morning.guesses);
 
