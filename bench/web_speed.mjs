@@ -30,12 +30,18 @@ function nativeMillisecondsPerPuzzle() {
 }
 
 // Milliseconds from the start of navigation to the page marking itself ready, as the page's own
-// clock tells them (no time of the test's messages to the browser in it); each load a first
-// visit, in a context of its own: nothing cached, no service worker.
-async function firstPuzzleTimes(browser, origin, slowdown) {
+// clock tells them (no time of the test's messages to the browser in it); each load in a
+// context of its own: a first visit (nothing cached, no service worker), or with `returning` a
+// second one, served by the site's offline copy.
+async function firstPuzzleTimes(browser, origin, slowdown, returning = false) {
   const times = [];
   for (let load = 0; load < LOADS; load += 1) {
     const { context, page } = await openPage(browser, origin);
+    context.setDefaultTimeout(30000);
+    if (returning) {
+      await goto(page, `${origin}/#seed=${FIRST_SEED + load}`);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    }
     await page.addInitScript(() => {
       new MutationObserver((changes, observer) => {
         if (document.body?.dataset.ready !== 'true') return;
@@ -47,7 +53,9 @@ async function firstPuzzleTimes(browser, origin, slowdown) {
       const cdp = await context.newCDPSession(page);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     }
-    await goto(page, `${origin}/#seed=${FIRST_SEED + load}`);
+    await goto(page, `${origin}/#seed=${FIRST_SEED + load + 1}`);
+    if (returning) await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
     times.push(await page.evaluate(() => window.firstPuzzleAt));
     await context.close();
   }
@@ -76,6 +84,13 @@ try {
   await context.close();
   const plain = await firstPuzzleTimes(browser, server.origin, 1);
   const phone = await firstPuzzleTimes(browser, server.origin, PHONE_SLOWDOWN);
+  // A browser and server of their own: after many first visits in one browser, a returning
+  // visit's navigation was seen to stall.
+  const returningServer = await serve();
+  const returningBrowser = await launch();
+  const returning = await firstPuzzleTimes(returningBrowser, returningServer.origin, PHONE_SLOWDOWN, true);
+  await returningBrowser.close();
+  await returningServer.close();
 
   const files = readdirSync(SITE).map((name) => [name, statSync(path.join(SITE, name)).size]);
   const total = files.reduce((sum, [, size]) => sum + size, 0);
@@ -87,8 +102,9 @@ try {
   console.log(`navigation to the first puzzle shown, first visit, median of ${LOADS}:`);
   console.log(`  plain CPU                ${median(plain).toFixed(0)} ms (goal: at most 400 ms)`);
   console.log(`  CPU slowed ${PHONE_SLOWDOWN}x            ${median(phone).toFixed(0)} ms (goal: at most 1000 ms)`);
+  console.log(`  CPU slowed ${PHONE_SLOWDOWN}x, returning ${median(returning).toFixed(0)} ms (a reload served by the offline copy)`);
   console.log(`site size: ${(total / 1024).toFixed(1)} KiB (limit 300 KiB)`);
-  for (const [name, size] of files) console.log(`  ${name.padEnd(18)} ${(size / 1024).toFixed(1)} KiB`);
+  for (const [name, size] of files) console.log(`  ${name.padEnd(22)} ${(size / 1024).toFixed(1)} KiB`);
 } finally {
   await browser.close();
   await server.close();

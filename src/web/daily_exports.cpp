@@ -36,8 +36,7 @@ std::optional<Streak> kept_streak(std::string_view last_text, std::string_view d
   std::uint32_t days = 0;
   const char* const end = days_text.data() + days_text.size();
   const auto [stop, error] = std::from_chars(days_text.data(), end, days);
-  if (!last || days_text.empty() || days_text.front() == '-' || error != std::errc{} ||
-      stop != end || days < 1 || days > LONGEST_STREAK) {
+  if (!last || error != std::errc{} || stop != end || days < 1 || days > LONGEST_STREAK) {
     return std::nullopt;
   }
   return Streak{*last, days};

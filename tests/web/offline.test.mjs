@@ -35,10 +35,9 @@ after(async () => {
 const boardGuesses = (page) => page.$$eval('#board .row', (rows) =>
   rows.map((row) => [...row.querySelectorAll('.cell')].map((cell) => cell.textContent).join('')));
 
-// Once the site's service worker has its files and controls the page.
+// Once the site's service worker has its files (it is installed only then) and controls the page.
 async function offlineReady(page) {
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
 }
 
 // The names of the offline caches, once they are `wanted` (the old one deleted, the new one
@@ -113,6 +112,8 @@ test('a new version of the site replaces the old offline copy', async () => {
   const texts = path.join(folder, 'texts.js');
   const original = readFileSync(texts, 'utf8');
   try {
+    // The first version as the build writes it; then one file changes and the build runs again.
+    writeServiceWorker(folder);
     await goto(page, `${server.origin}/#seed=42`);
     await offlineReady(page);
     const [first] = await cachesBecome(page, (names) => names.length === 1);
