@@ -1,6 +1,7 @@
 // The web page's speed, in one run: puzzles made by the page's WebAssembly against the native
-// program's, the time from navigation to the first puzzle shown (median of ten loads), and the
-// site's size. Run by `make bench-web`, after `make web` and `make`.
+// program's, the time from navigation to the first puzzle shown (median of several first visits,
+// on the plain CPU and slowed 4x as a phone's), and the site's size. Run by `make bench-web`,
+// after `make web` and `make`.
 import { spawnSync } from 'node:child_process';
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -9,7 +10,9 @@ import { NATIVE, SITE, goto, launch, openPage, serve } from '../tests/web/suppor
 
 const PUZZLES = 2000;
 const FIRST_SEED = 1000;
-const LOADS = 10;
+const LOADS = 9;
+// Chromium's CPU slowdown that stands for a mid-range phone.
+const PHONE_SLOWDOWN = 4;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -24,6 +27,39 @@ function nativeMillisecondsPerPuzzle() {
   };
   const runs = [1, 2, 3].map(() => time(PUZZLES) - time(1));
   return median(runs) / (PUZZLES - 1);
+}
+
+// Milliseconds from the start of navigation to the page marking itself ready, as the page's own
+// clock tells them (no time of the test's messages to the browser in it); each load in a
+// context of its own: a first visit (nothing cached, no service worker), or with `returning` a
+// second one, served by the site's offline copy.
+async function firstPuzzleTimes(browser, origin, slowdown, returning = false) {
+  const times = [];
+  for (let load = 0; load < LOADS; load += 1) {
+    const { context, page } = await openPage(browser, origin);
+    context.setDefaultTimeout(30000);
+    if (returning) {
+      await goto(page, `${origin}/#seed=${FIRST_SEED + load}`);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    }
+    await page.addInitScript(() => {
+      new MutationObserver((changes, observer) => {
+        if (document.body?.dataset.ready !== 'true') return;
+        window.firstPuzzleAt = performance.now();
+        observer.disconnect();
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    });
+    if (slowdown > 1) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    }
+    await goto(page, `${origin}/#seed=${FIRST_SEED + load + 1}`);
+    if (returning) await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    times.push(await page.evaluate(() => window.firstPuzzleAt));
+    await context.close();
+  }
+  return times;
 }
 
 const server = await serve();
@@ -45,15 +81,16 @@ try {
   const wasm = median(wasmRuns) / PUZZLES;
   const nativeTime = nativeMillisecondsPerPuzzle();
 
-  const loads = [];
-  for (let load = 0; load < LOADS; load += 1) {
-    const fresh = await context.newPage();
-    const start = performance.now();
-    await goto(fresh, `${server.origin}/#seed=${FIRST_SEED + load}`);
-    loads.push(performance.now() - start);
-    await fresh.close();
-  }
   await context.close();
+  const plain = await firstPuzzleTimes(browser, server.origin, 1);
+  const phone = await firstPuzzleTimes(browser, server.origin, PHONE_SLOWDOWN);
+  // A browser and server of their own: after many first visits in one browser, a returning
+  // visit's navigation was seen to stall.
+  const returningServer = await serve();
+  const returningBrowser = await launch();
+  const returning = await firstPuzzleTimes(returningBrowser, returningServer.origin, PHONE_SLOWDOWN, true);
+  await returningBrowser.close();
+  await returningServer.close();
 
   const files = readdirSync(SITE).map((name) => [name, statSync(path.join(SITE, name)).size]);
   const total = files.reduce((sum, [, size]) => sum + size, 0);
@@ -62,9 +99,12 @@ try {
   console.log(`  WebAssembly in Chromium  ${wasm.toFixed(3)} ms a puzzle`);
   console.log(`  native program           ${nativeTime.toFixed(3)} ms a puzzle`);
   console.log(`  ratio                    ${(wasm / nativeTime).toFixed(2)}x (goal: at most 2x)`);
-  console.log(`navigation to the first puzzle shown, median of ${LOADS}: ${median(loads).toFixed(0)} ms`);
+  console.log(`navigation to the first puzzle shown, first visit, median of ${LOADS}:`);
+  console.log(`  plain CPU                ${median(plain).toFixed(0)} ms (goal: at most 400 ms)`);
+  console.log(`  CPU slowed ${PHONE_SLOWDOWN}x            ${median(phone).toFixed(0)} ms (goal: at most 1000 ms)`);
+  console.log(`  CPU slowed ${PHONE_SLOWDOWN}x, returning ${median(returning).toFixed(0)} ms (a reload served by the offline copy)`);
   console.log(`site size: ${(total / 1024).toFixed(1)} KiB (limit 300 KiB)`);
-  for (const [name, size] of files) console.log(`  ${name.padEnd(18)} ${(size / 1024).toFixed(1)} KiB`);
+  for (const [name, size] of files) console.log(`  ${name.padEnd(22)} ${(size / 1024).toFixed(1)} KiB`);
 } finally {
   await browser.close();
   await server.close();

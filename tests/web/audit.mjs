@@ -32,7 +32,7 @@ export async function auditEveryState(colorScheme) {
       await page.focus('.cell[data-guess="2"][data-position="0"]');
       await page.keyboard.press('w');
     },
-    'given up': async (page) => page.click('#give-up'),
+    'given up': async (page) => { await page.click('#give-up'); await page.click('#confirm-yes'); },
     finished: async (page) => typeCode(page, CODE),
     solve: async (page) => {
       await page.click('#mode-solve');

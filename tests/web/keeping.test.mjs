@@ -113,7 +113,8 @@ test('broken or hand-edited saved games reach a ready page with the puzzle playa
       await typeCode(page, CODE);
       assert.match((await logLines(page)).at(-1), /^恭喜！5208146 正是保險箱的密碼。/, what);
     }
-  });
+    // Each case reopens the page: its files come from the server, not an offline copy.
+  }, { serviceWorkers: 'block' });
 });
 
 test('a saved game that cannot be replayed is kept aside, other games stay', async () => {
@@ -161,7 +162,8 @@ test('a missing file of the site ends in a message in both languages, not a endl
       assert.match(shown, /這個頁面無法載入/, file);
       assert.match(shown, /The page could not load/, file);
       assert.doesNotMatch(shown, /載入中/, file);
-    }, {}, { quiet: false });
+      // No offline copy stands in for the broken file.
+    }, { serviceWorkers: 'block' }, { quiet: false });
   }
 });
 

@@ -97,10 +97,17 @@ test('a cell\'s name says it is hinted, in conflict or a right place; the live r
     assert.equal(await page.textContent('#announcer'), await page.textContent('#log li:last-child'));
     assert.match(await page.textContent('#announcer'), /^密碼 0123456 不正確：\n/);
     await page.click('#hint');
-    const hinted = await page.$$eval('.cell.hinted', (cells) => cells.map((cell) => cell.getAttribute('aria-label')));
-    assert.ok(hinted.length > 0);
-    for (const name of hinted) assert.match(name, /提示所說的格子/);
-    assert.match(await page.textContent('#announcer'), /^提示（共 \d+ 步）：\n步驟 1/);
+    // The pointer: the cells the step rests on say so; then the whole step's settled cells.
+    const named = (selector) => page.$$eval(selector, (cells) => cells.map((cell) => cell.getAttribute('aria-label')));
+    const rests = await named('.cell.hint-rests');
+    assert.ok(rests.length > 0);
+    for (const name of rests) assert.match(name, /，提示這一步根據的格子/);
+    assert.equal(await page.textContent('#announcer'), '提示：用「數位置」，看第 3 位。');
+    await page.click('#hint');
+    const settled = await named('.cell.hint-changes');
+    assert.ok(settled.length > 0);
+    for (const name of settled) assert.match(name, /，提示這一步定出對錯的格子/);
+    assert.match(await page.textContent('#announcer'), /^提示：步驟 1（數位置）/);
     assert.doesNotMatch(await page.textContent('#announcer'), /不正確/);
     // A conflict: its cells say so and wear a symbol, not only a colour.
     await page.click('.cell[data-guess="0"][data-position="0"]');
@@ -117,6 +124,7 @@ test('a cell\'s name says it is hinted, in conflict or a right place; the live r
     await page.click('.cell[data-guess="3"][data-position="3"]');
     assert.equal(await page.evaluate(() => window.conflictWrites), 0);
     await page.click('#give-up');
+    await page.click('#confirm-yes');
     const revealed = await page.$$eval('.cell.revealed', (cells) => cells.map((cell) => cell.getAttribute('aria-label')));
     assert.equal(revealed.length, 8);
     for (const name of revealed) assert.match(name, /答案的正確位置/);

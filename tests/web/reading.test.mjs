@@ -11,6 +11,7 @@ test('the reasoning shows one step a line, after giving up and in Solve', async 
   await withPage(async (page) => {
     await goto(page, `${site.server.origin}/#seed=${SEED}`);
     await page.click('#give-up');
+    await page.click('#confirm-yes');
     // As displayed: the heading, one line a step, the grade; what play writes after q.
     const shown = lines(await page.innerText('#path'));
     const played = lines(native(['play', '--seed', SEED], 'q\n'));
@@ -97,6 +98,7 @@ test('Solve\'s ^ marks stand under the digits they mark', async () => {
       // And in the log after giving up.
       await page.click('#mode-play');
       await page.click('#give-up');
+      await page.click('#confirm-yes');
       assert.equal((await markerBoxes(page, '#log')).length, 8);
     }, { viewport });
   }

@@ -12,6 +12,8 @@ import { keepingTexts } from './keeping_texts.js';
 import { applyAction, replay, view } from './replay.js';
 import { openStore } from './storage.js';
 import { createUndo } from './undo.js';
+import { dailyLink, loadDaily, recordSolved, renderDaily, today } from './daily.js';
+import { installShare } from './share.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
@@ -53,6 +55,7 @@ function randomSeed() {
 }
 
 function linkOf(source) {
+  if (source.daily !== undefined) return dailyLink(source.daily);
   if (source.seed === undefined) return `#guesses=${source.guesses.join(',')}`;
   return source.difficulty ? `#seed=${source.seed}&difficulty=${source.difficulty}` : `#seed=${source.seed}`;
 }
@@ -64,6 +67,7 @@ function readHash(hash) {
   if (keys === 'seed') return { seed: params.get('seed') };
   if (keys === 'difficulty&seed') return { seed: params.get('seed'), difficulty: params.get('difficulty') };
   if (keys === 'guesses') return { guesses: params.get('guesses') };
+  if (keys === 'daily') return { daily: params.get('daily') };
   return { error: ['badLink', TEXTS[language].shorten(readable(hash.replace(/^#/, '')))] };
 }
 
@@ -78,6 +82,7 @@ function readable(text) {
 
 // The puzzle of a source, or the page's message for a malformed one.
 function loadPuzzle(source) {
+  if (source.daily !== undefined) return loadDaily(call, source.daily);
   if (source.difficulty !== undefined) {
     const result = call('web_graded_puzzle', source.seed, source.difficulty);
     if (result.ok) return { ...result, source: { seed: result.seed, difficulty: result.difficulty } };
@@ -263,7 +268,9 @@ function renderBoard(found) {
       cell.dataset.position = p;
       cell.dataset.mark = mark;
       const key = `${g},${p}`;
-      const states = { hinted: restsOn.has(key) || changes.has(key), revealed: revealed.has(key), conflict: inConflict.has(key) };
+      // A cell the step settles says so, even where the step also rests on it.
+      const hinted = (changes.has(key) && 'changes') || (restsOn.has(key) && 'rests') || null;
+      const states = { hinted, revealed: revealed.has(key), conflict: inConflict.has(key) };
       cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states));
       cell.classList.toggle('hint-rests', restsOn.has(key));
       cell.classList.toggle('hint-changes', changes.has(key));
@@ -341,6 +348,7 @@ function renderPlay() {
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
+  renderDaily(call, t(), puzzle);
   renderNotice();
 }
 
@@ -401,7 +409,9 @@ function submitCode(event) {
 
 // One action of the game, kept once the core has played it.
 function act(action) {
-  if (!applyAction(call, puzzle.guesses.join(','), game, action, language)) return;
+  const seen = applyAction(call, puzzle.guesses.join(','), game, action, language);
+  if (!seen) return;
+  if (seen.state === 'solved' && puzzle.source.daily) recordSolved(call, puzzle.source.daily);
   save();
   showChange();
 }
@@ -557,6 +567,8 @@ document.addEventListener('keydown', (event) => {
   event.preventDefault();
   undoMarks(key === 'y' || event.shiftKey);
 });
+$('daily').addEventListener('click', () => { location.hash = dailyLink(today()); });
+installShare(t);
 $('board').addEventListener('click', (event) => {
   const cell = event.target.closest('.cell');
   if (cell) cycleMark(cell);

@@ -62,13 +62,16 @@ export function renderHintAids({ board, view, shown, labels, language }) {
   const words = WORDS[language];
   const { restsOn, changes } = hintCells(shown);
   const legend = ensure('hint-legend', 'p', board);
+  // A named group: a paragraph itself may carry no name.
+  legend.setAttribute('role', 'group');
   legend.setAttribute('aria-label', words.legend);
   legend.hidden = restsOn.size === 0 && changes.size === 0;
   legend.replaceChildren(
     ...(restsOn.size ? [swatch('rests-on', words.restsOn)] : []),
     ...(changes.size ? [swatch('changes', words.changes)] : []),
   );
-  const cases = ensure('cases', 'div', legend);
+  // Below the buttons: the code field stays a few Tab presses from the board.
+  const cases = ensure('cases', 'div', board.closest('section').querySelector('.actions'));
   cases.hidden = !view;
   if (!view) return;
   const open = new Set([...cases.querySelectorAll('details[open]')].map((node) => node.dataset.guess));

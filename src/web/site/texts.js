@@ -44,7 +44,7 @@ export const pageTexts = (sizes) => ({
     makeSubmit: '出題',
     cell: (label, position, digit, mark, states) =>
       `${label} 第 ${position + 1} 位：${digit}${mark ? `，標記為${mark === 'r' ? '對' : '錯'}` : ''}` +
-      `${states.conflict ? '，與其他標記衝突' : ''}${states.hinted ? '，提示所說的格子' : ''}${states.revealed ? '，答案的正確位置' : ''}`,
+      `${states.conflict ? '，與其他標記衝突' : ''}${{ rests: '，提示這一步根據的格子', changes: '，提示這一步定出對錯的格子' }[states.hinted] ?? ''}${states.revealed ? '，答案的正確位置' : ''}`,
     seedLine: (seed) => `題號: ${seed}`,
     badSeed: (error) => `連結中的題號「${error.value}」不正確：必須是 0 到 ${sizes.largestSeed} 的整數。已換上新題目。`,
     badGuesses: (error) =>
@@ -70,6 +70,15 @@ export const pageTexts = (sizes) => ({
     sheetItem: (number, seed) => `第 ${number} 題（題號 ${seed}）`,
     sheetKeyTitle: '答案',
     sheetKeyLine: (number, seed, code) => `第 ${number} 題（題號 ${seed}）：${code}`,
+    copyLink: '複製連結',
+    shareLink: '分享連結',
+    linkCopied: '已複製連結。',
+    linkShared: '已分享連結。',
+    linkNotCopied: '無法複製：請選取連結後自行複製。',
+    daily: '今日題目',
+    dailyOf: (date) => `每日題目：${date}`,
+    streak: (days) => `連續解出 ${days} 天`,
+    badDaily: (error) => `連結中的${error.text}已換上新題目。`,
   },
   en: {
     title: 'The safe’s code',
@@ -98,7 +107,7 @@ export const pageTexts = (sizes) => ({
     makeSubmit: 'Make',
     cell: (label, position, digit, mark, states) =>
       `${label} place ${position + 1}: ${digit}${mark ? `, marked ${mark === 'r' ? 'right' : 'wrong'}` : ''}` +
-      `${states.conflict ? ', in conflict with other marks' : ''}${states.hinted ? ', named by the hint' : ''}${states.revealed ? ', a right place of the answer' : ''}`,
+      `${states.conflict ? ', in conflict with other marks' : ''}${{ rests: ', a cell the hint rests on', changes: ', a cell the hint settles' }[states.hinted] ?? ''}${states.revealed ? ', a right place of the answer' : ''}`,
     seedLine: (seed) => `Puzzle number: ${seed}`,
     badSeed: (error) => `The link’s puzzle number “${error.value}” is not a whole number from 0 to ${sizes.largestSeed}. Here is a new puzzle.`,
     badGuesses: (error) =>
@@ -125,6 +134,15 @@ export const pageTexts = (sizes) => ({
     sheetItem: (number, seed) => `Puzzle ${number} (number ${seed})`,
     sheetKeyTitle: 'Answers',
     sheetKeyLine: (number, seed, code) => `Puzzle ${number} (number ${seed}): ${code}`,
+    copyLink: 'Copy link',
+    shareLink: 'Share link',
+    linkCopied: 'Link copied.',
+    linkShared: 'Link shared.',
+    linkNotCopied: 'Could not copy: select the link and copy it yourself.',
+    daily: 'Today’s puzzle',
+    dailyOf: (date) => `Daily puzzle: ${date}`,
+    streak: (days) => `Days solved in a row: ${days}`,
+    badDaily: (error) => `The link’s date “${error.value}” is not a date written YYYY-MM-DD. Here is a new puzzle.`,
   },
 });
 

@@ -1,0 +1,20 @@
+# Writes the site's service worker (sw.js) from its template: the list of the site's files and a
+# version made of their contents, so that any change to any file gives a new offline cache.
+#   cmake -DSITE=<built site folder> -DTEMPLATE=<site/sw.js> -P service_worker.cmake
+file(GLOB names RELATIVE "${SITE}" "${SITE}/*")
+list(REMOVE_ITEM names sw.js)
+list(SORT names)
+set(contents "")
+set(SITE_FILES "")
+foreach(name IN LISTS names)
+  if(IS_DIRECTORY "${SITE}/${name}")
+    continue()
+  endif()
+  file(SHA256 "${SITE}/${name}" hash)
+  string(APPEND contents "${name} ${hash}\n")
+  string(APPEND SITE_FILES "'${name}', ")
+endforeach()
+string(REGEX REPLACE ", $" "" SITE_FILES "${SITE_FILES}")
+string(SHA256 version "${contents}")
+string(SUBSTRING "${version}" 0 16 SITE_VERSION)
+configure_file("${TEMPLATE}" "${SITE}/sw.js" @ONLY)
