@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <limits>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -339,8 +340,8 @@ TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
   batch.json = true;
   EXPECT_EQ(run_for_code_batch(json.console, code_of("0123456"), batch, 5, 0), NOT_DONE_STATUS);
   EXPECT_EQ(json.streams->output,
-            "{\"seed\":5,\"code\":\"0123456\",\"guesses\":[]}\n"
-            "{\"seed\":6,\"code\":\"0123456\",\"guesses\":[]}\n");
+            "{\"seed\":\"5\",\"code\":\"0123456\",\"guesses\":[]}\n"
+            "{\"seed\":\"6\",\"code\":\"0123456\",\"guesses\":[]}\n");
 }
 
 // Each puzzle also carries its grade: the one asked for, and the one grading it again gives.
@@ -365,7 +366,7 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
        "hard"},
   };
   const std::regex line(
-      "\\{\"seed\":(\\d+),\"code\":\"(\\d{7})\","
+      "\\{\"seed\":\"(\\d+)\",\"code\":\"(\\d{7})\","
       "\"guesses\":\\[\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\"\\],"
       "\"difficulty\":\"([a-z]+)\"\\}\n");
   for (const Case& c : cases) {
@@ -516,6 +517,21 @@ TEST(BatchProgress, ShowsOnlyOnceTheBatchTakesAMomentAndClearsAtTheEnd) {
                                              "已完成 60/100 題，約剩 1 分 20 秒", ""};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(7322)), "已完成 1/2 題，約剩 2 小時 2 分");
+}
+
+// A batch of nearly 2^64 puzzles foresees more seconds than any integer holds: the line shows
+// the longest time it can, never a negative one.
+TEST(BatchProgress, TheTimeLeftIsNeverNegative) {
+  std::vector<std::string> shown;
+  const ProgressClock::time_point start{};
+  {
+    BatchProgress progress([&](std::string_view line) { shown.emplace_back(line); },
+                           std::numeric_limits<std::uint64_t>::max(), start);
+    progress.update(1, start + std::chrono::seconds(2));
+  }
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(shown[0], "已完成 1/18446744073709551615 題，約剩 27777777 小時 46 分");
+  EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(-5)), "已完成 1/2 題，約剩 0 秒");
 }
 
 TEST(BatchProgress, AQuickBatchWritesNothing) {

@@ -88,8 +88,10 @@ void append_path(std::string& json, const ReasoningPath& path) {
   json += ']';
 }
 
+// The seed as a string: a number above 2^53 would be rounded by JavaScript and jq 1.6 into the
+// seed of another puzzle.
 std::string seed_and_code(std::uint64_t seed, const Code& code) {
-  return "{\"seed\":" + std::to_string(seed) + ",\"code\":\"" + digits_to_string(code) + "\"";
+  return "{\"seed\":\"" + std::to_string(seed) + "\",\"code\":\"" + digits_to_string(code) + "\"";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace safe_puzzle {
 
-// {"seed":42,"code":"0123456","guesses":["…","…","…","…"]} and a line feed; with a grade,
+// {"seed":"42","code":"0123456","guesses":["…","…","…","…"]} and a line feed; with a grade,
 // "difficulty":"medium" after the guesses.
 std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle,
                         std::optional<Difficulty> difficulty = std::nullopt);

@@ -1,5 +1,6 @@
 #include "cli/progress.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace safe_puzzle {
@@ -9,7 +10,7 @@ namespace {
 std::string duration_text(std::chrono::seconds left) {
   constexpr long long MINUTE = 60;
   constexpr long long HOUR = 60 * MINUTE;
-  const long long seconds = left.count();
+  const long long seconds = std::clamp(left, std::chrono::seconds{0}, LONGEST_TIME_LEFT).count();
   if (seconds < MINUTE) {
     return std::to_string(seconds) + " 秒";
   }
@@ -43,10 +44,12 @@ void BatchProgress::update(std::uint64_t done, ProgressClock::time_point now) {
       (shown_ && now - shown_at_ < PROGRESS_REFRESH_TIME)) {
     return;
   }
-  // As a double: a count near 2^64 times nanoseconds would overflow any integer.
+  // As a double: a count near 2^64 times nanoseconds would overflow any integer. Clamped before
+  // rounding, since llround of a value past its range gives a negative time.
   const double left = std::chrono::duration<double>(elapsed).count() *
                       static_cast<double>(total_ - done) / static_cast<double>(done);
-  show_(progress_text(done, total_, std::chrono::seconds{std::llround(left)}));
+  const double shown_left = std::clamp(left, 0.0, static_cast<double>(LONGEST_TIME_LEFT.count()));
+  show_(progress_text(done, total_, std::chrono::seconds{std::llround(shown_left)}));
   shown_ = true;
   shown_at_ = now;
 }

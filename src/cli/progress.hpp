@@ -16,7 +16,11 @@ inline constexpr std::chrono::milliseconds PROGRESS_QUIET_TIME{1000};
 // The line is written again at most this often.
 inline constexpr std::chrono::milliseconds PROGRESS_REFRESH_TIME{250};
 
+// The longest time left a line shows (about 3,000 years): a longer estimate is shown as this.
+inline constexpr std::chrono::seconds LONGEST_TIME_LEFT{100'000'000'000};
+
 // "已完成 120/1000 題，約剩 12 秒".
+// A time left outside [0, LONGEST_TIME_LEFT] is shown as the nearer end.
 std::string progress_text(std::uint64_t done, std::uint64_t total, std::chrono::seconds left);
 
 // Shows a batch's progress through `show` (Console::progress) once the batch has run for

@@ -1,12 +1,11 @@
 #include "screens/play.hpp"
 
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "console/entry.hpp"
 #include "console/input.hpp"
-#include "puzzle/expects.hpp"
-#include "puzzle/uniqueness.hpp"
 #include "reasoning/reasoning.hpp"
 #include "screens/play_text.hpp"
 #include "screens/reasoning_text.hpp"
@@ -18,6 +17,7 @@ namespace safe_puzzle {
 namespace {
 
 constexpr std::string_view PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
+constexpr const char* NO_PATH_FAILURE = "要玩的題目沒有唯一的答案";
 constexpr std::string_view NO_HINTS_LEFT = "\n提示已經全部給過了！\n";
 
 bool is_hint_word(std::string_view trimmed) noexcept { return trimmed == "h" || trimmed == "H"; }
@@ -37,9 +37,12 @@ std::optional<std::string> read_entry(Console& console) {
 }  // namespace
 
 void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
-  SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
+  // Every puzzle made has one answer and so a path; one without is the program's own fault, and
+  // ends the session as a failure in every build rather than read a path that is not there.
   const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
-  SAFE_PUZZLE_EXPECTS(path.has_value());  // the only answer has a path
+  if (!path || path->answer != puzzle.code) {
+    throw std::logic_error(NO_PATH_FAILURE);
+  }
   // The seed and grade lines and the story, as `random` writes them.
   write_text(console, seed_line(seed) + difficulty_line(path->difficulty) +
                           puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
