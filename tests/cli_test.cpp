@@ -517,6 +517,10 @@ TEST(BatchProgress, ShowsOnlyOnceTheBatchTakesAMomentAndClearsAtTheEnd) {
                                              "已完成 60/100 題，約剩 1 分 20 秒", ""};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(7322)), "已完成 1/2 題，約剩 2 小時 2 分");
+  EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(7322), Language::English),
+            "1/2 puzzles done, about 2 h 2 min left");
+  EXPECT_EQ(progress_text(3, 9, std::chrono::seconds(61), Language::English),
+            "3/9 puzzles done, about 1 min 1 s left");
 }
 
 // A batch of nearly 2^64 puzzles foresees more seconds than any integer holds: the line shows

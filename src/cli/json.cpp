@@ -70,7 +70,7 @@ void append_candidates(std::string& json, const std::vector<Candidate>& candidat
   json += ']';
 }
 
-void append_path(std::string& json, const ReasoningPath& path) {
+void append_path(std::string& json, const ReasoningPath& path, Language language) {
   json += ",\"difficulty\":\"";
   json += difficulty_name(path.difficulty);
   json += "\",\"steps\":[";
@@ -78,8 +78,7 @@ void append_path(std::string& json, const ReasoningPath& path) {
     const Step& step = path.steps[index];
     json += index > 0 ? ",{" : "{";
     json += "\"level\":" + std::to_string(step.level) + ",\"rule\":" + json_string(step.rule) +
-            ",\"text\":" + json_string(step_text(step, Language::TraditionalChinese)) +
-            ",\"removes\":";
+            ",\"text\":" + json_string(step_text(step, language)) + ",\"removes\":";
     append_candidates(json, step.removes);
     json += ",\"fixes\":";
     append_candidates(json, step.fixes);
@@ -114,7 +113,7 @@ std::string no_puzzle_json(std::uint64_t seed, const Code& code) {
 
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes, const std::optional<Explanation>& explanation,
-                       const ReasoningPath* path) {
+                       const ReasoningPath* path, Language language) {
   std::string json = "{\"guesses\":";
   append_digit_strings(json, guesses);
   json += ",\"result\":\"";
@@ -125,7 +124,7 @@ std::string solve_json(std::span<const Guess> guesses, std::string_view result,
     append_explanation(json, *explanation);
   }
   if (path != nullptr) {
-    append_path(json, *path);
+    append_path(json, *path, language);
   }
   return json + "}\n";
 }

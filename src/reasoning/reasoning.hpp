@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -40,8 +41,6 @@ struct GuessCell {
   int position = 0;
   friend bool operator==(const GuessCell&, const GuessCell&) = default;
 };
-
-enum class Language : std::uint8_t { TraditionalChinese, English };
 
 // Where a trial ran into a contradiction: a guess left with no pair of places, or a place left
 // with no digit.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/console.hpp"
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -16,6 +17,8 @@ namespace safe_puzzle {
 // or the end of input. A failed read or write ends the session (SessionEnd), as on every screen.
 // A puzzle whose code is not the only one that fits its guesses has no path to play: that ends
 // the session as a failure (std::logic_error, status 101 with its report).
-void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed);
+// Every text is in `language`.
+void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed,
+              Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

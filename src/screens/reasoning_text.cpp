@@ -2,21 +2,28 @@
 
 namespace safe_puzzle {
 
-std::string difficulty_line(Difficulty difficulty) {
+std::string difficulty_line(Difficulty difficulty, Language language) {
+  if (language == Language::English) {
+    return "Grade: " + std::string{difficulty_name(difficulty)} + "\n";
+  }
   return "難度: " + std::string{difficulty_label(difficulty)} + "\n";
 }
 
-std::string step_line(std::size_t index, const Step& step) {
-  return "步驟 " + std::to_string(index + 1) + "（層級 " + std::to_string(step.level) + "）：" +
-         step_text(step, Language::TraditionalChinese) + "\n";
+std::string step_line(std::size_t index, const Step& step, Language language) {
+  const std::string number = std::to_string(index + 1);
+  const std::string level = std::to_string(step.level);
+  if (language == Language::English) {
+    return "Step " + number + " (level " + level + "): " + step_text(step, language) + "\n";
+  }
+  return "步驟 " + number + "（層級 " + level + "）：" + step_text(step, language) + "\n";
 }
 
-std::string path_text(const ReasoningPath& path) {
-  std::string text = "\n推理過程：\n";
+std::string path_text(const ReasoningPath& path, Language language) {
+  std::string text{in_language<std::string_view>(language, "\n推理過程：\n", "\nThe reasoning:\n")};
   for (std::size_t index = 0; index < path.steps.size(); ++index) {
-    text += step_line(index, path.steps[index]);
+    text += step_line(index, path.steps[index], language);
   }
-  return text + difficulty_line(path.difficulty);
+  return text + difficulty_line(path.difficulty, language);
 }
 
 }  // namespace safe_puzzle
