@@ -125,6 +125,29 @@ TEST(CommandLine, ExplainIsSolvesAndPlayTakesASeedAlone) {
             "safe-puzzle: 選項 --explain 不接受值");
 }
 
+// --lang reaches every subcommand's request and help, the last one given counting; the
+// program's own help has none.
+TEST(CommandLine, TheLanguageReachesEveryRequest) {
+  constexpr Language ENGLISH = Language::English;
+  EXPECT_EQ(std::get<SolveRequest>(parse({"solve", "0123456", "--lang", "en"})).language, ENGLISH);
+  EXPECT_EQ(std::get<SolveRequest>(parse({"solve", "0123456"})).language,
+            Language::TraditionalChinese);
+  EXPECT_EQ(std::get<RandomRequest>(parse({"random", "--lang=en"})).batch.language, ENGLISH);
+  EXPECT_EQ(
+      std::get<ForCodeRequest>(parse({"for-code", "--lang", " en ", "0123456"})).batch.language,
+      ENGLISH);
+  EXPECT_EQ(std::get<PlayRequest>(parse({"play", "--lang", "zh-Hant", "--lang", "en"})).language,
+            ENGLISH);
+  EXPECT_EQ(std::get<PlayRequest>(parse({"play", "--lang", "en", "--lang", "zh-Hant"})).language,
+            Language::TraditionalChinese);
+  const auto help = std::get<HelpRequest>(parse({"for-code", "--help", "--lang", "en"}));
+  EXPECT_EQ(help.topic, Subcommand::ForCode);
+  EXPECT_EQ(help.language, ENGLISH);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"--help"})).language, Language::TraditionalChinese);
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--lang", "EN"})),
+            "safe-puzzle: --lang 的值「EN」不是語言（可用 zh-Hant、en）");
+}
+
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(std::get<HelpRequest>(parse({"-h"})).topic, PROGRAM_HELP);
   EXPECT_EQ(std::get<HelpRequest>(parse({"--bogus", "--help"})).topic, PROGRAM_HELP);
