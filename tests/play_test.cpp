@@ -211,6 +211,21 @@ TEST(PlayScreen, FailedReadOrWriteEndsWithTheReport) {
   }
 }
 
+// A puzzle with no single answer has no path: playing it is the program's failure, reported,
+// in every build (the release build has no precondition checks to stop it sooner).
+TEST(PlayScreen, APuzzleWithoutOneAnswerFailsWithAReport) {
+  Puzzle several = readme_puzzle();
+  several.guesses[3] = several.guesses[2];  // leaves more codes than one
+  Puzzle wrong_code = readme_puzzle();
+  wrong_code.code = {6, 5, 4, 3, 2, 1, 0};  // the guesses' answer is another
+  for (const Puzzle& puzzle : {several, wrong_code}) {
+    PlaySession session("q\n");
+    EXPECT_EQ(session.run(puzzle), FAILURE_STATUS);
+    EXPECT_EQ(session.streams->output, "");
+    EXPECT_EQ(session.streams->errors, "無法繼續執行: 要玩的題目沒有唯一的答案\n");
+  }
+}
+
 // Whatever the player types, the code shows first in the answer or in the congratulation:
 // never in the story, a hint, a message or the verdict on a wrong code.
 TEST(PlayScreen, TheCodeShowsOnlyOnceFoundOrGivenUp) {

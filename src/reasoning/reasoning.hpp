@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -41,8 +42,6 @@ struct GuessCell {
   int position = 0;
   friend bool operator==(const GuessCell&, const GuessCell&) = default;
 };
-
-enum class Language : std::uint8_t { TraditionalChinese, English };
 
 // Where a trial ran into a contradiction: a guess left with no pair of places, or a place left
 // with no digit.
@@ -112,6 +111,10 @@ std::string_view rule_ascii_id(const Step& step);
 // Precondition: the step is as its rule finds it (a rule of the list, with the premises, guesses
 // and, for a trial, the assumption and dead end that the rule's sentence speaks of).
 std::string step_text(const Step& step, Language language);
+
+// The step's `then` as lines under it: each entry "- " and its sentence after `indent`, its own
+// `then` two spaces deeper.
+std::string then_text(const Step& step, Language language, const std::string& indent = "  ");
 
 struct ReasoningPath {
   Code answer{};

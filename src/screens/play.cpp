@@ -1,12 +1,11 @@
 #include "screens/play.hpp"
 
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "console/entry.hpp"
 #include "console/input.hpp"
-#include "puzzle/expects.hpp"
-#include "puzzle/uniqueness.hpp"
 #include "reasoning/reasoning.hpp"
 #include "screens/play_text.hpp"
 #include "screens/reasoning_text.hpp"
@@ -18,14 +17,20 @@ namespace safe_puzzle {
 namespace {
 
 constexpr std::string_view PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
+constexpr std::string_view PROMPT_ENGLISH =
+    "\nType the code (h for a hint, or q to give up and see the answer):\n";
 constexpr std::string_view NO_HINTS_LEFT = "\n提示已經全部給過了！\n";
+constexpr std::string_view NO_HINTS_LEFT_ENGLISH = "\nEvery hint has been given!\n";
+constexpr std::string_view CODE_READ_CONTEXT_ENGLISH = "Reading the code failed";
+constexpr const char* NO_PATH_FAILURE = "要玩的題目沒有唯一的答案";
 
 bool is_hint_word(std::string_view trimmed) noexcept { return trimmed == "h" || trimmed == "H"; }
 
 // The next line, or nothing at the end of input; a failed read still ends the session.
-std::optional<std::string> read_entry(Console& console) {
+std::optional<std::string> read_entry(Console& console, Language language) {
   try {
-    return read_line_trimmed(console, CODE_READ_CONTEXT);
+    return read_line_trimmed(console,
+                             in_language(language, CODE_READ_CONTEXT, CODE_READ_CONTEXT_ENGLISH));
   } catch (const SessionEnd& end) {
     if (end.status != 0) {
       throw;
@@ -36,21 +41,29 @@ std::optional<std::string> read_entry(Console& console) {
 
 }  // namespace
 
-void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
-  SAFE_PUZZLE_EXPECTS(is_only_answer(puzzle.code, puzzle.guesses));
+void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed, Language language) {
+  // Every puzzle made has one answer and so a path; one without is the program's own fault, and
+  // ends the session as a failure in every build rather than read a path that is not there.
   const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
-  SAFE_PUZZLE_EXPECTS(path.has_value());  // the only answer has a path
+  if (!path || path->answer != puzzle.code) {
+    throw std::logic_error(NO_PATH_FAILURE);
+  }
   // The seed and grade lines and the story, as `random` writes them.
-  write_text(console, seed_line(seed) + difficulty_line(path->difficulty) +
-                          puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
+  write_text(console, seed_line(seed, language) + difficulty_line(path->difficulty, language) +
+                          puzzle_story(puzzle,
+                                       in_language(language, RANDOM_PUZZLE_QUESTION,
+                                                   RANDOM_PUZZLE_QUESTION_ENGLISH),
+                                       language));
   std::size_t tries = 0;
   std::size_t hints = 0;
   for (;;) {
-    write_text(console, PROMPT);
-    const std::optional<std::string> line = read_entry(console);
+    write_text(console, in_language(language, PROMPT, PROMPT_ENGLISH));
+    const std::optional<std::string> line = read_entry(console, language);
     if (line && is_hint_word(*line)) {
-      write_text(console, hints <= path->steps.size() ? step_hint_text(hints++, *path)
-                                                      : std::string{NO_HINTS_LEFT});
+      write_text(console,
+                 hints <= path->steps.size()
+                     ? step_hint_text(hints++, *path, language)
+                     : std::string{in_language(language, NO_HINTS_LEFT, NO_HINTS_LEFT_ENGLISH)});
       continue;
     }
     // The end of input gives up as the quit word does.
@@ -58,15 +71,15 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
     if (const auto* code = std::get_if<Code>(&entry)) {
       ++tries;
       if (*code == puzzle.code) {
-        write_text(console, congratulation_text(*code, tries, hints));
+        write_text(console, congratulation_text(*code, tries, hints, language));
         return;
       }
-      write_text(console, wrong_code_text(*code, puzzle));
+      write_text(console, wrong_code_text(*code, puzzle, language));
     } else if (std::holds_alternative<QuitEntry>(entry)) {
-      write_text(console, path_text(*path) + answer_text(puzzle.code));
+      write_text(console, path_text(*path, language) + answer_text(puzzle.code, language));
       return;
     } else {
-      write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages()));
+      write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages(language)));
     }
   }
 }

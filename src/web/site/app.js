@@ -1,16 +1,15 @@
 // The page: draws what the binding answers and passes on what the player does. Every rule,
 // solve and puzzle comes from the compiled core (safe-puzzle.js and its .wasm).
 import createSafePuzzle from './safe-puzzle.js';
-import { englishTexts, pageTexts } from './texts.js';
+import { pageTexts } from './texts.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
 const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'string'), args.map(String)));
 
-const SIZES = call('web_constants');
+const SIZES = { ...call('web_constants'), entryReasons: call('web_entry_reasons') };
 const { guessCount: GUESS_COUNT, codeLength: CODE_LENGTH } = SIZES;
 const TEXTS = pageTexts(SIZES);
-const ENGLISH = englishTexts(SIZES);
 // Games saved before hints were steps are left behind: their hint entries have no step.
 const STORE = { game: 'safe-puzzle.game.2', language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
@@ -151,18 +150,12 @@ function cellFlags() {
   return { hinted, revealed };
 }
 
-// The path with its heading, one line a step, then the grade: in Chinese as the program writes
-// it, in English from its steps.
-function pathText(path) {
-  if (!english()) return trimStory(path.pathText);
-  const steps = path.steps.map((step, index) => ENGLISH.stepLine(index + 1, step.level, step.text));
-  return [ENGLISH.pathTitle, ...steps, ENGLISH.gradeLine(path)].join('\n');
-}
+// The path with its heading, one line a step, then the grade, as the program writes it.
+const pathText = (path) => trimStory(path.pathText);
 
-function gradeLine(loaded) {
-  if (!loaded.difficulty) return '';
-  return english() ? `${ENGLISH.gradeLine(loaded)}\n` : loaded.gradeLine;
-}
+// The program's texts about the guesses of `source` in the page's language (web_puzzle_texts).
+const puzzleTexts = (source) =>
+  call('web_puzzle_texts', source.guesses.join(','), source.seed ?? '', source.difficulty ?? '', language);
 
 function conflicts() {
   if (puzzle.outcome !== 'unique') return [];
@@ -208,32 +201,26 @@ function entryText(entry) {
   const { kind, result } = entry;
   if (kind === 'hint') return hintText(entry);
   if (!english()) return trimStory(result.text);
-  switch (kind) {
-    case 'wrong': return ENGLISH.wrong(result, puzzle);
-    case 'invalid': return ENGLISH.invalid(result);
-    case 'right': return ENGLISH.right(result.code, entry.tries, entry.hints);
-    default: return ENGLISH.answer(result, puzzle);
-  }
+  const asked = ['wrong', 'invalid', 'right'].includes(kind) ? kind : 'answer';
+  const value = kind === 'invalid' ? result.reason : result.code ?? '';
+  const text = call('web_entry_text', puzzle.guesses.join(','), asked, value, entry.tries ?? 0, entry.hints ?? 0, language);
+  return text.ok ? trimStory(text.text) : '';
 }
 
 function hintText(entry) {
   const steps = reasoning().steps;
   const step = steps?.[entry.step];
   if (!step) return '';
-  return english() ? ENGLISH.hintLine(entry.step + 1, steps.length, step.level, step.text) : trimStory(step.hint);
+  return trimStory(step.hint);
 }
 
 function renderPlay() {
   const statement = $('statement');
-  if (english()) {
-    statement.textContent = (puzzle.seed !== undefined ? `${ENGLISH.seedLine(puzzle.seed)}\n` : '') + gradeLine(puzzle) + ENGLISH.story(puzzle, 'random');
-  } else {
-    statement.textContent = (puzzle.seedLine ?? '') + gradeLine(puzzle) + trimStory(puzzle.story);
-  }
+  const texts = puzzleTexts(puzzle);
+  statement.textContent = texts.seedLine + texts.gradeLine + trimStory(texts.story);
   $('statement').dataset.difficulty = puzzle.difficulty ?? '';
   if (puzzle.outcome && puzzle.outcome !== 'unique') {
-    const reason = english() ? ENGLISH.explanation(puzzle, puzzle) : `${puzzle.text}${puzzle.explanation}`;
-    statement.textContent += `\n\n${t().notPlayable}\n${trimStory(reason)}`;
+    statement.textContent += `\n\n${t().notPlayable}\n${trimStory(texts.outcome)}`;
   }
   const found = conflicts();
   renderBoard(found);
@@ -353,7 +340,7 @@ function renderSolve() {
     output.textContent = result.error === 'guess' ? t().guessError(result) : t().noGuesses;
     return;
   }
-  output.textContent = english() ? ENGLISH.explanation(result, result) : `${result.text}${result.explanation}`;
+  output.textContent = english() ? trimStory(puzzleTexts(result).outcome) : `${result.text}${result.explanation}`;
   if (result.outcome === 'unique' && result.guesses.length === GUESS_COUNT) {
     const link = linkOf({ guesses: result.guesses });
     $('solve-link').href = link;
@@ -371,10 +358,11 @@ function renderMake() {
   }
   const result = makeResult;
   if (!result.ok) {
-    output.textContent = english() ? (result.reason ? ENGLISH.invalid(result) : 'No puzzle could be made for this code.') : result.text.trim();
+    const kind = result.reason ? 'invalid' : 'no-puzzle';
+    output.textContent = english() ? trimStory(call('web_entry_text', '', kind, result.reason ?? '', 0, 0, language).text) : result.text.trim();
     return;
   }
-  output.textContent = english() ? `${ENGLISH.story(result, 'code')}\n\nAnswer: ${result.code}` : trimStory(result.story);
+  output.textContent = english() ? trimStory(puzzleTexts({ guesses: result.guesses }).codeStory) : trimStory(result.story);
   const link = linkOf({ guesses: result.guesses });
   $('make-link').href = link;
   $('make-link').textContent = new URL(link, location.href).href;
