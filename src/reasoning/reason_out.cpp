@@ -7,6 +7,7 @@
 #include "reasoning/grade.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/refutations.hpp"
 
 namespace safe_puzzle {
 
@@ -49,6 +50,7 @@ std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
     if (!step) {
       return std::nullopt;
     }
+    give_reason(knowledge, *step);
     apply_step(knowledge, *step);
     path.steps.push_back(std::move(*step));
   }

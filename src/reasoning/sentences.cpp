@@ -9,6 +9,7 @@
 #include "puzzle/expects.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
+#include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
@@ -103,7 +104,7 @@ std::string first_guess(const Step& step) {
 std::string repeated_digit_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(!step.premises.empty());
   const std::string digit = std::to_string(step.premises.front().digit);
-  const std::string places = words.places(positions_of_premises(step));
+  const std::string places = places_words(positions_of_premises(step), words.language);
   if (words.chinese()) {
     return first_guess(step) + " 在" + places + "都猜 " + digit +
            "，而密碼的數字各不相同，所以其中最多只有一位猜對。";
@@ -130,7 +131,8 @@ std::string digit_ruled_out_text(const Step& step, const Words& words) {
   const std::string digit = std::to_string(cell.digit);
   const std::string place = words.place(cell.position);
   if (words.chinese()) {
-    return place + "不可能是 " + digit + "，所以 " + first_guess(step) + " 在" + place + "沒猜對。";
+    return place + "不可能是 " + digit + "，所以 " + first_guess(step) + " 在" + place + "猜的 " +
+           digit + " 不對。";
   }
   return "Place " + std::to_string(cell.position + 1) + " cannot be " + digit + ", so " +
          first_guess(step) + "'s " + digit + " at " + place + " is not right.";
@@ -150,22 +152,35 @@ std::string known_digit_text(const Step& step, const Words& words) {
          "'s right places.";
 }
 
+// "A 剩下的可能（第 1 和第 3 位、第 3 和第 5 位）" or "the cases left for A (places 1 and 3;
+// places 3 and 5)": the cases listed when there are few.
+std::string cases_left(const Step& step, const Words& words) {
+  const std::vector<MatchMask>& cases = step.reason.cases;
+  if (words.chinese()) {
+    return first_guess(step) + " 猜對的位置剩下的" + (cases.size() > 1 ? "每種" : "") + "可能" +
+           (cases.empty() ? "" : "（" + cases_words(cases, words.language) + "）");
+  }
+  return (cases.size() == 1 ? "The case left for " : "Every case left for ") + first_guess(step) +
+         (cases.empty() ? "" : " (" + cases_words(cases, words.language) + ")");
+}
+
 std::string right_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = words.places(positions_of_premises(step));
+  const std::string places = places_words(positions_of_premises(step), words.language);
   const std::string facts = words.digits(step.premises, true);
   if (words.chinese()) {
-    return first_guess(step) + " 猜對的位置剩下的每種可能都含" + places + "，所以" + facts + "。";
+    return cases_left(step, words) + "都含" + places + "，所以" + facts + "。";
   }
-  return "Every case left for " + first_guess(step) + " includes " + places + ", so " + facts + ".";
+  return cases_left(step, words) + (step.reason.cases.size() == 1 ? " includes " : " includes ") +
+         places + ", so " + facts + ".";
 }
 
 std::string wrong_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = words.places(positions_of_premises(step));
+  const std::string places = places_words(positions_of_premises(step), words.language);
   const std::string facts = words.digits(removed_digits(step), false);
   if (words.chinese()) {
-    return first_guess(step) + " 猜對的位置剩下的可能都不含" + places + "，所以" + facts + "。";
+    return cases_left(step, words) + "都不含" + places + "，所以" + facts + "。";
   }
-  return "No case left for " + first_guess(step) + " includes " + places + ", so " + facts + ".";
+  return cases_left(step, words) + " leaves out " + places + ", so " + facts + ".";
 }
 
 std::string other_guesses(const Step& step, const Words& words) {
@@ -175,6 +190,9 @@ std::string other_guesses(const Step& step, const Words& words) {
 
 std::string unsupported_pairs_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.guesses.size() >= 2);
+  if (!step.reason.refutations.empty()) {
+    return compared_guesses_text(step, words.language);
+  }
   const std::string pairs = words.pairs(step.removes);
   const std::string others = other_guesses(step, words);
   const bool several = step.removes.size() > 1;
@@ -238,7 +256,9 @@ constexpr std::array<std::pair<std::string_view, SentenceOf>, 9> SENTENCES{{
 std::string step_text(const Step& step, Language language) {
   for (const auto& [rule, sentence_of] : SENTENCES) {
     if (rule == step.rule) {
-      return sentence_of(step, Words{language});
+      // Every sentence but this one leaves the digits it fixes unsaid.
+      const bool digits_said = rule == "right-in-every-case";
+      return sentence_of(step, Words{language}) + fixes_text(step, language, digits_said);
     }
   }
   SAFE_PUZZLE_EXPECTS(false && "a step of a rule without a sentence");

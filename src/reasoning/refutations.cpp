@@ -1,0 +1,284 @@
+// A removed case is explained as a person checks it: suppose it, cross out the cells of the
+// other guess that clash with it, and see that every case left to that guess has a crossed-out
+// place. With three guesses the same is done twice, through the guess that the supposition
+// leaves fewest cases, so that a forced case reads as a chain.
+#include "reasoning/refutations.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "puzzle/expects.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+bool has_pair(PairSet pairs, int index) {
+  return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
+}
+
+std::vector<PairCandidate> with(std::span<const PairCandidate> supposed, PairCandidate more) {
+  std::vector<PairCandidate> all(supposed.begin(), supposed.end());
+  all.push_back(more);
+  return all;
+}
+
+// Why the case fails when no cell of it clashes: the first place fit_together finds wrong.
+Clash case_clash(const Knowledge& knowledge, std::span<const PairCandidate> supposed, int guess,
+                 MatchMask places) {
+  const std::vector<PairCandidate> all = with(supposed, PairCandidate{guess, places});
+  std::array<int, DIGIT_COUNT> single_at{};
+  single_at.fill(-1);
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    const DigitSet allowed = digits_allowed(knowledge, all, position);
+    if (allowed == 0) {
+      Clash clash;
+      clash.kind = Clash::Kind::NoDigitLeft;
+      clash.cell = GuessCell{guess, position};
+      clash.places = places;
+      clash.digit = knowledge.guesses[guess][position];
+      return clash;
+    }
+    if (is_single(allowed)) {
+      const Digit digit = first_digit(allowed);
+      if (single_at[digit] >= 0) {
+        Clash clash;
+        clash.kind = Clash::Kind::DigitTwice;
+        clash.cell = GuessCell{guess, single_at[digit]};
+        clash.against = GuessCell{guess, position};
+        clash.places = places;
+        clash.digit = digit;
+        return clash;
+      }
+      single_at[digit] = position;
+    }
+  }
+  SAFE_PUZZLE_EXPECTS(false && "a case that fits the supposition");
+  return Clash{};
+}
+
+// Clashes that rule out every case of `cases` for `guess` under the supposition: crossed-out
+// places, as few as cover the cases (taken greedily, most cases first), then a case clash for
+// each case without a crossed-out place.
+std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const PairCandidate> supposed,
+                                int guess, PairSet cases) {
+  std::array<std::optional<Clash>, CODE_LENGTH> crossed{};
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    crossed[position] = cell_clash(knowledge, supposed, guess, position);
+  }
+  PairSet open = cases;  // the cases no chosen clash covers yet
+  PairSet without = 0;   // the cases with no crossed-out place
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    bool covered = false;
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      covered = covered || (has_place(PAIRS[index], position) && crossed[position].has_value());
+    }
+    if (has_pair(cases, index) && !covered) {
+      without = static_cast<PairSet>(without | (1U << static_cast<unsigned>(index)));
+    }
+  }
+  open = static_cast<PairSet>(open & ~without);
+  std::vector<int> chosen;
+  while (open != 0) {
+    int best = -1;
+    int best_count = 0;
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      int count = 0;
+      for (int index = 0; index < PAIR_COUNT; ++index) {
+        count += has_pair(open, index) && has_place(PAIRS[index], position) ? 1 : 0;
+      }
+      if (crossed[position] && count > best_count) {
+        best = position;
+        best_count = count;
+      }
+    }
+    SAFE_PUZZLE_EXPECTS(best >= 0);
+    chosen.push_back(best);
+    for (int index = 0; index < PAIR_COUNT; ++index) {
+      if (has_place(PAIRS[index], best)) {
+        open = static_cast<PairSet>(open & ~(1U << static_cast<unsigned>(index)));
+      }
+    }
+  }
+  std::sort(chosen.begin(), chosen.end());
+  std::vector<Clash> clashes;
+  for (const int position : chosen) {
+    clashes.push_back(*crossed[position]);
+  }
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (has_pair(without, index)) {
+      clashes.push_back(case_clash(knowledge, supposed, guess, PAIRS[index]));
+    }
+  }
+  return clashes;
+}
+
+// The cases of `guess` that fit together with the supposition.
+PairSet fitting_cases(const Knowledge& knowledge, std::span<const PairCandidate> supposed,
+                      int guess) {
+  PairSet fitting = 0;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (has_pair(knowledge.pairs[guess], index) &&
+        fit_together(knowledge, with(supposed, PairCandidate{guess, PAIRS[index]}))) {
+      fitting = static_cast<PairSet>(fitting | (1U << static_cast<unsigned>(index)));
+    }
+  }
+  return fitting;
+}
+
+Refutation refute_one(const Knowledge& knowledge, const PairCandidate& removed,
+                      std::span<const int> others) {
+  SAFE_PUZZLE_EXPECTS(others.size() == 1 || others.size() == 2);
+  const std::array<PairCandidate, 1> supposed{removed};
+  Refutation refutation;
+  refutation.supposed = removed;
+  if (others.size() == 1) {
+    refutation.last = others[0];
+    refutation.last_cases = cases_to_list(knowledge, others[0]);
+    Branch branch;
+    branch.clashes = no_case_left(knowledge, supposed, others[0], knowledge.pairs[others[0]]);
+    refutation.branches.push_back(std::move(branch));
+    return refutation;
+  }
+  const PairSet first = fitting_cases(knowledge, supposed, others[0]);
+  const PairSet second = fitting_cases(knowledge, supposed, others[1]);
+  const bool first_is_middle = count_of(first) <= count_of(second);
+  const int middle = first_is_middle ? others[0] : others[1];
+  const PairSet kept = first_is_middle ? first : second;
+  refutation.middle = middle;
+  refutation.last = first_is_middle ? others[1] : others[0];
+  refutation.last_cases = cases_to_list(knowledge, refutation.last);
+  refutation.narrowing = no_case_left(knowledge, supposed, middle,
+                                      static_cast<PairSet>(knowledge.pairs[middle] & ~kept));
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (has_pair(kept, index)) {
+      const std::array<PairCandidate, 2> chain{removed, PairCandidate{middle, PAIRS[index]}};
+      Branch branch;
+      branch.middle_places = PAIRS[index];
+      for (int position = 0; position < CODE_LENGTH; ++position) {
+        if (has_place(PAIRS[index], position)) {
+          branch.middle_digits.push_back(knowledge.guesses[middle][position]);
+        }
+      }
+      branch.clashes =
+          no_case_left(knowledge, chain, refutation.last, knowledge.pairs[refutation.last]);
+      refutation.branches.push_back(std::move(branch));
+    }
+  }
+  return refutation;
+}
+
+}  // namespace
+
+std::vector<Refutation> refute(const Knowledge& knowledge, [[maybe_unused]] int guess,
+                               std::span<const int> others, std::span<const Candidate> removed) {
+  std::vector<Refutation> refutations;
+  for (const Candidate& candidate : removed) {
+    const auto& pair = std::get<PairCandidate>(candidate);
+    SAFE_PUZZLE_EXPECTS(pair.guess == guess);
+    refutations.push_back(refute_one(knowledge, pair, others));
+  }
+  return refutations;
+}
+
+void give_reason(const Knowledge& before, Step& step) {
+  step.reason = StepReason{};
+  if (step.guesses.empty()) {
+    return;
+  }
+  step.reason.cases = cases_to_list(before, step.guesses.front());
+  const bool compares_guesses =
+      step.guesses.size() >= 2 && step.guesses.size() <= 3 && !step.assumption.has_value();
+  if (compares_guesses) {
+    const std::span<const int> others{step.guesses.begin() + 1, step.guesses.end()};
+    step.reason.refutations = refute(before, step.guesses.front(), others, step.removes);
+  }
+}
+
+std::vector<MatchMask> cases_to_list(const Knowledge& knowledge, int guess) {
+  constexpr int MOST_LISTED = 4;
+  std::vector<MatchMask> cases;
+  if (count_of(knowledge.pairs[guess]) <= MOST_LISTED) {
+    for (int index = 0; index < PAIR_COUNT; ++index) {
+      if (has_pair(knowledge.pairs[guess], index)) {
+        cases.push_back(PAIRS[index]);
+      }
+    }
+  }
+  return cases;
+}
+
+std::optional<Clash> cell_clash(const Knowledge& knowledge, std::span<const PairCandidate> supposed,
+                                int guess, int position) {
+  const Digit digit = knowledge.guesses[guess][position];
+  for (const PairCandidate& case_of : supposed) {
+    const Guess& other = knowledge.guesses[case_of.guess];
+    Clash clash;
+    clash.cell = GuessCell{guess, position};
+    clash.against = GuessCell{case_of.guess, position};
+    clash.digit = digit;
+    clash.against_digit = other[position];
+    if (has_place(case_of.places, position) && other[position] != digit) {
+      clash.kind = Clash::Kind::OtherDigit;
+      return clash;
+    }
+    if (!has_place(case_of.places, position) && other[position] == digit) {
+      clash.kind = Clash::Kind::WrongThere;
+      return clash;
+    }
+    for (int right = 0; right < CODE_LENGTH; ++right) {
+      if (right != position && has_place(case_of.places, right) && other[right] == digit) {
+        clash.kind = Clash::Kind::UsedElsewhere;
+        clash.against = GuessCell{case_of.guess, right};
+        clash.against_digit = other[right];
+        return clash;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool clash_holds(const Knowledge& knowledge, std::span<const PairCandidate> supposed,
+                 const Clash& clash) {
+  const auto supposed_right = [&supposed](GuessCell cell) -> std::optional<bool> {
+    for (const PairCandidate& case_of : supposed) {
+      if (case_of.guess == cell.guess) {
+        return has_place(case_of.places, cell.position);
+      }
+    }
+    return std::nullopt;
+  };
+  const Digit digit = knowledge.guesses[clash.cell.guess][clash.cell.position];
+  const Digit against = knowledge.guesses[clash.against.guess][clash.against.position];
+  const bool digits_named = clash.kind == Clash::Kind::DigitTwice ||
+                            (clash.digit == digit && (clash.kind == Clash::Kind::NoDigitLeft ||
+                                                      clash.against_digit == against));
+  if (!digits_named) {
+    return false;
+  }
+  switch (clash.kind) {
+    case Clash::Kind::OtherDigit:
+      return clash.against.position == clash.cell.position &&
+             supposed_right(clash.against) == true && against != digit;
+    case Clash::Kind::WrongThere:
+      return clash.against.position == clash.cell.position &&
+             supposed_right(clash.against) == false && against == digit;
+    case Clash::Kind::UsedElsewhere:
+      return clash.against.position != clash.cell.position &&
+             supposed_right(clash.against) == true && against == digit;
+    case Clash::Kind::NoDigitLeft:
+      return digits_allowed(knowledge,
+                            with(supposed, PairCandidate{clash.cell.guess, clash.places}),
+                            clash.cell.position) == 0;
+    case Clash::Kind::DigitTwice: {
+      const std::vector<PairCandidate> all =
+          with(supposed, PairCandidate{clash.cell.guess, clash.places});
+      return clash.cell.position != clash.against.position &&
+             digits_allowed(knowledge, all, clash.cell.position) == digit_bit(clash.digit) &&
+             digits_allowed(knowledge, all, clash.against.position) == digit_bit(clash.digit);
+    }
+  }
+  return false;
+}
+
+}  // namespace safe_puzzle
