@@ -14,6 +14,7 @@
 #include "reasoning/grade.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/refutations.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -219,15 +220,16 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
       std::optional<Step> step = rule.find(knowledge);
       if (rule.id == fixture.rule) {
         ASSERT_TRUE(step.has_value()) << rule.id;
+        give_reason(knowledge, *step);
         EXPECT_EQ(step->rule, rule.id);
         EXPECT_EQ(step->level, rule.level);
-        EXPECT_EQ(step_text(*step, Language::TraditionalChinese), fixture.chinese);
-        EXPECT_EQ(step_text(*step, Language::English), fixture.english);
         EXPECT_EQ(step->removes, fixture.removes) << rule.id;
         EXPECT_EQ(step->cells, fixture.cells) << rule.id;
         Knowledge applied = knowledge;
         apply_step(applied, *step);
         EXPECT_EQ(step->fixes, fixture.fixes) << rule.id;
+        EXPECT_EQ(step_text(*step, Language::TraditionalChinese), fixture.chinese);
+        EXPECT_EQ(step_text(*step, Language::English), fixture.english);
       } else if (rule.id != "trial") {
         EXPECT_FALSE(step.has_value()) << rule.id << " on the fixture of " << fixture.rule;
       }

@@ -69,6 +69,9 @@ std::string cell_clash_words(const Clash& clash, Language language) {
                            " 位，如 " + against + "）"
                      : place + " (" + digit + " would be at place " +
                            number(clash.against.position) + ", as " + against + " has it)";
+    case Clash::Kind::RightThere:
+      return chinese ? place + "（那裡會是 " + against + " 的 " + digit + "）"
+                     : place + " (" + against + "'s " + digit + " would be there)";
     case Clash::Kind::NoDigitLeft:
     case Clash::Kind::DigitTwice:
       break;
@@ -83,8 +86,18 @@ std::string case_clash_words(const Clash& clash, Language language) {
   const std::string pair = pair_words(clash.places, language);
   const std::string place = places_words({clash.cell.position}, language);
   if (clash.kind == Clash::Kind::NoDigitLeft) {
-    return is_chinese(language) ? guess + " 若猜對" + pair + "，" + place + "就沒有數字可填"
-                                : guess + " at " + pair + " would leave " + place + " no digit";
+    std::vector<Digit> left;
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if (has_digit(clash.digits_left, digit)) {
+        left.push_back(digit);
+      }
+    }
+    const std::string digits = joined(
+        left, [](Digit digit) { return std::to_string(digit); }, language, " or ", "或");
+    return is_chinese(language)
+               ? guess + " 若猜對" + pair + "，" + place + "（只剩 " + digits + "）就沒有數字可填"
+               : guess + " at " + pair + " would leave " + place + ", which can only be " + digits +
+                     ", no digit";
   }
   const std::string both = places_words({clash.cell.position, clash.against.position}, language);
   const std::string digit = std::to_string(clash.digit);
@@ -100,19 +113,31 @@ bool is_cell_clash(const Clash& clash) {
 
 // "B could not be right at place 1 (...), place 4 (...); B at places 3 and 6 would leave ...".
 std::string clashes_words(const std::vector<Clash>& clashes, int guess, Language language) {
-  std::vector<Clash> cells;
+  std::vector<Clash> wrong;
+  std::vector<Clash> right;
   std::vector<Clash> cases;
   for (const Clash& clash : clashes) {
-    (is_cell_clash(clash) ? cells : cases).push_back(clash);
+    (clash.kind == Clash::Kind::RightThere ? right
+     : is_cell_clash(clash)                ? wrong
+                                           : cases)
+        .push_back(clash);
   }
-  std::vector<std::string> parts;
-  if (!cells.empty()) {
-    const std::string list = joined(
+  const bool chinese = is_chinese(language);
+  const auto cells_words = [language, chinese](const std::vector<Clash>& cells) {
+    return joined(
         cells, [language](const Clash& clash) { return cell_clash_words(clash, language); },
-        language, is_chinese(language) ? "、" : ", ", "、");
-    parts.push_back(is_chinese(language) ? name_of(guess) + " 在" + list +
-                                               (cells.size() > 1 ? "都不會猜對" : "不會猜對")
-                                         : name_of(guess) + " could not be right at " + list);
+        language, chinese ? "、" : ", ", "、");
+  };
+  std::vector<std::string> parts;
+  if (!wrong.empty()) {
+    parts.push_back(chinese ? name_of(guess) + " 在" + cells_words(wrong) +
+                                  (wrong.size() > 1 ? "都不會猜對" : "不會猜對")
+                            : name_of(guess) + " could not be right at " + cells_words(wrong));
+  }
+  if (!right.empty()) {
+    parts.push_back(chinese ? name_of(guess) + " 在" + cells_words(right) +
+                                  (right.size() > 1 ? "都會猜對" : "會猜對")
+                            : name_of(guess) + " would be right at " + cells_words(right));
   }
   for (const Clash& clash : cases) {
     parts.push_back(case_clash_words(clash, language));
@@ -237,7 +262,7 @@ std::string fixes_text(const Step& step, Language language, bool digits_said) {
       facts, [](const std::string& fact) { return fact; }, language, " and ", "，");
   // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
   const bool letter_first = std::holds_alternative<PairCandidate>(step.fixes.front());
-  return is_chinese(language) ? (letter_first ? "所以 " : "所以") + list + "。"
+  return is_chinese(language) ? (letter_first ? "於是 " : "於是") + list + "。"
                               : " So " + list + ".";
 }
 

@@ -58,6 +58,7 @@ struct Clash {
     OtherDigit,     // `against` is right at the same place, with another digit
     WrongThere,     // `against` has the same digit at the same place and is wrong there
     UsedElsewhere,  // `against` is right with the same digit at another place
+    RightThere,     // `against` is right with the same digit at the same place: so is `cell`
     NoDigitLeft,    // with the case `places`, place `position` has no digit left
     DigitTwice,     // with the case `places`, `digit` is all that is left of two places
   } kind = Kind::OtherDigit;
@@ -65,7 +66,8 @@ struct Clash {
   GuessCell against;     // a cell of a supposed case; for DigitTwice, the second place
   MatchMask places = 0;  // the case kinds: the case of `cell.guess` that fails
   Digit digit = 0;       // the digit of `cell`; for DigitTwice, the digit of both places
-  Digit against_digit = 0;  // the digit of `against`
+  Digit against_digit = 0;   // the digit of `against`
+  DigitSet digits_left = 0;  // NoDigitLeft: the digits the place could hold before the case
   friend bool operator==(const Clash&, const Clash&) = default;
 };
 

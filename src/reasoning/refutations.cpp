@@ -37,6 +37,7 @@ Clash case_clash(const Knowledge& knowledge, std::span<const PairCandidate> supp
       clash.cell = GuessCell{guess, position};
       clash.places = places;
       clash.digit = knowledge.guesses[guess][position];
+      clash.digits_left = knowledge.digits[position];
       return clash;
     }
     if (is_single(allowed)) {
@@ -57,53 +58,96 @@ Clash case_clash(const Knowledge& knowledge, std::span<const PairCandidate> supp
   return Clash{};
 }
 
+// Whether the clash rules out the case: a crossed-out place in it, a place it must hold missing
+// from it, or the case itself.
+bool rules_out(const Clash& clash, MatchMask places) {
+  switch (clash.kind) {
+    case Clash::Kind::OtherDigit:
+    case Clash::Kind::WrongThere:
+    case Clash::Kind::UsedElsewhere:
+      return has_place(places, clash.cell.position);
+    case Clash::Kind::RightThere:
+      return !has_place(places, clash.cell.position);
+    case Clash::Kind::NoDigitLeft:
+    case Clash::Kind::DigitTwice:
+      return clash.places == places;
+  }
+  return false;
+}
+
+// A supposed case right at `position` with the guess's own digit there: the guess is right there
+// too.
+std::optional<Clash> right_there(const Knowledge& knowledge,
+                                 std::span<const PairCandidate> supposed, int guess, int position) {
+  const Digit digit = knowledge.guesses[guess][position];
+  for (const PairCandidate& case_of : supposed) {
+    if (has_place(case_of.places, position) &&
+        knowledge.guesses[case_of.guess][position] == digit) {
+      Clash clash;
+      clash.kind = Clash::Kind::RightThere;
+      clash.cell = GuessCell{guess, position};
+      clash.against = GuessCell{case_of.guess, position};
+      clash.digit = digit;
+      clash.against_digit = digit;
+      return clash;
+    }
+  }
+  return std::nullopt;
+}
+
 // Clashes that rule out every case of `cases` for `guess` under the supposition: crossed-out
-// places, as few as cover the cases (taken greedily, most cases first), then a case clash for
-// each case without a crossed-out place.
+// places and places it must hold, as few as cover the cases (taken greedily, most cases first),
+// then a case clash for each case none of them rules out.
 std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const PairCandidate> supposed,
                                 int guess, PairSet cases) {
-  std::array<std::optional<Clash>, CODE_LENGTH> crossed{};
+  std::vector<Clash> marks;  // every crossed-out place and every place the guess must hold
   for (int position = 0; position < CODE_LENGTH; ++position) {
-    crossed[position] = cell_clash(knowledge, supposed, guess, position);
+    if (auto clash = cell_clash(knowledge, supposed, guess, position)) {
+      marks.push_back(*clash);
+    } else if (auto right = right_there(knowledge, supposed, guess, position)) {
+      marks.push_back(*right);
+    }
   }
-  PairSet open = cases;  // the cases no chosen clash covers yet
-  PairSet without = 0;   // the cases with no crossed-out place
+  const auto ruled_out = [](const Clash& clash, int index) {
+    return rules_out(clash, PAIRS[index]);
+  };
+  PairSet open = 0;     // the cases no chosen mark rules out yet
+  PairSet without = 0;  // the cases no mark rules out
   for (int index = 0; index < PAIR_COUNT; ++index) {
-    bool covered = false;
-    for (int position = 0; position < CODE_LENGTH; ++position) {
-      covered = covered || (has_place(PAIRS[index], position) && crossed[position].has_value());
+    if (!has_pair(cases, index)) {
+      continue;
     }
-    if (has_pair(cases, index) && !covered) {
-      without = static_cast<PairSet>(without | (1U << static_cast<unsigned>(index)));
-    }
+    const bool any = std::any_of(marks.begin(), marks.end(),
+                                 [&](const Clash& mark) { return ruled_out(mark, index); });
+    PairSet& into = any ? open : without;
+    into = static_cast<PairSet>(into | (1U << static_cast<unsigned>(index)));
   }
-  open = static_cast<PairSet>(open & ~without);
-  std::vector<int> chosen;
+  std::vector<std::size_t> chosen;
   while (open != 0) {
-    int best = -1;
+    std::size_t best = marks.size();
     int best_count = 0;
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (std::size_t mark = 0; mark < marks.size(); ++mark) {
       int count = 0;
       for (int index = 0; index < PAIR_COUNT; ++index) {
-        count += has_pair(open, index) && has_place(PAIRS[index], position) ? 1 : 0;
+        count += has_pair(open, index) && ruled_out(marks[mark], index) ? 1 : 0;
       }
-      if (crossed[position] && count > best_count) {
-        best = position;
+      if (count > best_count) {
+        best = mark;
         best_count = count;
       }
     }
-    SAFE_PUZZLE_EXPECTS(best >= 0);
+    SAFE_PUZZLE_EXPECTS(best < marks.size());
     chosen.push_back(best);
     for (int index = 0; index < PAIR_COUNT; ++index) {
-      if (has_place(PAIRS[index], best)) {
+      if (ruled_out(marks[best], index)) {
         open = static_cast<PairSet>(open & ~(1U << static_cast<unsigned>(index)));
       }
     }
   }
   std::sort(chosen.begin(), chosen.end());
   std::vector<Clash> clashes;
-  for (const int position : chosen) {
-    clashes.push_back(*crossed[position]);
+  for (const std::size_t mark : chosen) {
+    clashes.push_back(marks[mark]);
   }
   for (int index = 0; index < PAIR_COUNT; ++index) {
     if (has_pair(without, index)) {
@@ -266,8 +310,12 @@ bool clash_holds(const Knowledge& knowledge, std::span<const PairCandidate> supp
     case Clash::Kind::UsedElsewhere:
       return clash.against.position != clash.cell.position &&
              supposed_right(clash.against) == true && against == digit;
+    case Clash::Kind::RightThere:
+      return clash.against.position == clash.cell.position &&
+             supposed_right(clash.against) == true && against == digit;
     case Clash::Kind::NoDigitLeft:
-      return digits_allowed(knowledge,
+      return clash.digits_left == knowledge.digits[clash.cell.position] &&
+             digits_allowed(knowledge,
                             with(supposed, PairCandidate{clash.cell.guess, clash.places}),
                             clash.cell.position) == 0;
     case Clash::Kind::DigitTwice: {
