@@ -26,7 +26,7 @@ using testing::mask_of;
 // run first (0 for none); then the step the rule finds there. Positions count from 0 here, as
 // in the steps, and from 1 in the sentences.
 struct Fixture {
-  std::string_view rule;
+  RuleId rule;
   std::vector<const char*> guesses;
   std::vector<Candidate> known_not;  // already ruled out
   int settled_level = 0;
@@ -35,6 +35,7 @@ struct Fixture {
   std::vector<Candidate> removes;
   std::vector<GuessCell> cells;
   std::vector<Candidate> fixes;  // once the step is applied
+  Counting settling = Counting::LeftOut;
 };
 
 std::vector<Candidate> all_digits_but(int position, Digit kept) {
@@ -84,17 +85,17 @@ std::vector<Candidate> joined(Lists... lists) {
 std::vector<Fixture> fixtures() {
   const auto with_position_2 = [](MatchMask pair) { return (pair & mask_of({2})) != 0; };
   return {
-      {"repeated-digit",
+      {RuleId::RepeatedDigit,
        {"3051352"},
        {},
        0,
-       "A 在第 1、5 位都猜 3，而密碼的數字各不相同，所以其中最多只有一位猜對。",
-       "A has 3 at places 1 and 5, and the code's digits are all different, so at most one of "
+       "A 在第 1 位和第 5 位都猜 3，而密碼的數字各不相同，所以其中最多只有一位猜對。",
+       "A has 3 at place 1 and place 5, and the code's digits are all different, so at most one of "
        "them is right.",
        {PairCandidate{0, mask_of({0, 4})}},
        {{0, 0}, {0, 4}},
        {}},
-      {"digit-taken",
+      {RuleId::DigitTaken,
        {"0123456"},
        joined(all_digits_but(1, 1),
               pairs_of_a_but({mask_of({1, 3}), mask_of({1, 4}), mask_of({1, 5}), mask_of({1, 6})}),
@@ -105,16 +106,16 @@ std::vector<Fixture> fixtures() {
        everywhere_but(1, 1),
        {},
        {}},
-      {"digit-ruled-out",
+      {RuleId::DigitRuledOut,
        {"0123456"},
        {DigitCandidate{2, 2}},
        0,
-       "第 3 位不可能是 2，所以 A 在第 3 位沒猜對。",
+       "第 3 位不可能是 2，所以 A 在第 3 位猜的 2 不對。",
        "Place 3 cannot be 2, so A's 2 at place 3 is not right.",
        pairs_of_a_but([with_position_2](MatchMask pair) { return !with_position_2(pair); }),
        {{0, 2}},
        {}},
-      {"known-digit",
+      {RuleId::KnownDigit,
        {"0123456"},
        joined(all_digits_but(2, 2), everywhere_but(2, 2)),
        0,
@@ -123,68 +124,118 @@ std::vector<Fixture> fixtures() {
        pairs_of_a_but(with_position_2),
        {{0, 2}},
        {}},
-      {"right-in-every-case",
+      {RuleId::RightInEveryCase,
        {"0123456"},
        joined(pairs_of_a_but({mask_of({0, 2}), mask_of({2, 4})}),
               std::vector<Candidate>{DigitCandidate{1, 1}, DigitCandidate{3, 3},
                                      DigitCandidate{5, 5}, DigitCandidate{6, 6}}),
        0,
-       "A 猜對的位置剩下的每種可能都含第 3 位，所以第 3 位是 2。",
-       "Every case left for A includes place 3, so place 3 is 2.",
+       "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 3 和第 5 位）都含第 3 位，所以第 3 位是 2。",
+       "Every case left for A (places 1 and 3; places 3 and 5) includes place 3, so place 3 is 2.",
        all_digits_but(2, 2),
        {{0, 2}},
        {DigitCandidate{2, 2}}},
-      {"wrong-in-every-case",
+      {RuleId::WrongInEveryCase,
        {"0123456"},
        pairs_of_a_but({mask_of({0, 2}), mask_of({0, 4}), mask_of({2, 4})}),
        0,
-       "A 猜對的位置剩下的可能都不含第 2、4、6、7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 "
-       "位不是 5、第 7 位不是 6。",
-       "No case left for A includes places 2, 4, 6 and 7, so place 2 is not 1, place 4 is not "
-       "3, place 6 is not 5 and place 7 is not 6.",
+       "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 1 和第 5 位、第 3 和第 5 位）都不含第 2 "
+       "位、第 4 位、第 6 位和第 7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 位不是 5、第 7 "
+       "位不是 6。",
+       "Every case left for A (places 1 and 3; places 1 and 5; places 3 and 5) leaves out place 2, "
+       "place 4, place 6 and place 7, so place 2 is not 1, place 4 is not 3, place 6 is not 5 and "
+       "place 7 is not 6.",
        {DigitCandidate{1, 1}, DigitCandidate{3, 3}, DigitCandidate{5, 5}, DigitCandidate{6, 6}},
        {{0, 1}, {0, 3}, {0, 5}, {0, 6}},
        {}},
-      {"two-guesses",
+      {RuleId::TwoGuesses,
        {"5012697", "5380197"},
        {},
        0,
-       "若 A 猜對的是第 2、5 位，B 剩下的可能沒有一種與之相符，所以不是。",
-       "If A were right at places 2 and 5, no case left for B would agree with that, so A is "
-       "not right there.",
+       "若 A 猜對的是第 2 和第 5 位（0 和 6），B 在第 1 位（A 在那裡的 5 會是錯的）、第 2 "
+       "位（那裡會是 A 的 0，不是 3）、第 5 位（那裡會是 A 的 6，不是 1）、第 6 位（A 在那裡的 9 "
+       "會是錯的）、第 7 位（A 在那裡的 7 會是錯的）都不會猜對，B 剩下的可能就一種也不成立了。所以 "
+       "A 猜對的不是第 2 和第 5 位。",
+       "Were A right at places 2 and 5 (0 and 6), B could not be right at place 1 (A's 5 there "
+       "would be wrong), place 2 (A's 0 would be there, not 3), place 5 (A's 6 would be there, not "
+       "1), place 6 (A's 9 there would be wrong), place 7 (A's 7 there would be wrong), so none of "
+       "the cases left for B holds. So A is not right at places 2 and 5.",
        {PairCandidate{0, mask_of({1, 4})}},
        {{0, 1}, {0, 4}},
        {}},
-      {"two-guesses",
+      {RuleId::TwoGuesses,
        {"6728093", "3428705"},
        {},
        0,
-       "若 A 猜對的是第 2、7 位或第 5、7 位，B 剩下的可能沒有一種與之相符，所以都不是。",
-       "If A were right at places 2 and 7, or places 5 and 7, no case left for B would agree "
-       "with that, so A is not right there.",
+       "若 A 猜對的是第 2 和第 7 位（7 和 3），B 在第 1 位（3 會在第 7 位，如 A）、第 2 "
+       "位（那裡會是 A 的 7，不是 4）、第 3 位（A 在那裡的 2 會是錯的）、第 4 位（A 在那裡的 8 "
+       "會是錯的）、第 5 位（7 會在第 2 位，如 A）都不會猜對，B 剩下的可能就一種也不成立了。所以 A "
+       "猜對的不是第 2 和第 7 位。若 A 猜對的是第 5 和第 7 位（0 和 3），B 在第 1 位（3 會在第 7 "
+       "位，如 A）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（那裡會是 A 的 0，不是 7）、第 6 "
+       "位（0 會在第 5 位，如 A）、第 7 位（那裡會是 A 的 3，不是 5）都不會猜對，B "
+       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 5 和第 7 位。",
+       "Were A right at places 2 and 7 (7 and 3), B could not be right at place 1 (3 would be at "
+       "place 7, as A has it), place 2 (A's 7 would be there, not 4), place 3 (A's 2 there would "
+       "be wrong), place 4 (A's 8 there would be wrong), place 5 (7 would be at place 2, as A has "
+       "it), so none of the cases left for B holds. So A is not right at places 2 and 7. Were A "
+       "right at places 5 and 7 (0 and 3), B could not be right at place 1 (3 would be at place 7, "
+       "as A has it), place 4 (A's 8 there would be wrong), place 5 (A's 0 would be there, not 7), "
+       "place 6 (0 would be at place 5, as A has it), place 7 (A's 3 would be there, not 5), so "
+       "none of the cases left for B holds. So A is not right at places 5 and 7.",
        {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
        {{0, 1}, {0, 4}, {0, 6}},
        {}},
-      {"three-guesses",
+      {RuleId::ThreeGuesses,
        {"1085234", "1439807", "4128567"},
        {},
        2,
-       "若 A 猜對的是第 2、7 位，B、C 剩下的可能就湊不出彼此相符又與之相符的組合，所以不是。",
-       "If A were right at places 2 and 7, no case left for B and C would agree with that and "
-       "with each other, so A is not right there.",
+       "若 A 猜對的是第 2 和第 7 位（0 和 4），B 在第 1 位（A 在那裡的 1 會是錯的）、第 2 "
+       "位（那裡會是 A 的 0，不是 4）、第 6 位（0 會在第 2 位，如 A）、第 7 位（那裡會是 A 的 "
+       "4，不是 7）都不會猜對，所以 B 只能猜對第 3 和第 5 位（3 和 8）；那麼 C 在第 1 位（4 會在第 "
+       "7 位，如 A）、第 2 位（那裡會是 A 的 0，不是 1）、第 3 位（那裡會是 B 的 3，不是 2）、第 4 "
+       "位（8 會在第 5 位，如 B）、第 5 位（那裡會是 B 的 8，不是 5）都不會猜對，C "
+       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。",
+       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (A's 1 there "
+       "would be wrong), place 2 (A's 0 would be there, not 4), place 6 (0 would be at place 2, as "
+       "A has it), place 7 (A's 4 would be there, not 7), so B could only be right at places 3 and "
+       "5 (3 and 8); then C could not be right at place 1 (4 would be at place 7, as A has it), "
+       "place 2 (A's 0 would be there, not 1), place 3 (B's 3 would be there, not 2), place 4 (8 "
+       "would be at place 5, as B has it), place 5 (B's 8 would be there, not 5), so none of the "
+       "cases left for C holds. So A is not right at places 2 and 7.",
        {PairCandidate{0, mask_of({1, 6})}},
        {{0, 1}, {0, 6}},
        {}},
-      {"trial",
-       {"6831402", "3694127", "7596281", "0924875"},
+      {RuleId::Trial,
+       {"9142307", "5631847", "3650894", "1460397", "2314865"},
        {},
        3,
-       "試一種情況：假設 B 猜對的是第 1、4 位，照前面的推理推下去，D "
-       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
-       "Try a case: suppose B is right at places 1 and 4; following the reasoning above, no "
-       "case is left for D, so that supposition is false.",
-       {PairCandidate{1, mask_of({0, 3})}},
-       {{1, 0}, {1, 3}},
+       "試一種情況：假設 C 猜對的是第 3 和第 5 位（5 和 8），由此推下去（見下列各步），第 6 "
+       "位就沒有數字可填了，所以這個假設不成立。於是 C 猜對的是第 1 和第 5 位。",
+       "Try a case: suppose C is right at places 3 and 5 (5 and 8); following it (the steps "
+       "below), place 6 is left with no digit, so that supposition is false. So C is right at "
+       "places 1 and 5.",
+       {PairCandidate{2, mask_of({2, 4})}},
+       {{2, 2}, {2, 4}},
+       {PairCandidate{2, mask_of({0, 4})}},
+       Counting::Used},
+      {RuleId::Counting,
+       {"8106235", "0468532", "2681549", "6814053"},
+       {},
+       3,
+       "4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
+       "位上；同一位只有猜同一數字的人能一起猜對。只有第 6 位 A、B 都猜 3，所以各位最多共能有 8 "
+       "人猜對，正好是 8 個：第 1 位、第 2 位、第 3 位和第 4 位每一位都恰好有 1 "
+       "人猜對，是那裡有人猜的數字之一。",
+       "4 guesses with 2 right places each make 8 right places over 7 places, and at a place only "
+       "guesses showing the same digit can be right together. Guesses agree only at place 6 (A and "
+       "B on 3), so the places hold at most 8 right guesses, just the 8 there are: place 1, place "
+       "2, place 3 and place 4 are each right in exactly 1 guess, so each holds a digit guessed "
+       "there.",
+       {DigitCandidate{0, 1}, DigitCandidate{0, 4}, DigitCandidate{0, 5}, DigitCandidate{0, 7},
+        DigitCandidate{1, 2}, DigitCandidate{1, 5}, DigitCandidate{1, 7}, DigitCandidate{2, 2},
+        DigitCandidate{2, 4}, DigitCandidate{2, 5}, DigitCandidate{2, 7}, DigitCandidate{3, 2},
+        DigitCandidate{3, 5}, DigitCandidate{3, 7}},
+       {{0, 5}, {1, 5}},
        {}},
   };
 }
@@ -199,7 +250,7 @@ Knowledge knowledge_of(const Fixture& fixture) {
     rule_out(knowledge, candidate);
   }
   if (fixture.settled_level > 0) {
-    EXPECT_FALSE(settle(knowledge, fixture.settled_level).has_value());
+    EXPECT_FALSE(settle(knowledge, fixture.settled_level, fixture.settling).has_value());
   }
   return knowledge;
 }
@@ -209,29 +260,32 @@ Knowledge knowledge_of(const Fixture& fixture) {
 // Every rule has a fixture; the two-guess rule a second, where it removes two pairs at once.
 TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
   const std::vector<Fixture> all = fixtures();
-  for (const Rule& rule : reasoning_rules()) {
+  for (const RuleRow& rule : reasoning_rules()) {
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&rule](const Fixture& fixture) {
       return fixture.rule == rule.id;
-    })) << rule.id;
+    })) << rule.ascii_id;
   }
   for (const Fixture& fixture : all) {
     const Knowledge knowledge = knowledge_of(fixture);
-    for (const Rule& rule : reasoning_rules()) {
+    for (const RuleRow& rule : reasoning_rules()) {
       std::optional<Step> step = rule.find(knowledge);
       if (rule.id == fixture.rule) {
-        ASSERT_TRUE(step.has_value()) << rule.id;
-        give_reason(knowledge, *step);
+        ASSERT_TRUE(step.has_value()) << rule.ascii_id;
+        give_reasons(knowledge, *step);
         EXPECT_EQ(step->rule, rule.id);
+        EXPECT_EQ(rule_ascii_id(*step), rule.ascii_id);
         EXPECT_EQ(step->level, rule.level);
-        EXPECT_EQ(step->removes, fixture.removes) << rule.id;
-        EXPECT_EQ(step->cells, fixture.cells) << rule.id;
+        EXPECT_EQ(step->removes, fixture.removes) << rule.ascii_id;
+        EXPECT_EQ(step->cells, fixture.cells) << rule.ascii_id;
         Knowledge applied = knowledge;
         apply_step(applied, *step);
-        EXPECT_EQ(step->fixes, fixture.fixes) << rule.id;
+        EXPECT_EQ(step->fixes, fixture.fixes) << rule.ascii_id;
+        // A counting step names the places it fixes, so its sentence is read once applied.
         EXPECT_EQ(step_text(*step, Language::TraditionalChinese), fixture.chinese);
         EXPECT_EQ(step_text(*step, Language::English), fixture.english);
-      } else if (rule.id != "trial") {
-        EXPECT_FALSE(step.has_value()) << rule.id << " on the fixture of " << fixture.rule;
+      } else if (rule.id != RuleId::Trial) {
+        EXPECT_FALSE(step.has_value())
+            << rule.ascii_id << " on the fixture of " << rule_row(fixture.rule).ascii_id;
       }
     }
   }
@@ -239,8 +293,8 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
 
 TEST(Rules, ListedByLevelFromOneGuessToATrial) {
   int level = 1;
-  for (const Rule& rule : reasoning_rules()) {
-    EXPECT_TRUE(rule.level == level || rule.level == level + 1) << rule.id;
+  for (const RuleRow& rule : reasoning_rules()) {
+    EXPECT_TRUE(rule.level == level || rule.level == level + 1) << rule.ascii_id;
     level = rule.level;
   }
   EXPECT_EQ(level, TRIAL);
@@ -250,12 +304,42 @@ TEST(Rules, ListedByLevelFromOneGuessToATrial) {
 TEST(Rules, FixesWhatIsLeftAlone) {
   const std::vector<Fixture> all = fixtures();
   const Fixture& fixture = all[4];
-  ASSERT_EQ(fixture.rule, "right-in-every-case");
+  ASSERT_EQ(fixture.rule, RuleId::RightInEveryCase);
   Knowledge knowledge = knowledge_of(fixture);
   Step step = *next_step(knowledge);
   apply_step(knowledge, step);
   EXPECT_EQ(step.fixes, (std::vector<Candidate>{DigitCandidate{2, 2}}));
   EXPECT_EQ(step.cells, (std::vector<GuessCell>{{0, 2}}));
+}
+
+// Counting is the natural first move: where guesses agree at one place only, the opening step
+// says so and fixes that place, with every consequence folded into it.
+TEST(Rules, CountingOpensThePath) {
+  const std::vector<std::pair<std::vector<const char*>, DigitCandidate>> puzzles{
+      {{"8132507", "7814953", "6193048", "5379460"}, DigitCandidate{1, 1}},
+      {{"3140956", "5618739", "1259046", "0562478"}, DigitCandidate{6, 6}},
+  };
+  for (const auto& [texts, fixed] : puzzles) {
+    std::vector<Guess> guesses;
+    for (const char* text : texts) {
+      guesses.push_back(code_of(text));
+    }
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    ASSERT_TRUE(path.has_value());
+    const Step& opening = path->steps.front();
+    EXPECT_EQ(opening.rule, RuleId::Counting);
+    EXPECT_EQ(rule_name(opening, Language::TraditionalChinese), "數位置");
+    EXPECT_EQ(rule_name(opening, Language::English), "Counting places");
+    EXPECT_NE(std::find(opening.fixes.begin(), opening.fixes.end(), Candidate{fixed}),
+              opening.fixes.end());
+    ASSERT_FALSE(opening.then.empty());
+    EXPECT_EQ(opening.then.front().rule, RuleId::DigitTaken);
+    // No numbered step is a consequence, except what a trial's removal leads to.
+    for (std::size_t index = 1; index < path->steps.size(); ++index) {
+      EXPECT_TRUE(!rule_row(path->steps[index].rule).consequence ||
+                  path->steps[index - 1].rule == RuleId::Trial);
+    }
+  }
 }
 
 TEST(Difficulty, NamesAndLabels) {
@@ -285,7 +369,7 @@ TEST(Difficulty, FromRoundsAndTrials) {
 }
 
 // Every grade holds at least 5% and at most half of the menu's random puzzles, and a higher
-// grade needs more three-guess steps (median) in its path.
+// grade needs more rounds of three-guess steps (median) to be reasoned out without counting.
 TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
   constexpr int PUZZLES = 2000;
   RandomEngine engine = seeded_engine(2026);
@@ -296,9 +380,8 @@ TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
     const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
     ASSERT_TRUE(path.has_value());
     ++counts[path->difficulty];
-    three_guess_steps[path->difficulty].push_back(static_cast<int>(
-        std::count_if(path->steps.begin(), path->steps.end(),
-                      [](const Step& step) { return step.level == THREE_GUESSES; })));
+    three_guess_steps[path->difficulty].push_back(
+        measure_reasoning(puzzle.guesses).three_guess_rounds);
   }
   int previous_median = -1;
   for (const Difficulty difficulty :

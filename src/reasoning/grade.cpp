@@ -54,7 +54,7 @@ ReasoningMeasure measure_reasoning(std::span<const Guess> guesses) {
   Knowledge knowledge = initial_knowledge(guesses);
   ReasoningMeasure measure;
   for (;;) {
-    if (settle(knowledge, TWO_GUESSES) || is_solved(knowledge)) {
+    if (settle(knowledge, TWO_GUESSES, Counting::LeftOut) || is_solved(knowledge)) {
       // A contradiction only comes from guesses without an answer: the rules are sound.
       measure.needs_trial = !is_solved(knowledge);
       return measure;

@@ -93,7 +93,7 @@ std::string case_clash_words(const Clash& clash, Language language) {
       }
     }
     const std::string digits = joined(
-        left, [](Digit digit) { return std::to_string(digit); }, language, " or ", "或");
+        left, [](Digit digit) { return std::to_string(digit); }, language, " or ", " 或 ");
     return is_chinese(language)
                ? guess + " 若猜對" + pair + "，" + place + "（只剩 " + digits + "）就沒有數字可填"
                : guess + " at " + pair + " would leave " + place + ", which can only be " + digits +

@@ -239,6 +239,33 @@ void give_reason(const Knowledge& before, Step& step) {
   }
 }
 
+void give_reasons(const Knowledge& before, Step& step) {
+  give_reason(before, step);
+  Knowledge knowledge = before;
+  if (step.assumption) {
+    if (const auto* pair = std::get_if<PairCandidate>(&*step.assumption)) {
+      for (const MatchMask places : PAIRS) {
+        if (places != pair->places) {
+          rule_out(knowledge, PairCandidate{pair->guess, places});
+        }
+      }
+    } else {
+      const auto& digit = std::get<DigitCandidate>(*step.assumption);
+      knowledge.digits[digit.position] = digit_bit(digit.digit);
+    }
+  } else {
+    for (const Candidate& candidate : step.removes) {
+      rule_out(knowledge, candidate);
+    }
+  }
+  for (Step& next : step.then) {
+    give_reasons(knowledge, next);
+    for (const Candidate& candidate : next.removes) {
+      rule_out(knowledge, candidate);
+    }
+  }
+}
+
 std::vector<MatchMask> cases_to_list(const Knowledge& knowledge, int guess) {
   constexpr int MOST_LISTED = 4;
   std::vector<MatchMask> cases;
