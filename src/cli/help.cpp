@@ -36,6 +36,29 @@ constexpr std::string_view DIFFICULTY_OPTION =
     "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
     "               expert（極難）；例如 --difficulty hard\n";
 
+// The short names the steps of --steps carry, each with a small example.
+constexpr std::string_view RULES_EXPLAINED =
+    "\n推理規則（步驟括號中的簡稱），由易到難：\n"
+    "  重複數字   一人在兩位猜同一數字，最多只有一位猜對\n"
+    "             （A 在第 1 位和第 5 位都猜 3：不會兩位都對）\n"
+    "  數字已定   某位只剩一個數字，其他位都不是它（第 2 位只剩 1：別處都不是 1）\n"
+    "  此位不是   某位不可能是某人在那裡猜的數字，他在那裡沒猜對\n"
+    "             （第 3 位不可能是 2：A 在第 3 位猜的 2 不對）\n"
+    "  此位已知   某位已知是某人在那裡猜的數字，那裡是他猜對的位置之一\n"
+    "             （第 3 位已知是 2，A 在那裡也猜 2：第 3 位是 A 猜對的位置之一）\n"
+    "  每種都對   某人剩下的每種可能都含某位，那位就是他猜的數字\n"
+    "             （A 只剩第 1 和第 3 位、第 3 和第 5 位：第 3 位是 A 的數字）\n"
+    "  每種都錯   某人剩下的可能都不含某位，那位就不是他猜的數字\n"
+    "             （A 剩下的可能都不含第 2 位：第 2 位不是 A 在那裡猜的 1）\n"
+    "  數位置     四人各猜對 2 位，共 8 個，分在 7 位上；同一位只有猜同一數字的人\n"
+    "             能一起猜對（只有第 7 位 A、C 都猜 6：第 7 位是 6，其他每位恰有一人對）\n"
+    "  兩人對照   若甲猜對某兩位，乙的每種可能都有一位與之衝突，所以甲不是那兩位\n"
+    "             （若 A 猜對第 2 和第 5 位，B 在第 1 位、第 2 位…都不會猜對，\n"
+    "             B 就沒有可能了）\n"
+    "  三人對照   同上，經過第三人：若甲猜對某兩位，乙只能猜對某兩位，丙就沒有可能了\n"
+    "  假設       假設一種情況，把由此推出的各步列在其下，直到有人沒有可能或某位\n"
+    "             沒有數字可填，所以假設不成立\n";
+
 std::string batch_options() {
   return "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
          "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成；\n" +
@@ -86,11 +109,11 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --all        列出所有符合的密碼，一行一個\n"
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
-             "  --steps      恰有一個密碼時，接著寫出一步步的推理（每步標出層級 1 到 4）\n"
-             "               與難度，例如「步驟 1（層級 2）：…」、「難度: 中」；JSON 則多出\n"
-             "               \"difficulty\" 與 \"steps\" 兩個成員\n"
+             "  --steps      恰有一個密碼時，接著寫出一步步的推理與難度，每步標出所用\n"
+             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」；\n"
+             "               JSON 則多出 \"difficulty\" 與 \"steps\" 兩個成員\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
-             std::string{HELP_OPTION};
+             std::string{HELP_OPTION} + std::string{RULES_EXPLAINED};
     case Subcommand::Random:
       return "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
     case Subcommand::ForCode:
