@@ -291,6 +291,104 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
   }
 }
 
+// One step of a path for each form a reason takes, in both languages: the clashes of a guess
+// that must be right, a chain forced through a middle guess, a case split, a case that leaves a
+// place no digit or one digit for two places, a guess left one case, and a trial whose chain is
+// listed beneath it. Steps are numbered from 1, as the command line prints them.
+struct SentenceForm {
+  const char* form;
+  std::vector<const char*> guesses;
+  std::size_t step;
+  const char* chinese;
+  const char* english;
+};
+
+TEST(Sentences, EachFormOfAReasonInBothLanguages) {
+  const std::vector<SentenceForm> forms{
+      {"a guess that must be right where another is",
+       {"4837526", "7493612", "0673514", "3149527"},
+       6,
+       "若 B 猜對的是第 4 和第 6 位（3 和 1），C 在第 4 位（那裡會是 B 的 3）、第 6 位（那裡會是 B "
+       "的 1）都會猜對，C 剩下的可能就一種也不成立了。所以 B 猜對的不是第 4 和第 6 位。",
+       "Were B right at places 4 and 6 (3 and 1), C would be right at place 4 (B's 3 would be "
+       "there), place 6 (B's 1 would be there), so none of the cases left for C holds. So B is not "
+       "right at places 4 and 6."},
+      {"three guesses, a forced chain",
+       {"4972613", "1925368", "7152938", "1290537"},
+       18,
+       "若 A 猜對的是第 2 和第 4 位（9 和 2），C 在第 4 位（那裡會是 A 的 2）會猜對，所以 C "
+       "只能猜對第 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C "
+       "的 8）都會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。",
+       "Were A right at places 2 and 4 (9 and 2), C would be right at place 4 (A's 2 would be "
+       "there), so C could only be right at places 4 and 7 (2 and 8); then B would be right at "
+       "place 2 (A's 9 would be there), place 7 (C's 8 would be there), so none of the cases left "
+       "for B holds. So A is not right at places 2 and 4."},
+      {"three guesses, two branches",
+       {"9680152", "8935627", "6132549", "9165403"},
+       24,
+       "若 B 猜對的是第 3 和第 7 位（3 和 7），C 在第 3 位（那裡會是 B 的 3）會猜對，所以 C "
+       "只能猜對第 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 "
+       "位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 "
+       "位，D 在第 2 位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 "
+       "會是錯的）都不會猜對；無論哪種，D 都沒有任何可能了。所以 B 猜對的不是第 3 和第 7 位。",
+       "Were B right at places 3 and 7 (3 and 7), C would be right at place 3 (B's 3 would be "
+       "there), so C could only be right at places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); "
+       "at places 1 and 3, D could not be right at place 2 (C's 1 there would be wrong), place 4 "
+       "(B's 5 there would be wrong); at places 3 and 6, D could not be right at place 2 (C's 1 "
+       "there would be wrong), place 4 (B's 5 there would be wrong); either way no case is left "
+       "for D. So B is not right at places 3 and 7."},
+      {"a case that leaves a place no digit",
+       {"4371298", "3576489", "8496037", "5839702"},
+       19,
+       "若 A 猜對的是第 3 和第 7 位（7 和 8），B 在第 3 位（那裡會是 A 的 7）會猜對；B 若猜對第 1 "
+       "和第 3 位，第 4 位（只剩 1 或 6）就沒有數字可填，B 剩下的可能就一種也不成立了。所以 A "
+       "猜對的不是第 3 和第 7 位。",
+       "Were A right at places 3 and 7 (7 and 8), B would be right at place 3 (A's 7 would be "
+       "there); B at places 1 and 3 would leave place 4, which can only be 1 or 6, no digit, so "
+       "none of the cases left for B holds. So A is not right at places 3 and 7."},
+      {"a case that leaves one digit for two places",
+       {"4589031", "9157680", "8743295", "7430629"},
+       4,
+       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 "
+       "5，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
+       "Were B right at places 3 and 5 (5 and 6), A at places 4 and 6 would leave place 3 and "
+       "place 7 both only 5, so none of the cases left for A (places 4 and 6) holds. So B is not "
+       "right at places 3 and 5."},
+      {"a guess left one case",
+       {"0293674", "0837149", "4358612", "7536028"},
+       26,
+       "若 A 猜對的是第 2 和第 5 位（2 和 6），B 在第 5 位（那裡會是 A 的 6，不是 "
+       "1）不會猜對，所以 B 只能猜對第 3 和第 7 位（3 和 9）；那麼 D 在第 5 位（那裡會是 A 的 "
+       "6，不是 0）、第 7 位（那裡會是 B 的 9，不是 8）都不會猜對，D 剩下的可能（第 3 和第 5 "
+       "位、第 3 和第 7 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 "
+       "和第 6 位。",
+       "Were A right at places 2 and 5 (2 and 6), B could not be right at place 5 (A's 6 would be "
+       "there, not 1), so B could only be right at places 3 and 7 (3 and 9); then D could not be "
+       "right at place 5 (A's 6 would be there, not 0), place 7 (B's 9 would be there, not 8), so "
+       "none of the cases left for D (places 3 and 5; places 3 and 7) holds. So A is not right at "
+       "places 2 and 5. So A is right at places 2 and 6."},
+      {"a trial with its chain beneath",
+       {"0573691", "1975038", "2743956", "9051327"},
+       32,
+       "試一種情況：假設 A 猜對的是第 4 和第 6 位（3 和 9），由此推下去（見下列各步），C "
+       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
+       "Try a case: suppose A is right at places 4 and 6 (3 and 9); following it (the steps "
+       "below), no case is left for C, so that supposition is false."},
+  };
+  for (const SentenceForm& form : forms) {
+    std::vector<Guess> guesses;
+    for (const char* guess : form.guesses) {
+      guesses.push_back(code_of(guess));
+    }
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    ASSERT_TRUE(path.has_value()) << form.form;
+    ASSERT_GE(path->steps.size(), form.step) << form.form;
+    const Step& step = path->steps[form.step - 1];
+    EXPECT_EQ(step_text(step, Language::TraditionalChinese), form.chinese) << form.form;
+    EXPECT_EQ(step_text(step, Language::English), form.english) << form.form;
+  }
+}
+
 TEST(Rules, ListedByLevelFromOneGuessToATrial) {
   int level = 1;
   for (const RuleRow& rule : reasoning_rules()) {
