@@ -77,7 +77,7 @@ std::string cell_clash_words(const Clash& clash, Language language) {
       break;
   }
   SAFE_PUZZLE_EXPECTS(false && "a case clash written as a cell clash");
-  return place;
+  return std::string{};
 }
 
 // Why a whole case fails: "B at places 3 and 6 would leave place 4 no digit".

@@ -146,6 +146,7 @@ std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const Pair
   }
   std::sort(chosen.begin(), chosen.end());
   std::vector<Clash> clashes;
+  clashes.reserve(chosen.size());
   for (const std::size_t mark : chosen) {
     clashes.push_back(marks[mark]);
   }

@@ -170,8 +170,7 @@ std::string right_in_every_case_text(const Step& step, const Words& words) {
   if (words.chinese()) {
     return cases_left(step, words) + "都含" + places + "，所以" + facts + "。";
   }
-  return cases_left(step, words) + (step.reason.cases.size() == 1 ? " includes " : " includes ") +
-         places + ", so " + facts + ".";
+  return cases_left(step, words) + " includes " + places + ", so " + facts + ".";
 }
 
 std::string wrong_in_every_case_text(const Step& step, const Words& words) {
