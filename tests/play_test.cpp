@@ -97,10 +97,18 @@ const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸�
 // The README puzzle's path begins with these two steps and has 38.
 const std::string HINT_1 =
     "\n提示（共 38 步）：\n"
-    "步驟 1（兩人對照）：若 B 猜對的是第 1、4 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+    "步驟 1（兩人對照）：若 B 猜對的是第 1 和第 4 位（0 和 1），D 在第 1 位（那裡會是 B 的 0，不是 "
+    "2）、第 2 位（1 會在第 4 位，如 B）、第 3 位（B 在那裡的 9 會是錯的）、第 4 位（那裡會是 B 的 "
+    "1，不是 3）、第 7 位（0 會在第 1 位，如 B）都不會猜對，D 剩下的可能就一種也不成立了。所以 B "
+    "猜對的不是第 1 和第 4 位。\n";
 const std::string HINT_2 =
     "\n提示（共 38 步）：\n"
-    "步驟 2（兩人對照）：若 C 猜對的是第 5、7 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+    "步驟 2（兩人對照）：若 C 猜對的是第 5 和第 7 位（8 和 2），D 在第 1 位（2 會在第 7 位，如 "
+    "C）、第 4 位（C 在那裡的 3 會是錯的）、第 5 位（那裡會是 C 的 8，不是 5）、第 6 位（8 會在第 "
+    "5 "
+    "位，如 C）、第 7 位（那裡會是 C 的 2，不是 0）都不會猜對，D 剩下的可能就一種也不成立了。所以 "
+    "C "
+    "猜對的不是第 5 和第 7 位。\n";
 const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
 // Giving up: the whole path, its grade, then the answer.
 const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";

@@ -1,6 +1,9 @@
 #include "cli/help.hpp"
 
+#include <algorithm>
+
 #include "cli/jobs.hpp"
+#include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
 
@@ -58,6 +61,35 @@ constexpr std::string_view DIFFICULTY_OPTION =
     "  --difficulty G\n"
     "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
     "               expert（極難）；例如 --difficulty hard\n";
+
+// The short names the steps of --steps carry, each with what it says and a small example, from
+// the rules' table, easiest first.
+std::string rules_explained(Language language) {
+  const bool english = language == Language::English;
+  std::string text = english ? "\nThe rules (the short name in a step's brackets), easiest first:\n"
+                             : "\n推理規則（步驟括號中的簡稱），由易到難：\n";
+  // A Chinese name is written two columns a character: its explanation starts at column 13.
+  constexpr std::size_t INDENT = 13;
+  for (const RuleRow& row : reasoning_rules()) {
+    std::string_view explained = english ? row.english_explained : row.chinese_explained;
+    if (english) {
+      text += "  " + std::string{row.english_name} + "\n";
+    } else {
+      const std::string name{row.chinese_name};
+      const std::size_t columns = 2 * (name.size() / 3);  // three UTF-8 bytes a character
+      text += "  " + name + std::string(INDENT - 2 - columns, ' ');
+    }
+    bool first = !english;
+    for (std::size_t start = 0; start <= explained.size();) {
+      const std::size_t end = std::min(explained.find('\n', start), explained.size());
+      text += (first ? std::string{} : std::string(english ? 4 : INDENT, ' ')) +
+              std::string{explained.substr(start, end - start)} + "\n";
+      first = false;
+      start = end + 1;
+    }
+  }
+  return text;
+}
 
 std::string batch_options() {
   return "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
@@ -133,11 +165,12 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --all        列出所有符合的密碼，一行一個\n"
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
-             "  --steps      恰有一個密碼時，接著寫出一步步的推理（每步標出層級 1 到 4）\n"
-             "               與難度，例如「步驟 1（層級 2）：…」、「難度: 中」；JSON 則多出\n"
-             "               \"difficulty\" 與 \"steps\" 兩個成員\n"
+             "  --steps      恰有一個密碼時，接著寫出一步步的推理與難度，每步標出所用\n"
+             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」；\n"
+             "               JSON 則多出 \"difficulty\" 與 \"steps\" 兩個成員\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
-             std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION};
+             std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
+             rules_explained(Language::TraditionalChinese);
     case Subcommand::Random:
       return "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
     case Subcommand::ForCode:
@@ -169,13 +202,14 @@ std::string subcommand_help_english(Subcommand subcommand) {
              "  --explain    give the reason: for one code, each guess's two digits in the\n"
              "               right place, marked; for none, the fewest guesses that already\n"
              "               leave no code; for several, how many fit\n"
-             "  --steps      for one code, then the reasoning step by step (each with its\n"
-             "               level, 1 to 4) and the grade, such as \"Step 1 (level 2): ...\"\n"
-             "               and \"Grade: medium\"; JSON gets the members \"difficulty\" and\n"
-             "               \"steps\"\n"
+             "  --steps      for one code, then the reasoning step by step, each step with\n"
+             "               the short name of its rule, and the grade, such as \"Step 1\n"
+             "               (Counting places): ...\" and \"Grade: medium\"; JSON gets the\n"
+             "               members \"difficulty\" and \"steps\"\n"
              "  --json       write one line of JSON; its codes are the smallest two, or all\n"
              "               of them with --all\n" +
-             std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH};
+             std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +
+             rules_explained(Language::English);
     case Subcommand::Random:
       return "Makes random puzzles that have one answer, each with its answer.\n\nOptions:\n" +
              batch_options_english();

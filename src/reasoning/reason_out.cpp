@@ -7,6 +7,7 @@
 #include "reasoning/grade.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/refutations.hpp"
 
 namespace safe_puzzle {
 
@@ -49,12 +50,14 @@ std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
     if (!step) {
       return std::nullopt;
     }
+    const Knowledge before = knowledge;
     apply_step(knowledge, *step);
     // A trial's `then` is its chain under the supposition; what its removal leads to is the
     // next step's.
     if (step->rule != RuleId::Trial) {
       fold_consequences(knowledge, *step);
     }
+    give_reasons(before, *step);
     path.steps.push_back(std::move(*step));
   }
   path.difficulty = difficulty_of(measure_reasoning(guesses));
