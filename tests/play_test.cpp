@@ -1,6 +1,7 @@
 // The explanation texts and the play screen, driven in memory through the console seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "reasoning/reasoning.hpp"
 #include "screens/explanation.hpp"
 #include "screens/play.hpp"
+#include "screens/play_text.hpp"
 #include "screens/reasoning_text.hpp"
 #include "screens/statement.hpp"
 
@@ -92,13 +94,13 @@ const std::string INTRO =
     "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n"
     "假設四人足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n";
 const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
-// The README puzzle's path begins with these two steps and has 64.
+// The README puzzle's path begins with these two steps and has 38.
 const std::string HINT_1 =
-    "\n提示（共 64 步）：\n"
-    "步驟 1（層級 2）：若 B 猜對的是第 1、4 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+    "\n提示（共 38 步）：\n"
+    "步驟 1（兩人對照）：若 B 猜對的是第 1、4 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
 const std::string HINT_2 =
-    "\n提示（共 64 步）：\n"
-    "步驟 2（層級 2）：若 C 猜對的是第 5、7 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
+    "\n提示（共 38 步）：\n"
+    "步驟 2（兩人對照）：若 C 猜對的是第 5、7 位，D 剩下的可能沒有一種與之相符，所以不是。\n";
 const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
 // Giving up: the whole path, its grade, then the answer.
 const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";
@@ -115,7 +117,7 @@ std::string repeated(const std::string& line, int times) {
 std::string all_hints() {
   std::string hints;
   for (std::size_t index = 0; index < README_PATH.steps.size(); ++index) {
-    hints += PROMPT + "\n提示（共 64 步）：\n" + step_line(index, README_PATH.steps[index]);
+    hints += PROMPT + "\n提示（共 38 步）：\n" + step_line(index, README_PATH.steps[index]);
   }
   return hints + PROMPT + "\n提示：推理的步驟都已給過。\n\n答案: 0123456\n" + PROMPT +
          "\n提示已經全部給過了！\n";
@@ -166,8 +168,9 @@ TEST(PlayScreen, SessionsTypedInFull) {
            "\n密碼 0123458 不正確：\n" +
            "B 猜 0491236：只有 1 個數字在正確的位置（第 1 位），應有 2 個。\n" + PROMPT +
            congratulation(5, 0)},
-      {"every step, the answer, one more, then the quit word", "H\n" + repeated("h\n", 65) + "q\n",
-       0, "", all_hints() + PROMPT + ANSWER},
+      {"every step, the answer, one more, then the quit word",
+       "H\n" + repeated("h\n", static_cast<int>(README_PATH.steps.size()) + 1) + "q\n", 0, "",
+       all_hints() + PROMPT + ANSWER},
       {"two hints, then the right code", "h\nH\n0123456\n", 0, "",
        PROMPT + HINT_1 + PROMPT + HINT_2 + PROMPT + congratulation(1, 2)},
       {"the quit word in upper case", "Q\n", 0, "", PROMPT + ANSWER},
@@ -229,8 +232,12 @@ TEST(PlayScreen, TheCodeShowsOnlyOnceFoundOrGivenUp) {
     PlaySession session(input);
     EXPECT_EQ(session.run(puzzle, seed), 0);
     const std::string& output = session.streams->output;
-    const std::string reveal =
-        found ? "\n恭喜！" + code + " 正是保險箱的密碼。" : answer_text(puzzle.code);
+    // A hint past the path's last step gives the answer: that shows it first.
+    const ReasoningPath path = *reason_out(puzzle.guesses);
+    const auto hints = static_cast<std::size_t>(std::count(input.begin(), input.end(), 'h'));
+    const std::string reveal = hints > path.steps.size() ? step_hint_text(path.steps.size(), path)
+                               : found ? "\n恭喜！" + code + " 正是保險箱的密碼。"
+                                       : answer_text(puzzle.code);
     const std::size_t revealed = output.find(reveal);
     ASSERT_NE(revealed, std::string::npos) << seed;
     EXPECT_EQ(output.find(code), revealed + reveal.find(code)) << seed << "\n" << output;

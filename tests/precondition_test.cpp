@@ -95,16 +95,19 @@ TEST(PreconditionDeathTest, ACandidateOrStepOutsideTheStateStops) {
     calls.emplace_back("rule_out", [&knowledge, stranger] { rule_out(knowledge, stranger); });
   }
   Step unknown;
-  unknown.rule = "no-such-rule";
+  unknown.rule = static_cast<RuleId>(255);
   Step without_premises;
-  without_premises.rule = "digit-taken";
+  without_premises.rule = RuleId::DigitTaken;
   Step with_one_guess;
-  with_one_guess.rule = "two-guesses";
+  with_one_guess.rule = RuleId::TwoGuesses;
   with_one_guess.guesses = {0};
   Step without_assumption;
-  without_assumption.rule = "trial";
-  for (const Step& step : {unknown, without_premises, with_one_guess, without_assumption}) {
-    calls.emplace_back(std::string{"step_text of "} + std::string{step.rule},
+  without_assumption.rule = RuleId::Trial;
+  Step without_tally;
+  without_tally.rule = RuleId::Counting;
+  for (const Step& step :
+       {unknown, without_premises, with_one_guess, without_assumption, without_tally}) {
+    calls.emplace_back("step_text of rule " + std::to_string(static_cast<int>(step.rule)),
                        [step] { static_cast<void>(step_text(step, Language::English)); });
   }
   calls.emplace_back("first_digit", [] { static_cast<void>(first_digit(0)); });

@@ -1,5 +1,7 @@
-// The reasoning against the brute-force oracle: on thousands of guess sets, no step ever rules
-// out the answer, the path ends at it, and sets without one answer get no path.
+// The reasoning against the solver (itself checked against brute force) as the oracle: on
+// thousands of guess sets, no step ever rules out the answer, each count states what is true,
+// each trial's chain runs into the contradiction it names, the path ends at the answer, and
+// sets without one answer get no path.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +10,10 @@
 #include "generate/guess.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
-#include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/solver.hpp"
+#include "reasoning/deductions.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
 
@@ -33,8 +36,113 @@ std::string text_of(std::span<const Guess> guesses) {
   return text;
 }
 
+// A count's reason checked on its own: the tally is the state's, every place holds at least
+// the right guesses it says (the answer's right guesses there, all showing its digit), and
+// each digit ruled out has fewer guesses showing it there, still possible, than that.
+void expect_count_holds(const Knowledge& before, const Step& step, const Code& answer,
+                        std::span<const Guess> guesses) {
+  ASSERT_TRUE(step.tally.has_value());
+  EXPECT_EQ(*step.tally, count_right_places(before)) << text_of(guesses);
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    int right = 0;
+    for (const Guess& guess : guesses) {
+      right += guess[position] == answer[position] ? 1 : 0;
+    }
+    EXPECT_GE(right, step.tally->fewest_right[position]) << text_of(guesses);
+  }
+  for (const Candidate& removed : step.removes) {
+    const auto& digit = std::get<DigitCandidate>(removed);
+    int showing = 0;
+    for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+      bool possible = false;
+      for (int index = 0; index < PAIR_COUNT; ++index) {
+        possible = possible || (((before.pairs[guess] >> index) & 1U) != 0 &&
+                                has_place(PAIRS[index], digit.position));
+      }
+      showing += possible && guesses[guess][digit.position] == digit.digit ? 1 : 0;
+    }
+    EXPECT_LT(showing, step.tally->fewest_right[digit.position]) << text_of(guesses);
+  }
+}
+
+void expect_sentences(const Step& step) {
+  EXPECT_FALSE(step_text(step, Language::TraditionalChinese).empty());
+  EXPECT_FALSE(step_text(step, Language::English).empty());
+  EXPECT_FALSE(rule_name(step, Language::TraditionalChinese).empty());
+  EXPECT_FALSE(rule_name(step, Language::English).empty());
+}
+
+// A trial's chain: from its assumption, each step of its `then` in turn, to the dead end it
+// names; the assumption is false of the answer.
+void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, const Code& answer,
+                                   std::span<const Guess> guesses) {
+  ASSERT_TRUE(trial.assumption.has_value() && trial.dead_end.has_value());
+  EXPECT_FALSE(is_true_of(*trial.assumption, answer, guesses)) << text_of(guesses);
+  Knowledge supposed = before;
+  if (const auto* pair = std::get_if<PairCandidate>(&*trial.assumption)) {
+    for (const MatchMask places : PAIRS) {
+      if (places != pair->places) {
+        rule_out(supposed, PairCandidate{pair->guess, places});
+      }
+    }
+  } else {
+    const auto& digit = std::get<DigitCandidate>(*trial.assumption);
+    supposed.digits[digit.position] = digit_bit(digit.digit);
+  }
+  for (const Step& step : trial.then) {
+    EXPECT_FALSE(find_dead_end(supposed).has_value()) << text_of(guesses);
+    expect_sentences(step);
+    for (const Candidate& candidate : step.removes) {
+      EXPECT_TRUE(is_possible(supposed, candidate)) << text_of(guesses);
+      rule_out(supposed, candidate);
+    }
+  }
+  EXPECT_EQ(find_dead_end(supposed), trial.dead_end) << text_of(guesses);
+}
+
+// One step of a path and, unless it is a trial, its `then`: every removal false of the answer
+// and every fix true, applied to `knowledge` in order.
+void expect_sound(Knowledge& knowledge, const Step& step, const Code& answer,
+                  std::span<const Guess> guesses) {
+  EXPECT_FALSE(step.removes.empty()) << rule_ascii_id(step);
+  if (step.rule == RuleId::Counting) {
+    expect_count_holds(knowledge, step, answer, guesses);
+  }
+  if (step.rule == RuleId::Trial) {
+    expect_chain_ends_in_dead_end(knowledge, step, answer, guesses);
+  }
+  for (const Candidate& candidate : step.removes) {
+    ASSERT_FALSE(is_true_of(candidate, answer, guesses))
+        << rule_ascii_id(step) << ": " << step_text(step, Language::English) << " in "
+        << text_of(guesses);
+    rule_out(knowledge, candidate);
+  }
+  for (const Candidate& candidate : step.fixes) {
+    EXPECT_TRUE(is_true_of(candidate, answer, guesses)) << rule_ascii_id(step);
+    EXPECT_TRUE(is_possible(knowledge, candidate)) << rule_ascii_id(step);
+  }
+  // The cells point at the digits the sentence names.
+  if (!step.cells.empty()) {
+    ASSERT_EQ(step.cells.size(), step.premises.size()) << rule_ascii_id(step);
+    for (std::size_t index = 0; index < step.cells.size(); ++index) {
+      const GuessCell cell = step.cells[index];
+      EXPECT_EQ(step.premises[index],
+                (DigitCandidate{cell.position, guesses[cell.guess][cell.position]}))
+          << rule_ascii_id(step);
+    }
+  }
+  expect_sentences(step);
+  if (step.rule != RuleId::Trial) {
+    for (const Step& entry : step.then) {
+      EXPECT_TRUE(rule_row(entry.rule).consequence) << rule_ascii_id(entry);
+      expect_sound(knowledge, entry, answer, guesses);
+    }
+  }
+}
+
 // Checks the path of guesses whose one answer the oracle knows: every removal false, every fix
-// true, and the removals alone leave exactly the answer. `answers` is the oracle's, asked once.
+// true, every count's reason true, and the removals alone leave exactly the answer. `answers`
+// is the oracle's, asked once.
 void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector<Code>& answers) {
   const std::optional<ReasoningPath> path = reason_out(guesses);
   if (answers.size() != 1) {
@@ -47,28 +155,8 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
   Knowledge knowledge = initial_knowledge(guesses);
   bool has_trial = false;
   for (const Step& step : path->steps) {
-    EXPECT_FALSE(step.removes.empty()) << step.rule;
-    for (const Candidate& candidate : step.removes) {
-      ASSERT_FALSE(is_true_of(candidate, answer, guesses))
-          << step.rule << ": " << step_text(step, Language::English) << " in " << text_of(guesses);
-      rule_out(knowledge, candidate);
-    }
-    for (const Candidate& candidate : step.fixes) {
-      EXPECT_TRUE(is_true_of(candidate, answer, guesses)) << step.rule;
-    }
-    // The cells point at the digits the sentence names.
-    if (!step.cells.empty()) {
-      ASSERT_EQ(step.cells.size(), step.premises.size()) << step.rule;
-      for (std::size_t index = 0; index < step.cells.size(); ++index) {
-        const GuessCell cell = step.cells[index];
-        EXPECT_EQ(step.premises[index],
-                  (DigitCandidate{cell.position, guesses[cell.guess][cell.position]}))
-            << step.rule;
-      }
-    }
-    EXPECT_FALSE(step_text(step, Language::TraditionalChinese).empty());
-    EXPECT_FALSE(step_text(step, Language::English).empty());
-    has_trial = has_trial || step.level == 4;
+    expect_sound(knowledge, step, answer, guesses);
+    has_trial = has_trial || step.level == TRIAL;
   }
   for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
     const PairCandidate right{static_cast<int>(guess), match_mask(answer, guesses[guess])};
@@ -88,7 +176,7 @@ TEST(ReasoningOracle, RandomPuzzlesOfTheMenu) {
   RandomEngine engine = seeded_engine(17);
   for (int count = 0; count < 1500; ++count) {
     const Puzzle puzzle = generate_random_puzzle(engine);
-    expect_sound_and_complete(puzzle.guesses, testing::brute_force_solve(puzzle.guesses));
+    expect_sound_and_complete(puzzle.guesses, solve_guesses(puzzle.guesses));
     EXPECT_EQ(grade_puzzle(puzzle), grade_guesses(puzzle.guesses));
   }
 }
@@ -112,7 +200,7 @@ TEST(ReasoningOracle, MoreGuessesAndRepeatedDigits) {
         guess[to] = guess[from];
       }
     }
-    const std::vector<Code> answers = testing::brute_force_solve(guesses);
+    const std::vector<Code> answers = solve_guesses(guesses);
     unique += answers.size() == 1 ? 1 : 0;
     expect_sound_and_complete(guesses, answers);
   }
@@ -128,7 +216,7 @@ TEST(ReasoningOracle, UnrelatedGuesses) {
     for (Guess& guess : guesses) {
       guess = random_code(engine);
     }
-    const std::vector<Code> answers = testing::brute_force_solve(guesses);
+    const std::vector<Code> answers = solve_guesses(guesses);
     unique += answers.size() == 1 ? 1 : 0;
     expect_sound_and_complete(guesses, answers);
   }

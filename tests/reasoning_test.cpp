@@ -25,7 +25,7 @@ using testing::mask_of;
 // run first (0 for none); then the step the rule finds there. Positions count from 0 here, as
 // in the steps, and from 1 in the sentences.
 struct Fixture {
-  std::string_view rule;
+  RuleId rule;
   std::vector<const char*> guesses;
   std::vector<Candidate> known_not;  // already ruled out
   int settled_level = 0;
@@ -34,6 +34,7 @@ struct Fixture {
   std::vector<Candidate> removes;
   std::vector<GuessCell> cells;
   std::vector<Candidate> fixes;  // once the step is applied
+  Counting settling = Counting::LeftOut;
 };
 
 std::vector<Candidate> all_digits_but(int position, Digit kept) {
@@ -83,7 +84,7 @@ std::vector<Candidate> joined(Lists... lists) {
 std::vector<Fixture> fixtures() {
   const auto with_position_2 = [](MatchMask pair) { return (pair & mask_of({2})) != 0; };
   return {
-      {"repeated-digit",
+      {RuleId::RepeatedDigit,
        {"3051352"},
        {},
        0,
@@ -93,7 +94,7 @@ std::vector<Fixture> fixtures() {
        {PairCandidate{0, mask_of({0, 4})}},
        {{0, 0}, {0, 4}},
        {}},
-      {"digit-taken",
+      {RuleId::DigitTaken,
        {"0123456"},
        joined(all_digits_but(1, 1),
               pairs_of_a_but({mask_of({1, 3}), mask_of({1, 4}), mask_of({1, 5}), mask_of({1, 6})}),
@@ -104,7 +105,7 @@ std::vector<Fixture> fixtures() {
        everywhere_but(1, 1),
        {},
        {}},
-      {"digit-ruled-out",
+      {RuleId::DigitRuledOut,
        {"0123456"},
        {DigitCandidate{2, 2}},
        0,
@@ -113,7 +114,7 @@ std::vector<Fixture> fixtures() {
        pairs_of_a_but([with_position_2](MatchMask pair) { return !with_position_2(pair); }),
        {{0, 2}},
        {}},
-      {"known-digit",
+      {RuleId::KnownDigit,
        {"0123456"},
        joined(all_digits_but(2, 2), everywhere_but(2, 2)),
        0,
@@ -122,7 +123,7 @@ std::vector<Fixture> fixtures() {
        pairs_of_a_but(with_position_2),
        {{0, 2}},
        {}},
-      {"right-in-every-case",
+      {RuleId::RightInEveryCase,
        {"0123456"},
        joined(pairs_of_a_but({mask_of({0, 2}), mask_of({2, 4})}),
               std::vector<Candidate>{DigitCandidate{1, 1}, DigitCandidate{3, 3},
@@ -133,7 +134,7 @@ std::vector<Fixture> fixtures() {
        all_digits_but(2, 2),
        {{0, 2}},
        {DigitCandidate{2, 2}}},
-      {"wrong-in-every-case",
+      {RuleId::WrongInEveryCase,
        {"0123456"},
        pairs_of_a_but({mask_of({0, 2}), mask_of({0, 4}), mask_of({2, 4})}),
        0,
@@ -144,7 +145,7 @@ std::vector<Fixture> fixtures() {
        {DigitCandidate{1, 1}, DigitCandidate{3, 3}, DigitCandidate{5, 5}, DigitCandidate{6, 6}},
        {{0, 1}, {0, 3}, {0, 5}, {0, 6}},
        {}},
-      {"two-guesses",
+      {RuleId::TwoGuesses,
        {"5012697", "5380197"},
        {},
        0,
@@ -154,7 +155,7 @@ std::vector<Fixture> fixtures() {
        {PairCandidate{0, mask_of({1, 4})}},
        {{0, 1}, {0, 4}},
        {}},
-      {"two-guesses",
+      {RuleId::TwoGuesses,
        {"6728093", "3428705"},
        {},
        0,
@@ -164,7 +165,7 @@ std::vector<Fixture> fixtures() {
        {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
        {{0, 1}, {0, 4}, {0, 6}},
        {}},
-      {"three-guesses",
+      {RuleId::ThreeGuesses,
        {"1085234", "1439807", "4128567"},
        {},
        2,
@@ -174,16 +175,35 @@ std::vector<Fixture> fixtures() {
        {PairCandidate{0, mask_of({1, 6})}},
        {{0, 1}, {0, 6}},
        {}},
-      {"trial",
-       {"6831402", "3694127", "7596281", "0924875"},
+      {RuleId::Trial,
+       {"9142307", "5631847", "3650894", "1460397", "2314865"},
        {},
        3,
-       "試一種情況：假設 B 猜對的是第 1、4 位，照前面的推理推下去，D "
-       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
-       "Try a case: suppose B is right at places 1 and 4; following the reasoning above, no "
-       "case is left for D, so that supposition is false.",
-       {PairCandidate{1, mask_of({0, 3})}},
-       {{1, 0}, {1, 3}},
+       "試一種情況：假設 C 猜對的是第 3、5 位，照前面的推理推下去，第 6 "
+       "位就沒有數字可填了，所以這個假設不成立。",
+       "Try a case: suppose C is right at places 3 and 5; following the reasoning above, place 6 "
+       "is left with no digit, so that supposition is false.",
+       {PairCandidate{2, mask_of({2, 4})}},
+       {{2, 2}, {2, 4}},
+       {PairCandidate{2, mask_of({0, 4})}},
+       Counting::Used},
+      {RuleId::Counting,
+       {"8106235", "0468532", "2681549", "6814053"},
+       {},
+       3,
+       "4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
+       "位上；同一位只有猜同一數字的人能一起猜對。只有第 "
+       "6 位 A、B 都猜 3，所以各位最多共能有 8 人猜對，正好是 8 個：第 1、2、3、4 "
+       "位每一位都恰好有 1 人猜對，是那裡有人猜的數字之一。",
+       "4 guesses with 2 right places each make 8 right places over 7 places, and at a place "
+       "only guesses showing the same digit can be right together. Guesses agree only at place 6 "
+       "(A and B on 3), so the places hold at most 8 right guesses, just the 8 there are: places "
+       "1, 2, 3 and 4 are each right in exactly 1 guess, so each holds a digit guessed there.",
+       {DigitCandidate{0, 1}, DigitCandidate{0, 4}, DigitCandidate{0, 5}, DigitCandidate{0, 7},
+        DigitCandidate{1, 2}, DigitCandidate{1, 5}, DigitCandidate{1, 7}, DigitCandidate{2, 2},
+        DigitCandidate{2, 4}, DigitCandidate{2, 5}, DigitCandidate{2, 7}, DigitCandidate{3, 2},
+        DigitCandidate{3, 5}, DigitCandidate{3, 7}},
+       {{0, 5}, {1, 5}},
        {}},
   };
 }
@@ -198,7 +218,7 @@ Knowledge knowledge_of(const Fixture& fixture) {
     rule_out(knowledge, candidate);
   }
   if (fixture.settled_level > 0) {
-    EXPECT_FALSE(settle(knowledge, fixture.settled_level).has_value());
+    EXPECT_FALSE(settle(knowledge, fixture.settled_level, fixture.settling).has_value());
   }
   return knowledge;
 }
@@ -208,28 +228,31 @@ Knowledge knowledge_of(const Fixture& fixture) {
 // Every rule has a fixture; the two-guess rule a second, where it removes two pairs at once.
 TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
   const std::vector<Fixture> all = fixtures();
-  for (const Rule& rule : reasoning_rules()) {
+  for (const RuleRow& rule : reasoning_rules()) {
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&rule](const Fixture& fixture) {
       return fixture.rule == rule.id;
-    })) << rule.id;
+    })) << rule.ascii_id;
   }
   for (const Fixture& fixture : all) {
     const Knowledge knowledge = knowledge_of(fixture);
-    for (const Rule& rule : reasoning_rules()) {
+    for (const RuleRow& rule : reasoning_rules()) {
       std::optional<Step> step = rule.find(knowledge);
       if (rule.id == fixture.rule) {
-        ASSERT_TRUE(step.has_value()) << rule.id;
+        ASSERT_TRUE(step.has_value()) << rule.ascii_id;
         EXPECT_EQ(step->rule, rule.id);
+        EXPECT_EQ(rule_ascii_id(*step), rule.ascii_id);
         EXPECT_EQ(step->level, rule.level);
-        EXPECT_EQ(step_text(*step, Language::TraditionalChinese), fixture.chinese);
-        EXPECT_EQ(step_text(*step, Language::English), fixture.english);
-        EXPECT_EQ(step->removes, fixture.removes) << rule.id;
-        EXPECT_EQ(step->cells, fixture.cells) << rule.id;
+        EXPECT_EQ(step->removes, fixture.removes) << rule.ascii_id;
+        EXPECT_EQ(step->cells, fixture.cells) << rule.ascii_id;
         Knowledge applied = knowledge;
         apply_step(applied, *step);
-        EXPECT_EQ(step->fixes, fixture.fixes) << rule.id;
-      } else if (rule.id != "trial") {
-        EXPECT_FALSE(step.has_value()) << rule.id << " on the fixture of " << fixture.rule;
+        EXPECT_EQ(step->fixes, fixture.fixes) << rule.ascii_id;
+        // A counting step names the places it fixes, so its sentence is read once applied.
+        EXPECT_EQ(step_text(*step, Language::TraditionalChinese), fixture.chinese);
+        EXPECT_EQ(step_text(*step, Language::English), fixture.english);
+      } else if (rule.id != RuleId::Trial) {
+        EXPECT_FALSE(step.has_value())
+            << rule.ascii_id << " on the fixture of " << rule_row(fixture.rule).ascii_id;
       }
     }
   }
@@ -237,8 +260,8 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
 
 TEST(Rules, ListedByLevelFromOneGuessToATrial) {
   int level = 1;
-  for (const Rule& rule : reasoning_rules()) {
-    EXPECT_TRUE(rule.level == level || rule.level == level + 1) << rule.id;
+  for (const RuleRow& rule : reasoning_rules()) {
+    EXPECT_TRUE(rule.level == level || rule.level == level + 1) << rule.ascii_id;
     level = rule.level;
   }
   EXPECT_EQ(level, TRIAL);
@@ -248,12 +271,42 @@ TEST(Rules, ListedByLevelFromOneGuessToATrial) {
 TEST(Rules, FixesWhatIsLeftAlone) {
   const std::vector<Fixture> all = fixtures();
   const Fixture& fixture = all[4];
-  ASSERT_EQ(fixture.rule, "right-in-every-case");
+  ASSERT_EQ(fixture.rule, RuleId::RightInEveryCase);
   Knowledge knowledge = knowledge_of(fixture);
   Step step = *next_step(knowledge);
   apply_step(knowledge, step);
   EXPECT_EQ(step.fixes, (std::vector<Candidate>{DigitCandidate{2, 2}}));
   EXPECT_EQ(step.cells, (std::vector<GuessCell>{{0, 2}}));
+}
+
+// Counting is the natural first move: where guesses agree at one place only, the opening step
+// says so and fixes that place, with every consequence folded into it.
+TEST(Rules, CountingOpensThePath) {
+  const std::vector<std::pair<std::vector<const char*>, DigitCandidate>> puzzles{
+      {{"8132507", "7814953", "6193048", "5379460"}, DigitCandidate{1, 1}},
+      {{"3140956", "5618739", "1259046", "0562478"}, DigitCandidate{6, 6}},
+  };
+  for (const auto& [texts, fixed] : puzzles) {
+    std::vector<Guess> guesses;
+    for (const char* text : texts) {
+      guesses.push_back(code_of(text));
+    }
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    ASSERT_TRUE(path.has_value());
+    const Step& opening = path->steps.front();
+    EXPECT_EQ(opening.rule, RuleId::Counting);
+    EXPECT_EQ(rule_name(opening, Language::TraditionalChinese), "數位置");
+    EXPECT_EQ(rule_name(opening, Language::English), "Counting places");
+    EXPECT_NE(std::find(opening.fixes.begin(), opening.fixes.end(), Candidate{fixed}),
+              opening.fixes.end());
+    ASSERT_FALSE(opening.then.empty());
+    EXPECT_EQ(opening.then.front().rule, RuleId::DigitTaken);
+    // No numbered step is a consequence, except what a trial's removal leads to.
+    for (std::size_t index = 1; index < path->steps.size(); ++index) {
+      EXPECT_TRUE(!rule_row(path->steps[index].rule).consequence ||
+                  path->steps[index - 1].rule == RuleId::Trial);
+    }
+  }
 }
 
 TEST(Difficulty, NamesAndLabels) {
@@ -283,7 +336,7 @@ TEST(Difficulty, FromRoundsAndTrials) {
 }
 
 // Every grade holds at least 5% and at most half of the menu's random puzzles, and a higher
-// grade needs more three-guess steps (median) in its path.
+// grade needs more rounds of three-guess steps (median) to be reasoned out without counting.
 TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
   constexpr int PUZZLES = 2000;
   RandomEngine engine = seeded_engine(2026);
@@ -294,9 +347,8 @@ TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
     const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
     ASSERT_TRUE(path.has_value());
     ++counts[path->difficulty];
-    three_guess_steps[path->difficulty].push_back(static_cast<int>(
-        std::count_if(path->steps.begin(), path->steps.end(),
-                      [](const Step& step) { return step.level == THREE_GUESSES; })));
+    three_guess_steps[path->difficulty].push_back(
+        measure_reasoning(puzzle.guesses).three_guess_rounds);
   }
   int previous_median = -1;
   for (const Difficulty difficulty :

@@ -70,6 +70,16 @@ void append_candidates(std::string& json, const std::vector<Candidate>& candidat
   json += ']';
 }
 
+// A step's own part: {"rule","text","removes","fixes"}, without the braces.
+void append_step_body(std::string& json, const Step& step) {
+  json += "\"rule\":" + json_string(rule_ascii_id(step)) +
+          ",\"text\":" + json_string(step_text(step, Language::TraditionalChinese)) +
+          ",\"removes\":";
+  append_candidates(json, step.removes);
+  json += ",\"fixes\":";
+  append_candidates(json, step.fixes);
+}
+
 void append_path(std::string& json, const ReasoningPath& path) {
   json += ",\"difficulty\":\"";
   json += difficulty_name(path.difficulty);
@@ -77,13 +87,16 @@ void append_path(std::string& json, const ReasoningPath& path) {
   for (std::size_t index = 0; index < path.steps.size(); ++index) {
     const Step& step = path.steps[index];
     json += index > 0 ? ",{" : "{";
-    json += "\"level\":" + std::to_string(step.level) + ",\"rule\":" + json_string(step.rule) +
-            ",\"text\":" + json_string(step_text(step, Language::TraditionalChinese)) +
-            ",\"removes\":";
-    append_candidates(json, step.removes);
-    json += ",\"fixes\":";
-    append_candidates(json, step.fixes);
-    json += '}';
+    json += "\"level\":" + std::to_string(step.level) + ',';
+    append_step_body(json, step);
+    json +=
+        ",\"name\":" + json_string(rule_name(step, Language::TraditionalChinese)) + ",\"then\":[";
+    for (std::size_t entry = 0; entry < step.then.size(); ++entry) {
+      json += entry > 0 ? ",{" : "{";
+      append_step_body(json, step.then[entry]);
+      json += '}';
+    }
+    json += "]}";
   }
   json += ']';
 }

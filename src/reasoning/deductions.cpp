@@ -18,10 +18,10 @@ bool has_pair(PairSet pairs, int index) {
   return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
 }
 
-Step step_of(std::string_view rule, int level) {
+Step step_of(RuleId rule) {
   Step step;
   step.rule = rule;
-  step.level = level;
+  step.level = rule_row(rule).level;
   return step;
 }
 
@@ -50,6 +50,8 @@ std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep
   return removes;
 }
 
+}  // namespace
+
 // A guess holding one digit at several places cannot be right at two of them: the code's digits
 // are all different. A = 3051352 has 3 at places 1 and 5 and 5 at places 3 and 6, so its right
 // places are neither 1 and 5 nor 3 and 6. No entry of the program accepts such a guess; the
@@ -62,7 +64,7 @@ std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
       for (int position = 0; position < CODE_LENGTH; ++position) {
         holding |= digits[position] == digit ? 1U << static_cast<unsigned>(position) : 0U;
       }
-      Step step = step_of("repeated-digit", ONE_GUESS);
+      Step step = step_of(RuleId::RepeatedDigit);
       step.removes = pairs_failing(
           knowledge, guess, [holding](MatchMask places) { return count_of(places & holding) < 2; });
       if (!step.removes.empty()) {
@@ -84,7 +86,7 @@ std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
       continue;
     }
     const Digit digit = first_digit(digits);
-    Step step = step_of("digit-taken", ONE_GUESS);
+    Step step = step_of(RuleId::DigitTaken);
     for (int other = 0; other < CODE_LENGTH; ++other) {
       if (other != position && has_digit(knowledge.digits[other], digit)) {
         step.removes.emplace_back(DigitCandidate{other, digit});
@@ -106,7 +108,7 @@ std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
       if (has_digit(knowledge.digits[position], knowledge.guesses[guess][position])) {
         continue;
       }
-      Step step = step_of("digit-ruled-out", ONE_GUESS);
+      Step step = step_of(RuleId::DigitRuledOut);
       step.removes = pairs_failing(
           knowledge, guess, [position](MatchMask places) { return !has_place(places, position); });
       if (!step.removes.empty()) {
@@ -128,7 +130,7 @@ std::optional<Step> find_known_digit(const Knowledge& knowledge) {
       if (knowledge.digits[position] != digit_bit(knowledge.guesses[guess][position])) {
         continue;
       }
-      Step step = step_of("known-digit", ONE_GUESS);
+      Step step = step_of(RuleId::KnownDigit);
       step.removes = pairs_failing(
           knowledge, guess, [position](MatchMask places) { return has_place(places, position); });
       if (!step.removes.empty()) {
@@ -140,6 +142,8 @@ std::optional<Step> find_known_digit(const Knowledge& knowledge) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 // The places in every pair a guess has left, and those in none.
 MatchMask places_in_every_pair(PairSet pairs) {
@@ -157,6 +161,8 @@ MatchMask places_in_some_pair(PairSet pairs) {
   return static_cast<MatchMask>(some);
 }
 
+}  // namespace
+
 // A place in every pair a guess has left holds the guess's digit there. A = 0153246 has only
 // {1,3} and {3,6} left: place 3 is 5, whatever else it might have held.
 std::optional<Step> find_right_in_every_case(const Knowledge& knowledge) {
@@ -166,7 +172,7 @@ std::optional<Step> find_right_in_every_case(const Knowledge& knowledge) {
       continue;
     }
     const MatchMask common = places_in_every_pair(pairs);
-    Step step = step_of("right-in-every-case", ONE_GUESS);
+    Step step = step_of(RuleId::RightInEveryCase);
     for (int position = 0; position < CODE_LENGTH; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
       const DigitSet digits = knowledge.digits[position];
@@ -198,7 +204,7 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge) {
       continue;
     }
     const MatchMask some = places_in_some_pair(pairs);
-    Step step = step_of("wrong-in-every-case", ONE_GUESS);
+    Step step = step_of(RuleId::WrongInEveryCase);
     for (int position = 0; position < CODE_LENGTH; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
       if (!has_place(some, position) && has_digit(knowledge.digits[position], digit)) {
@@ -214,11 +220,12 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge) {
   return std::nullopt;
 }
 
+namespace {
+
 // The pairs of `guess` that no choice of pairs of the `others` fits together with (see
 // fit_together), as a step of `rule`; nothing when every pair has such a choice.
 std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
-                                          std::span<const int> others, std::string_view rule,
-                                          int level) {
+                                          std::span<const int> others, RuleId rule) {
   std::vector<Candidate> removes;
   std::array<PairCandidate, 3> choices{};
   const std::size_t count = others.size() + 1;
@@ -254,7 +261,7 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
   if (removes.empty()) {
     return std::nullopt;
   }
-  Step step = step_of(rule, level);
+  Step step = step_of(rule);
   unsigned named = 0;
   for (const Candidate& removed : removes) {
     named |= std::get<PairCandidate>(removed).places;
@@ -265,6 +272,8 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
   step.guesses.insert(step.guesses.end(), others.begin(), others.end());
   return step;
 }
+
+}  // namespace
 
 // A pair of one guess goes when no pair left to a second guess agrees with it: the same place
 // would need two different digits, one digit would stand at two places, or a place would be
@@ -279,13 +288,15 @@ std::optional<Step> find_two_guesses(const Knowledge& knowledge) {
         continue;
       }
       const std::array<int, 1> others{other};
-      if (auto step = pairs_without_support(knowledge, guess, others, "two-guesses", TWO_GUESSES)) {
+      if (auto step = pairs_without_support(knowledge, guess, others, RuleId::TwoGuesses)) {
         return step;
       }
     }
   }
   return std::nullopt;
 }
+
+namespace {
 
 // The same with two other guesses at once: a pair of one guess goes when no pair of a second
 // and pair of a third agree with it and with each other, although each alone has one that does.
@@ -302,8 +313,7 @@ std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_
           continue;
         }
         const std::array<int, 2> others{first, second};
-        if (auto step =
-                pairs_without_support(knowledge, guess, others, "three-guesses", THREE_GUESSES)) {
+        if (auto step = pairs_without_support(knowledge, guess, others, RuleId::ThreeGuesses)) {
           steps.push_back(std::move(*step));
           if (steps.size() == limit) {
             return steps;
@@ -314,6 +324,8 @@ std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_
   }
   return steps;
 }
+
+}  // namespace
 
 std::optional<Step> find_three_guesses(const Knowledge& knowledge) {
   std::vector<Step> steps = three_guess_steps_up_to(knowledge, 1);
@@ -332,24 +344,12 @@ std::optional<Step> find_trial_of_depth_one(const Knowledge& knowledge) {
   return find_trial(knowledge, 1);
 }
 
-constexpr std::array RULES{
-    Rule{"repeated-digit", ONE_GUESS, find_repeated_digit},
-    Rule{"digit-taken", ONE_GUESS, find_digit_taken},
-    Rule{"digit-ruled-out", ONE_GUESS, find_digit_ruled_out},
-    Rule{"known-digit", ONE_GUESS, find_known_digit},
-    Rule{"right-in-every-case", ONE_GUESS, find_right_in_every_case},
-    Rule{"wrong-in-every-case", ONE_GUESS, find_wrong_in_every_case},
-    Rule{"two-guesses", TWO_GUESSES, find_two_guesses},
-    Rule{"three-guesses", THREE_GUESSES, find_three_guesses},
-    Rule{"trial", TRIAL, find_trial_of_depth_one},
-};
-static_assert(std::is_sorted(RULES.begin(), RULES.end(), [](const Rule& left, const Rule& right) {
-  return left.level < right.level;
-}));
+namespace {
 
 // The supposition `assumed` followed with the rules up to three guesses and, when `depth` > 1,
 // trials of depth - 1: where it ends in a contradiction, if it does.
-std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int depth) {
+std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int depth,
+                              std::vector<Step>& chain) {
   if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
     for (int index = 0; index < PAIR_COUNT; ++index) {
       if (PAIRS[index] != pair->places) {
@@ -361,7 +361,7 @@ std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int
     knowledge.digits[digit.position] = digit_bit(digit.digit);
   }
   for (;;) {
-    if (auto dead_end = settle(knowledge, THREE_GUESSES)) {
+    if (auto dead_end = settle(knowledge, THREE_GUESSES, Counting::Used, &chain)) {
       return dead_end;
     }
     if (depth <= 1 || is_solved(knowledge)) {
@@ -372,6 +372,7 @@ std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int
       return std::nullopt;
     }
     apply_step(knowledge, *step);
+    chain.push_back(std::move(*step));
   }
 }
 
@@ -416,12 +417,13 @@ std::vector<Candidate> trial_order(const Knowledge& knowledge) {
 
 }  // namespace
 
-std::span<const Rule> reasoning_rules() { return RULES; }
-
-std::optional<Step> next_step(const Knowledge& knowledge, int highest_level) {
-  for (const Rule& rule : RULES) {
+std::optional<Step> next_step(const Knowledge& knowledge, int highest_level, Counting counting) {
+  for (const RuleRow& rule : reasoning_rules()) {
     if (rule.level > highest_level) {
       break;
+    }
+    if (counting == Counting::LeftOut && rule.id == RuleId::Counting) {
+      continue;
     }
     if (auto step = rule.find(knowledge)) {
       return step;
@@ -454,23 +456,45 @@ void apply_step(Knowledge& knowledge, Step& step) {
   }
 }
 
-std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level) {
+std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting counting,
+                              std::vector<Step>* taken) {
   for (;;) {
     if (auto dead_end = find_dead_end(knowledge)) {
       return dead_end;
     }
-    std::optional<Step> step = next_step(knowledge, highest_level);
+    std::optional<Step> step = next_step(knowledge, highest_level, counting);
     if (!step) {
       return std::nullopt;
     }
     apply_step(knowledge, *step);
+    if (taken != nullptr) {
+      taken->push_back(std::move(*step));
+    }
+  }
+}
+
+void fold_consequences(Knowledge& knowledge, Step& step) {
+  while (!find_dead_end(knowledge)) {
+    std::optional<Step> consequence;
+    for (const RuleRow& rule : reasoning_rules()) {
+      if (rule.consequence && (consequence = rule.find(knowledge))) {
+        break;
+      }
+    }
+    if (!consequence) {
+      return;
+    }
+    apply_step(knowledge, *consequence);
+    step.then.push_back(std::move(*consequence));
   }
 }
 
 std::optional<Step> find_trial(const Knowledge& knowledge, int depth) {
   for (const Candidate& assumed : trial_order(knowledge)) {
-    if (auto dead_end = follow(knowledge, assumed, depth)) {
-      Step step = step_of("trial", TRIAL);
+    std::vector<Step> chain;
+    if (auto dead_end = follow(knowledge, assumed, depth, chain)) {
+      Step step = step_of(RuleId::Trial);
+      step.then = std::move(chain);
       step.removes = {assumed};
       step.assumption = assumed;
       step.dead_end = dead_end;

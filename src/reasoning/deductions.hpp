@@ -7,27 +7,36 @@
 
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
 
-// One thing a person notices: `find` returns the first step of its kind in the state, or
-// nothing; it never returns a step that removes nothing.
-struct Rule {
-  std::string_view id;
-  int level = 1;
-  std::optional<Step> (*find)(const Knowledge& knowledge) = nullptr;
-};
+// The finders of the rule table, each the first step of its rule in the state, or nothing.
+std::optional<Step> find_repeated_digit(const Knowledge& knowledge);
+std::optional<Step> find_digit_taken(const Knowledge& knowledge);
+std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge);
+std::optional<Step> find_known_digit(const Knowledge& knowledge);
+std::optional<Step> find_right_in_every_case(const Knowledge& knowledge);
+std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge);
+std::optional<Step> find_counting(const Knowledge& knowledge);
+std::optional<Step> find_two_guesses(const Knowledge& knowledge);
+std::optional<Step> find_three_guesses(const Knowledge& knowledge);
+std::optional<Step> find_trial_of_depth_one(const Knowledge& knowledge);
 
-// Every rule, ordered by level: the solver takes the first step found in this order.
-std::span<const Rule> reasoning_rules();
+// The count of right places in the state: the tally a counting step states.
+Tally count_right_places(const Knowledge& knowledge);
 
-inline constexpr int ONE_GUESS = 1;
-inline constexpr int TWO_GUESSES = 2;
-inline constexpr int THREE_GUESSES = 3;
-inline constexpr int TRIAL = 4;
+// Which rules a search uses: all of them, or those the grade's measure counts with (it was cut
+// before counting right places was a rule).
+enum class Counting : bool { Used, LeftOut };
 
 // The first step of the rules up to `highest_level`, in the rules' order.
-std::optional<Step> next_step(const Knowledge& knowledge, int highest_level = TRIAL);
+std::optional<Step> next_step(const Knowledge& knowledge, int highest_level = TRIAL,
+                              Counting counting = Counting::Used);
+
+// Applies the consequences (see RuleRow) of what was just ruled out until none is left or
+// something is left without any candidate, and appends them to `step.then`.
+void fold_consequences(Knowledge& knowledge, Step& step);
 
 // Every three-guess step the state allows at this moment, one per guess and pair of others.
 std::vector<Step> three_guess_steps(const Knowledge& knowledge);
@@ -37,8 +46,10 @@ std::vector<Step> three_guess_steps(const Knowledge& knowledge);
 void apply_step(Knowledge& knowledge, Step& step);
 
 // Applies the rules up to `highest_level` until none finds a step or something is left without
-// any candidate; returns where that happened.
-std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level);
+// any candidate; returns where that happened. The steps taken go to `taken` when it is given.
+std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level,
+                              Counting counting = Counting::Used,
+                              std::vector<Step>* taken = nullptr);
 
 // A trial that may itself try cases `depth` - 1 deep; depth 1 is the rule of the list, deeper
 // ones are the last resort of a state that defeats it.

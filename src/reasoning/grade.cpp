@@ -5,6 +5,7 @@
 #include "puzzle/expects.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/knowledge.hpp"
+#include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
 
@@ -48,7 +49,7 @@ int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int f
 
 // The size of a step found in `before` (see grade.hpp); a trial's is measured apart.
 int checks_of(const Knowledge& before, const Step& step) {
-  if (step.guesses.size() < 2) {
+  if (step.level < TWO_GUESSES) {
     return 1;
   }
   int checks = 0;
@@ -56,7 +57,7 @@ int checks_of(const Knowledge& before, const Step& step) {
     const auto* removed = std::get_if<PairCandidate>(&candidate);
     if (removed == nullptr) {
       ++checks;
-    } else if (step.guesses.size() == 2) {
+    } else if (step.level == TWO_GUESSES) {
       checks += count_of(before.pairs[step.guesses[1]]);
     } else {
       const int first = step.guesses[1];

@@ -50,6 +50,11 @@ std::optional<ReasoningPath> reason_out(std::span<const Guess> guesses) {
       return std::nullopt;
     }
     apply_step(knowledge, *step);
+    // A trial's `then` is its chain under the supposition; what its removal leads to is the
+    // next step's.
+    if (step->rule != RuleId::Trial) {
+      fold_consequences(knowledge, *step);
+    }
     path.steps.push_back(std::move(*step));
   }
   path.difficulty = difficulty_of(measure_reasoning(guesses));

@@ -1,6 +1,7 @@
 #pragma once
 // Solving a puzzle the way a person does: named deductions, easiest first, each a sentence a
 // person can check, and the puzzle's grade from the reasoning its path needs.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -51,12 +52,38 @@ struct DeadEnd {
   friend bool operator==(const DeadEnd&, const DeadEnd&) = default;
 };
 
+// The rules a person uses, easiest first; reasoning/rule_table.cpp holds each one's names,
+// level, finder and sentence.
+enum class RuleId : std::uint8_t {
+  RepeatedDigit,
+  DigitTaken,
+  DigitRuledOut,
+  KnownDigit,
+  RightInEveryCase,
+  WrongInEveryCase,
+  Counting,
+  TwoGuesses,
+  ThreeGuesses,
+  Trial,
+};
+
+// What a count of right places states: the guesses' right places in all, how many the places
+// can hold at most (each place as many as its largest group of guesses showing one digit
+// there), and so the fewest right guesses each place holds: its largest group less the
+// difference of the two (at least 0).
+struct Tally {
+  int right_places = 0;
+  int most_right = 0;
+  std::array<int, CODE_LENGTH> fewest_right{};
+  friend bool operator==(const Tally&, const Tally&) = default;
+};
+
 // One deduction a person can check in their head.
 struct Step {
-  int level = 1;                   // 1 one guess, 2 two guesses, 3 three guesses, 4 a trial
-  std::string_view rule;           // a stable ASCII id of the rule that found it
-  std::vector<Candidate> removes;  // ruled out by this step
-  std::vector<Candidate> fixes;    // known from this step on (may be empty)
+  int level = 1;  // 1 one guess or a count, 2 two guesses, 3 three guesses, 4 a trial
+  RuleId rule = RuleId::RepeatedDigit;
+  std::vector<Candidate> removes;  // ruled out by this step's own observation
+  std::vector<Candidate> fixes;    // known from its own removals on (may be empty)
   std::vector<GuessCell> cells;    // the cells the sentence speaks of
   // The places and digits the sentence names, in its order: the guess's digit in each of
   // `cells`, or the place a rule about places alone starts from.
@@ -67,7 +94,19 @@ struct Step {
   // A trial's assumption and where following it ran into a contradiction.
   std::optional<Candidate> assumption;
   std::optional<DeadEnd> dead_end;
+  // A count of right places: what it counted.
+  std::optional<Tally> tally;
+  // What follows at once, in order, each with its own rule, removals, fixes and sentence: for
+  // a step of the path the one-guess consequences of its removals (all it does is the union of
+  // its own and these); for a trial the chain followed from the assumption up to the
+  // contradiction, true only under the assumption, so the trial itself does only its removes.
+  std::vector<Step> then;
 };
+
+// The rule's short name a person can learn: "數位置", "兩人對照", ... or "Counting places", ...
+std::string_view rule_name(const Step& step, Language language);
+// The rule's stable ASCII id, as JSON writes it: "counting", "two-guesses", ...
+std::string_view rule_ascii_id(const Step& step);
 
 // The step as a sentence; guesses named A, B, C..., places numbered from 1.
 // Precondition: the step is as its rule finds it (a rule of the list, with the premises, guesses

@@ -1,5 +1,6 @@
 // The steps as sentences, in Traditional Chinese and in English. Every sentence is built from
 // the step alone, so a front end can show a step without the puzzle at hand.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -9,7 +10,9 @@
 #include "puzzle/expects.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
+#include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/sentences.hpp"
 
 namespace safe_puzzle {
 
@@ -218,31 +221,140 @@ std::string trial_text(const Step& step, const Words& words) {
          ", so that supposition is false.";
 }
 
-using SentenceOf = std::string (*)(const Step& step, const Words& words);
+// "A、C 都猜 1" or "A and C agree (on 1)": the groups of agreeing guesses the cells name, each
+// a run of cells with one place and digit.
+std::vector<std::string> agreements(const Step& step, const Words& words) {
+  std::vector<std::string> groups;
+  for (std::size_t first = 0; first < step.premises.size();) {
+    std::size_t end = first;
+    std::vector<int> members;
+    while (end < step.premises.size() && step.premises[end] == step.premises[first]) {
+      members.push_back(step.cells[end].guess);
+      ++end;
+    }
+    const DigitCandidate fact = step.premises[first];
+    const std::string names = words.list(members, guess_name, " and ");
+    const std::string digit = std::to_string(fact.digit);
+    groups.push_back(words.chinese()
+                         ? words.place(fact.position) + " " + names + " 都猜 " + digit
+                         : words.place(fact.position) + " (" + names + " on " + digit + ")");
+    first = end;
+  }
+  return groups;
+}
 
-// The sentence of each rule, by the rule's id.
-constexpr std::array<std::pair<std::string_view, SentenceOf>, 9> SENTENCES{{
-    {"repeated-digit", repeated_digit_text},
-    {"digit-taken", digit_taken_text},
-    {"digit-ruled-out", digit_ruled_out_text},
-    {"known-digit", known_digit_text},
-    {"right-in-every-case", right_in_every_case_text},
-    {"wrong-in-every-case", wrong_in_every_case_text},
-    {"two-guesses", unsupported_pairs_text},
-    {"three-guesses", unsupported_pairs_text},
-    {"trial", trial_text},
-}};
+// The places the count tells something new of, fixed ones apart, by the fewest right guesses
+// they hold.
+std::string count_conclusion(const Step& step, const Words& words) {
+  SAFE_PUZZLE_EXPECTS(step.tally.has_value());
+  const Tally& tally = *step.tally;
+  const bool exact = tally.most_right == tally.right_places;
+  std::vector<DigitCandidate> fixed;
+  for (const Candidate& candidate : step.fixes) {
+    if (const auto* digit = std::get_if<DigitCandidate>(&candidate)) {
+      fixed.push_back(*digit);
+    }
+  }
+  std::vector<std::string> parts;
+  if (!fixed.empty()) {
+    parts.push_back(words.digits(fixed, true));
+  }
+  for (int fewest = 1; fewest <= CODE_LENGTH; ++fewest) {
+    std::vector<int> positions;
+    for (const DigitCandidate removed : removed_digits(step)) {
+      const bool is_fixed = std::any_of(fixed.begin(), fixed.end(), [&](const DigitCandidate& f) {
+        return f.position == removed.position;
+      });
+      if (!is_fixed && tally.fewest_right[removed.position] == fewest &&
+          std::find(positions.begin(), positions.end(), removed.position) == positions.end()) {
+        positions.push_back(removed.position);
+      }
+    }
+    if (positions.empty()) {
+      continue;
+    }
+    const std::string count = std::to_string(fewest);
+    const bool other = !fixed.empty();
+    if (words.chinese()) {
+      parts.push_back(std::string{other ? "其他" : ""} + words.places(positions) +
+                      (positions.size() > 1 ? "每一位都" : "") + (exact ? "恰好" : "至少") + "有 " +
+                      count + " 人猜對，是那裡" +
+                      (fewest == 1 ? "有人猜的數字之一" : "至少 " + count + " 人都猜的數字"));
+    } else {
+      const bool several = positions.size() > 1;
+      parts.push_back(std::string{other ? "the other " : ""} + words.places(positions) +
+                      (several ? " are each" : " is") + " right in " +
+                      (exact ? "exactly " : "at least ") + count +
+                      (fewest == 1 ? " guess" : " guesses") + (several ? ", so each" : ", so it") +
+                      " holds a digit " +
+                      (fewest == 1 ? "guessed there" : "that " + count + " of them show there"));
+    }
+  }
+  return words.list(
+      parts, [](const std::string& part) { return part; }, " and ", "，");
+}
+
+std::string counting_text(const Step& step, const Words& words) {
+  SAFE_PUZZLE_EXPECTS(step.tally.has_value() && step.cells.size() == step.premises.size());
+  const Tally& tally = *step.tally;
+  const std::string guesses = std::to_string(tally.right_places / REQUIRED_MATCHES);
+  const std::string each = std::to_string(REQUIRED_MATCHES);
+  const std::string right = std::to_string(tally.right_places);
+  const std::string places = std::to_string(CODE_LENGTH);
+  const std::string most = std::to_string(tally.most_right);
+  const std::string slack = std::to_string(tally.most_right - tally.right_places);
+  const bool exact = tally.most_right == tally.right_places;
+  const std::vector<std::string> groups = agreements(step, words);
+  const auto as_is = [](const std::string& group) { return group; };
+  if (words.chinese()) {
+    const std::string agreeing = groups.empty() ? "沒有任何一位有兩人猜同一個數字"
+                                                : "只有" + words.list(groups, as_is, "", "，");
+    return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個猜對的位置，分在 " + places +
+           " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + "，所以各位最多共能有 " +
+           most + " 人猜對，" +
+           (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
+           count_conclusion(step, words) + "。";
+  }
+  const std::string agreeing = groups.empty() ? "No two guesses agree at any place"
+                               : groups.size() == 1
+                                   ? "Guesses agree only at " + groups.front()
+                                   : "Guesses agree only at " + words.list(groups, as_is, " and ");
+  return guesses + " guesses with " + each + " right places each make " + right +
+         " right places over " + places +
+         " places, and at a place only guesses showing the same digit can be right together. " +
+         agreeing + ", so the places hold at most " + most + " right guesses, " +
+         (exact ? "just the " + right + " there are" : slack + " more than there are") + ": " +
+         count_conclusion(step, words) + ".";
+}
 
 }  // namespace
 
-std::string step_text(const Step& step, Language language) {
-  for (const auto& [rule, sentence_of] : SENTENCES) {
-    if (rule == step.rule) {
-      return sentence_of(step, Words{language});
-    }
-  }
-  SAFE_PUZZLE_EXPECTS(false && "a step of a rule without a sentence");
-  return std::string{step.rule};
+std::string repeated_digit_sentence(const Step& step, Language language) {
+  return repeated_digit_text(step, Words{language});
+}
+std::string digit_taken_sentence(const Step& step, Language language) {
+  return digit_taken_text(step, Words{language});
+}
+std::string digit_ruled_out_sentence(const Step& step, Language language) {
+  return digit_ruled_out_text(step, Words{language});
+}
+std::string known_digit_sentence(const Step& step, Language language) {
+  return known_digit_text(step, Words{language});
+}
+std::string right_in_every_case_sentence(const Step& step, Language language) {
+  return right_in_every_case_text(step, Words{language});
+}
+std::string wrong_in_every_case_sentence(const Step& step, Language language) {
+  return wrong_in_every_case_text(step, Words{language});
+}
+std::string counting_sentence(const Step& step, Language language) {
+  return counting_text(step, Words{language});
+}
+std::string unsupported_pairs_sentence(const Step& step, Language language) {
+  return unsupported_pairs_text(step, Words{language});
+}
+std::string trial_sentence(const Step& step, Language language) {
+  return trial_text(step, Words{language});
 }
 
 }  // namespace safe_puzzle

@@ -11,7 +11,8 @@ namespace safe_puzzle {
 // "難度: 中" and a line feed.
 std::string difficulty_line(Difficulty difficulty);
 
-// Step `index` (from 0) of a path on one line: "步驟 3（層級 2）：" and its sentence.
+// Step `index` (from 0) of a path: "步驟 3（兩人對照）：" and its sentence on one line, then
+// each of what follows from it at once on an indented line of its own.
 std::string step_line(std::size_t index, const Step& step);
 
 // A blank line, a heading, every step of the path on its own line, then its grade's line.

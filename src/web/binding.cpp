@@ -276,9 +276,18 @@ std::string step_json(const ReasoningPath& path, std::size_t index, Language lan
   for (const GuessCell& cell : step.cells) {
     cells.push_back("[" + std::to_string(cell.guess) + "," + std::to_string(cell.position) + "]");
   }
+  std::vector<std::string> then;
+  for (const Step& entry : step.then) {
+    then.push_back(JsonObject()
+                       .add("rule", rule_ascii_id(entry))
+                       .add("text", step_text(entry, language))
+                       .text());
+  }
   return JsonObject()
       .add("level", static_cast<std::int64_t>(step.level))
-      .add("rule", step.rule)
+      .add("rule", rule_ascii_id(step))
+      .add("name", rule_name(step, language))
+      .add_raw("then", json_array(then))
       .add("text", step_text(step, language))
       .add("line", step_line(index, step))
       .add("hint", step_hint_text(index, path))

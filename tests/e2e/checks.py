@@ -25,6 +25,7 @@ INVALID_CHOICE = "無效選擇，請輸入 1、2、3 或 q 以退出。\n"
 PAUSE = "\n按下 Enter 鍵返回選單...\n"
 PLAY_PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n"
 ANSWER_MARK = "\n答案: "
+ALL_STEPS_GIVEN = "\n提示：推理的步驟都已給過。\n"
 NOT_UTF8 = "input is not valid UTF-8\n"
 
 
@@ -407,6 +408,9 @@ def play_hides_code(program: Program, case: Case) -> None:
         played = program.run_ok(*case.args, stdin=(typed + ending).encode()).text
         if not played.startswith(story):
             fail(f"the story is not that of `random --seed {seed}`:\n{played}")
+        # A hint past the path's last step gives the answer: then that shows the code first.
+        if ALL_STEPS_GIVEN in played:
+            reveal = f"{ALL_STEPS_GIVEN}{ANSWER_MARK}{code}\n"
         revealed_at = played.find(reveal)
         if revealed_at < 0 or played.find(code) != revealed_at + reveal.find(code):
             fail(f"the code {code} shows before it is found or given up on:\n{played}")

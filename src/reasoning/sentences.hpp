@@ -1,0 +1,20 @@
+#pragma once
+// The sentence of each rule, in Traditional Chinese and in English, for the rule table.
+// Precondition of each: the step is as its rule finds it.
+#include <string>
+
+#include "reasoning/reasoning.hpp"
+
+namespace safe_puzzle {
+
+std::string repeated_digit_sentence(const Step& step, Language language);
+std::string digit_taken_sentence(const Step& step, Language language);
+std::string digit_ruled_out_sentence(const Step& step, Language language);
+std::string known_digit_sentence(const Step& step, Language language);
+std::string right_in_every_case_sentence(const Step& step, Language language);
+std::string wrong_in_every_case_sentence(const Step& step, Language language);
+std::string counting_sentence(const Step& step, Language language);
+std::string unsupported_pairs_sentence(const Step& step, Language language);
+std::string trial_sentence(const Step& step, Language language);
+
+}  // namespace safe_puzzle
