@@ -64,22 +64,22 @@ int run() {
   int fewest = 0;
   for (const Grade& grade : GRADES) {
     const GradeFigures& figures = grades[static_cast<std::size_t>(grade.difficulty)];
-    const std::string bound = grade.most_checks == NO_BOUND
-                                  ? std::to_string(fewest) + " checks or more"
-                                  : std::to_string(fewest) + "-" +
-                                        std::to_string(grade.most_checks) + " checks";
+    const std::string bound =
+        grade.most_checks == NO_BOUND
+            ? std::to_string(fewest) + " checks or more"
+            : std::to_string(fewest) + "-" + std::to_string(grade.most_checks) + " checks";
     std::printf("| %s (%s) | %s | %.1f%% | %.1f%% | %d | %d | %d | %d |\n",
-                std::string{grade.name}.c_str(), std::string{grade.label}.c_str(),
-                bound.c_str(), 100.0 * figures.puzzles / PUZZLES,
+                std::string{grade.name}.c_str(), std::string{grade.label}.c_str(), bound.c_str(),
+                100.0 * figures.puzzles / PUZZLES,
                 figures.puzzles == 0 ? 0.0 : 100.0 * figures.with_trial / figures.puzzles,
                 median(figures.hardest), median(figures.checks), median(figures.rounds),
                 median(figures.steps));
     fewest = grade.most_checks + 1;
   }
   std::sort(hardest.begin(), hardest.end());
-  std::printf("\nhardest step's checks at each tenth of the puzzles:");
-  for (int tenth = 1; tenth < 10; ++tenth) {
-    std::printf(" %d", hardest[static_cast<std::size_t>(tenth * PUZZLES / 10)]);
+  std::printf("\nhardest step's checks at each twentieth of the puzzles:");
+  for (int twentieth = 1; twentieth < 20; ++twentieth) {
+    std::printf(" %d", hardest[static_cast<std::size_t>(twentieth * PUZZLES / 20)]);
   }
   std::printf("\n");
   return EXIT_SUCCESS;

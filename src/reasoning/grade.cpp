@@ -11,10 +11,10 @@ namespace safe_puzzle {
 
 namespace {
 
-static_assert(std::is_sorted(GRADES.begin(), GRADES.end(), [](const Grade& left,
-                                                              const Grade& right) {
-  return left.most_checks < right.most_checks;
-}));
+static_assert(std::is_sorted(GRADES.begin(), GRADES.end(),
+                             [](const Grade& left, const Grade& right) {
+                               return left.most_checks < right.most_checks;
+                             }));
 
 const Grade& grade_of(Difficulty difficulty) noexcept {
   for (const Grade& grade : GRADES) {
@@ -31,8 +31,7 @@ bool has_pair(PairSet pairs, int index) {
 
 // The checks of `removed` against every pair `first` has left and, for each that agrees with
 // it, every pair `second` has left.
-int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int first,
-                 int second) {
+int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int first, int second) {
   int checks = 0;
   for (int index = 0; index < PAIR_COUNT; ++index) {
     if (!has_pair(knowledge.pairs[first], index)) {

@@ -45,7 +45,7 @@ struct Grade {
 };
 inline constexpr int NO_BOUND = std::numeric_limits<int>::max();
 inline constexpr std::array<Grade, 4> GRADES{{
-    {Difficulty::Easy, "easy", "易", 40},
+    {Difficulty::Easy, "easy", "易", 20},
     {Difficulty::Medium, "medium", "中", 80},
     {Difficulty::Hard, "hard", "難", 160},
     {Difficulty::Expert, "expert", "極難", NO_BOUND},
