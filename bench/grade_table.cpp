@@ -5,6 +5,7 @@
 // steps. Then where the hardest step's checks fall over all puzzles, to place the bounds.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,8 +33,9 @@ int median(std::vector<int> values) {
   if (values.empty()) {
     return 0;
   }
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
 }
 
 int run() {

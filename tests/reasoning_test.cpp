@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -385,8 +386,9 @@ TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
     EXPECT_GE(counts[grade.difficulty], PUZZLES / 20) << grade.name;
     EXPECT_LE(counts[grade.difficulty], PUZZLES / 2) << grade.name;
     std::vector<int>& all = checks[grade.difficulty];
-    std::nth_element(all.begin(), all.begin() + all.size() / 2, all.end());
-    const int median = all[all.size() / 2];
+    const auto middle = all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2);
+    std::nth_element(all.begin(), middle, all.end());
+    const int median = *middle;
     EXPECT_GT(median, previous_median) << grade.name;
     previous_median = median;
   }
