@@ -4,6 +4,8 @@
 // sets without one answer get no path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,9 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/solver.hpp"
-#include "reasoning/deductions.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -36,32 +38,58 @@ std::string text_of(std::span<const Guess> guesses) {
   return text;
 }
 
-// A count's reason checked on its own: the tally is the state's, every place holds at least
-// the right guesses it says (the answer's right guesses there, all showing its digit), and
-// each digit ruled out has fewer guesses showing it there, still possible, than that.
+// The guesses showing `digit` at `position` that may still be right there, with the place
+// still open to the digit: counted here apart from the reasoning's own count.
+int guesses_showing(const Knowledge& state, std::span<const Guess> guesses, int position,
+                    Digit digit) {
+  if (!has_digit(state.digits[position], digit)) {
+    return 0;
+  }
+  int showing = 0;
+  for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+    bool possible = false;
+    for (int index = 0; index < PAIR_COUNT; ++index) {
+      possible = possible ||
+                 (((state.pairs[guess] >> index) & 1U) != 0 && has_place(PAIRS[index], position));
+    }
+    showing += possible && guesses[guess][position] == digit ? 1 : 0;
+  }
+  return showing;
+}
+
+// A count's reason checked on its own: the tally is what the state gives, every place holds
+// at least the right guesses it says (the answer's right guesses there, all showing its
+// digit), and each digit ruled out has fewer guesses showing it there than that.
 void expect_count_holds(const Knowledge& before, const Step& step, const Code& answer,
                         std::span<const Guess> guesses) {
   ASSERT_TRUE(step.tally.has_value());
-  EXPECT_EQ(*step.tally, count_right_places(before)) << text_of(guesses);
+  const Tally& tally = *step.tally;
+  EXPECT_EQ(tally.right_places, static_cast<int>(guesses.size()) * REQUIRED_MATCHES);
+  std::array<int, CODE_LENGTH> largest{};
+  int most_right = 0;
   for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      largest[position] =
+          std::max(largest[position], guesses_showing(before, guesses, position, digit));
+    }
+    most_right += largest[position];
+  }
+  EXPECT_EQ(tally.most_right, most_right) << text_of(guesses);
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    EXPECT_EQ(tally.fewest_right[position],
+              std::max(0, largest[position] - (most_right - tally.right_places)))
+        << text_of(guesses);
     int right = 0;
     for (const Guess& guess : guesses) {
       right += guess[position] == answer[position] ? 1 : 0;
     }
-    EXPECT_GE(right, step.tally->fewest_right[position]) << text_of(guesses);
+    EXPECT_GE(right, tally.fewest_right[position]) << text_of(guesses);
   }
   for (const Candidate& removed : step.removes) {
     const auto& digit = std::get<DigitCandidate>(removed);
-    int showing = 0;
-    for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
-      bool possible = false;
-      for (int index = 0; index < PAIR_COUNT; ++index) {
-        possible = possible || (((before.pairs[guess] >> index) & 1U) != 0 &&
-                                has_place(PAIRS[index], digit.position));
-      }
-      showing += possible && guesses[guess][digit.position] == digit.digit ? 1 : 0;
-    }
-    EXPECT_LT(showing, step.tally->fewest_right[digit.position]) << text_of(guesses);
+    EXPECT_LT(guesses_showing(before, guesses, digit.position, digit.digit),
+              tally.fewest_right[digit.position])
+        << text_of(guesses);
   }
 }
 

@@ -235,9 +235,11 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
     const DigitCandidate fact = step.premises[first];
     const std::string names = words.list(members, guess_name, " and ");
     const std::string digit = std::to_string(fact.digit);
-    groups.push_back(words.chinese()
-                         ? words.place(fact.position) + " " + names + " 都猜 " + digit
-                         : words.place(fact.position) + " (" + names + " on " + digit + ")");
+    std::string group = words.place(fact.position);
+    group.append(words.chinese() ? " " : " (").append(names);
+    group.append(words.chinese() ? " 都猜 " : " on ").append(digit);
+    group.append(words.chinese() ? "" : ")");
+    groups.push_back(std::move(group));
     first = end;
   }
   return groups;

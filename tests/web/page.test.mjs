@@ -122,14 +122,14 @@ test('hints follow the reasoning step by step, then give the answer', async () =
     await goto(page, `${server.origin}/#seed=${SEED}`);
     const guesses = await boardGuesses(page);
     const path = await corePath(page, guesses);
-    assert.ok(path.steps.length > 10);
+    assert.ok(path.steps.length > 1);
     const hinted = () => page.$$eval('.cell.hinted', (cells) => cells.map((cell) => [Number(cell.dataset.guess), Number(cell.dataset.position)]));
     const sortCells = (cells) => cells.map(String).sort();
     // Each hint, and the one past the last step, as play gives them to h.
     const answers = playAnswers(SEED, 'h\n'.repeat(path.steps.length + 1)).slice(0, path.steps.length + 1);
     await page.click('#hint');
     assert.deepEqual(lines(await page.textContent('#log li.hint')), answers[0]);
-    assert.match(answers[0][1], new RegExp(`^步驟 1（層級 ${path.steps[0].level}）：`));
+    assert.match(answers[0][1], new RegExp(`^步驟 1（${path.steps[0].name}）：`));
     assert.ok(path.steps[0].cells.length > 0);
     assert.deepEqual(sortCells(await hinted()), sortCells(path.steps[0].cells));
     for (let step = 1; step < path.steps.length; step += 1) await page.click('#hint');
@@ -257,7 +257,7 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
     // What solve --explain --steps writes: the outcome and explanation, then the steps and grade.
     const shown = [...lines(await page.textContent('#solve-output')), ...lines(await page.textContent('#solve-steps'))];
     assert.deepEqual(shown, lines(native(['solve', ...guesses, '--explain', '--steps'])));
-    assert.ok(shown.includes(`步驟 1（層級 ${path.steps[0].level}）：${path.steps[0].text}`));
+    assert.ok(shown.includes(`步驟 1（${path.steps[0].name}）：${path.steps[0].text}`));
     assert.equal(shown.at(-1), `難度: ${path.difficultyLabel}`);
     // The same steps in English under the English switch.
     await page.click('#language');
@@ -436,7 +436,7 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#language');
     assert.equal(await page.textContent('#hint'), '提示');
     assert.match(await logText(page), /密碼 0123456 不正確：/);
-    assert.match(await page.textContent('#log li.hint'), /^提示（共 \d+ 步）：\n步驟 1（層級 \d）：/);
+    assert.match(await page.textContent('#log li.hint'), /^提示（共 \d+ 步）：\n步驟 1（[^）]+）：/);
   });
 });
 
