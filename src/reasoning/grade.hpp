@@ -36,7 +36,10 @@ struct ReasoningMeasure {
 };
 
 // The grades, easiest first, each with the most checks its hardest step may need; expert has
-// no bound. One table for the command line, play and the page.
+// no bound. One table for the command line, play and the page. The bounds split 10,000 random
+// puzzles 37% / 23% / 20% / 20% (the README's table): an easy puzzle needs no step beyond
+// counting, one guess and small two-guess comparisons; past 160 checks a step is a page of
+// pencil work.
 struct Grade {
   Difficulty difficulty = Difficulty::Easy;
   std::string_view name;   // of the command line and of JSON
