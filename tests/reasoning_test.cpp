@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -457,39 +459,68 @@ TEST(Difficulty, NamesAndLabels) {
   EXPECT_EQ(parse_difficulty("易"), std::nullopt);
 }
 
-TEST(Difficulty, FromRoundsAndTrials) {
-  EXPECT_EQ(difficulty_of({0, false}), Difficulty::Easy);
-  EXPECT_EQ(difficulty_of({EASY_MOST_ROUNDS, false}), Difficulty::Easy);
-  EXPECT_EQ(difficulty_of({MEDIUM_MOST_ROUNDS, false}), Difficulty::Medium);
-  EXPECT_EQ(difficulty_of({HARD_MOST_ROUNDS, false}), Difficulty::Hard);
-  EXPECT_EQ(difficulty_of({HARD_MOST_ROUNDS + 1, false}), Difficulty::Expert);
-  EXPECT_EQ(difficulty_of({0, true}), Difficulty::Expert);
+// Real puzzles on both sides of each bound, by their guesses, with the checks of their hardest
+// step: moving a bound by one check moves one of them to the next grade.
+TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
+  struct Case {
+    std::array<const char*, GUESS_COUNT> guesses;
+    int hardest_step;
+    Difficulty difficulty;
+  };
+  const std::vector<Case> cases{
+      {{"0142739", "9327054", "4539687", "7061952"}, 20, Difficulty::Easy},     // seed 64
+      {{"9405128", "3248960", "5819076", "8906241"}, 21, Difficulty::Medium},   // seed 42
+      {{"8205493", "7831052", "9320715", "3125860"}, 80, Difficulty::Medium},   // seed 404
+      {{"6047928", "0924813", "2916745", "3129406"}, 81, Difficulty::Hard},     // seed 995
+      {{"0593864", "7169540", "3470298", "5612847"}, 160, Difficulty::Hard},    // seed 17
+      {{"4537216", "1568427", "2789561", "6238940"}, 161, Difficulty::Expert},  // seed 5
+  };
+  for (const Case& known : cases) {
+    std::vector<Guess> guesses;
+    for (const char* guess : known.guesses) {
+      guesses.push_back(code_of(guess));
+    }
+    const ReasoningMeasure measure = measure_reasoning(guesses);
+    EXPECT_EQ(measure.hardest_step, known.hardest_step) << known.guesses[0];
+    EXPECT_EQ(difficulty_of(measure), known.difficulty) << known.guesses[0];
+    EXPECT_EQ(grade_guesses(guesses), known.difficulty) << known.guesses[0];
+  }
+}
+
+// A trial is weighed by the steps from its supposition to the contradiction: seed 1946 needs
+// one, and a short one, so the puzzle is hard, not expert.
+TEST(Difficulty, AShortTrialIsNotExpertForBeingATrial) {
+  std::vector<Guess> guesses;
+  for (const char* guess : {"1098452", "9146853", "3561807", "5632809"}) {
+    guesses.push_back(code_of(guess));
+  }
+  const ReasoningMeasure measure = measure_reasoning(guesses);
+  EXPECT_EQ(measure.trials, 1);
+  EXPECT_EQ(difficulty_of(measure), Difficulty::Hard);
 }
 
 // Every grade holds at least 5% and at most half of the menu's random puzzles, and a higher
-// grade needs more rounds of three-guess steps (median) to be reasoned out without counting.
+// grade asks for more checks in all (median) to be reasoned out.
 TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
   constexpr int PUZZLES = 2000;
   RandomEngine engine = seeded_engine(2026);
   std::map<Difficulty, int> counts;
-  std::map<Difficulty, std::vector<int>> three_guess_steps;
+  std::map<Difficulty, std::vector<int>> checks;
   for (int count = 0; count < PUZZLES; ++count) {
     const Puzzle puzzle = generate_random_puzzle(engine);
-    const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
-    ASSERT_TRUE(path.has_value());
-    ++counts[path->difficulty];
-    three_guess_steps[path->difficulty].push_back(
-        measure_reasoning(puzzle.guesses).three_guess_rounds);
+    const ReasoningMeasure measure = measure_reasoning(puzzle.guesses);
+    ++counts[difficulty_of(measure)];
+    checks[difficulty_of(measure)].push_back(measure.checks);
   }
   int previous_median = -1;
-  for (const Difficulty difficulty :
-       {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert}) {
-    EXPECT_GE(counts[difficulty], PUZZLES / 20) << difficulty_name(difficulty);
-    EXPECT_LE(counts[difficulty], PUZZLES / 2) << difficulty_name(difficulty);
-    std::vector<int>& steps = three_guess_steps[difficulty];
-    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
-    const int median = steps[steps.size() / 2];
-    EXPECT_GT(median, previous_median) << difficulty_name(difficulty);
+  for (const Grade& grade : GRADES) {
+    EXPECT_GE(counts[grade.difficulty], PUZZLES / 20) << grade.name;
+    EXPECT_LE(counts[grade.difficulty], PUZZLES / 2) << grade.name;
+    std::vector<int>& all = checks[grade.difficulty];
+    const auto middle = all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2);
+    std::nth_element(all.begin(), middle, all.end());
+    const int median = *middle;
+    EXPECT_GT(median, previous_median) << grade.name;
     previous_median = median;
   }
 }

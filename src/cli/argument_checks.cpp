@@ -10,6 +10,7 @@
 #include "cli/jobs.hpp"
 #include "console/utf8.hpp"
 #include "puzzle/expects.hpp"
+#include "reasoning/grade.hpp"
 
 namespace safe_puzzle {
 
@@ -27,10 +28,6 @@ bool is_decimal(std::string_view text) {
     return character >= '0' && character <= '9';
   });
 }
-
-// The grades in rising order, as the usage error lists them.
-constexpr std::array<Difficulty, 4> GRADES = {Difficulty::Easy, Difficulty::Medium,
-                                              Difficulty::Hard, Difficulty::Expert};
 
 }  // namespace
 
@@ -120,9 +117,9 @@ std::optional<Difficulty> read_difficulty(const std::optional<std::string>& diff
   }
   const bool english = language == Language::English;
   std::string grades;
-  for (const Difficulty grade : GRADES) {
+  for (const Grade& grade : GRADES) {
     grades += grades.empty() ? "" : (english ? ", " : "、");
-    grades += difficulty_name(grade);
+    grades += grade.name;
   }
   if (english) {
     throw ArgumentError{"the value " + quoted(*difficulty, language) +
