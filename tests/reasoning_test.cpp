@@ -314,11 +314,12 @@ TEST(Rules, CountingOpensThePath) {
   }
 }
 
-// No guess set with one answer has needed a trial that supposes a digit, or one inside another,
-// on its path: with every guess left one pair, the one-guess rules finish any state that one
-// code fits (see trial_order). Inside a trial no code fits, and three places that share two
-// digits are a contradiction no rule but a supposed digit sees. These states reach those
-// trials directly: A = 0123456 right at places 1 and 3, the other places' digits as given.
+// No path of a guess set with one answer has been seen to need a trial that supposes a digit,
+// or one inside another (see reason_out): with every guess left one pair, the one-guess rules
+// finish any state that one code fits (see trial_order). Inside a trial no code fits, and
+// three places that share two digits are a contradiction that only a supposed digit shows.
+// These states reach those trials directly: A = 0123456 right at places 1 and 3, the other
+// places' digits as given.
 Knowledge decided_pairs_state(const std::array<const char*, CODE_LENGTH>& digits) {
   const std::vector<Guess> guesses{code_of("0123456")};
   Knowledge knowledge = initial_knowledge(guesses);
