@@ -19,7 +19,7 @@ namespace {
 // the guesses. Each level multiplies the cost, but no path has needed one, nor a supposed
 // digit: single suppositions of a pair sufficed on 10,000 random puzzles and on 165,000 other
 // guess sets with one answer (four to ten guesses, repeated digits, few digits, near-copies;
-// 400,000 sets of two or three guesses had none with one answer), and on 230,000 more bred
+// 400,000 sets of two or three guesses had none with one answer), and on 500,000 more bred
 // towards trials that try most pairs in vain. Supposing a digit finishes what pairs cannot:
 // with every pair decided, places that share too few digits. The Trial tests reach both.
 std::optional<Step> next_step_or_deeper_trial(const Knowledge& knowledge) {
