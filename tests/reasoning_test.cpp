@@ -7,11 +7,16 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generate/graded.hpp"
+#include "generate/guess.hpp"
 #include "generate/puzzles.hpp"
+#include "generate/random_code.hpp"
 #include "oracle.hpp"
+#include "puzzle/rules.hpp"
+#include "puzzle/solver.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/grade.hpp"
 #include "reasoning/knowledge.hpp"
@@ -440,6 +445,127 @@ TEST(Rules, CountingOpensThePath) {
                   path->steps[index - 1].rule == RuleId::Trial);
     }
   }
+}
+
+// No path of a guess set with one answer has been seen to need a trial that supposes a digit,
+// or one inside another (see reason_out): with every guess left one pair, the one-guess rules
+// finish any state that one code fits (see trial_order). Inside a trial no code fits, and
+// three places that share two digits are a contradiction that only a supposed digit shows.
+// These states reach those trials directly: A = 0123456 right at places 1 and 3, the other
+// places' digits as given.
+Knowledge decided_pairs_state(const std::array<const char*, CODE_LENGTH>& digits) {
+  const std::vector<Guess> guesses{code_of("0123456")};
+  Knowledge knowledge = initial_knowledge(guesses);
+  for (const MatchMask pair : PAIRS) {
+    if (pair != mask_of({0, 2})) {
+      rule_out(knowledge, PairCandidate{0, pair});
+    }
+  }
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if (std::string_view{digits[position]}.find(static_cast<char>('0' + digit)) ==
+          std::string_view::npos) {
+        rule_out(knowledge, DigitCandidate{position, digit});
+      }
+    }
+  }
+  return knowledge;
+}
+
+// The oracle for a state: the codes within its places' digits that fit its guesses with a pair
+// each still has. The trial's removal must be false of every one, and there must be one.
+void expect_false_of_every_code_left(const Knowledge& knowledge, const Candidate& removed) {
+  int left = 0;
+  for (const Code& code : testing::all_codes()) {
+    bool within = true;
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      within = within && has_digit(knowledge.digits[position], code[position]);
+    }
+    for (std::size_t guess = 0; within && guess < knowledge.guesses.size(); ++guess) {
+      const MatchMask places = match_mask(code, knowledge.guesses[guess]);
+      within = mask_fits(places) &&
+               is_possible(knowledge, PairCandidate{static_cast<int>(guess), places});
+    }
+    if (within) {
+      ++left;
+      const auto& digit = std::get<DigitCandidate>(removed);
+      EXPECT_NE(code[digit.position], digit.digit);
+    }
+  }
+  EXPECT_GT(left, 0);
+}
+
+// Places 2 and 4 share 7 and 8, place 5 may also be 9: supposing place 5 is 7 leaves places 2
+// and 4 only 8, so place 4 is left with no digit. No pair is open to suppose.
+TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
+  const Knowledge knowledge = decided_pairs_state({"0", "78", "2", "78", "789", "3", "4"});
+  ASSERT_FALSE(next_step(knowledge, THREE_GUESSES).has_value());
+  const std::optional<Step> trial = next_step(knowledge);
+  ASSERT_TRUE(trial.has_value());
+  EXPECT_EQ(trial->rule, RuleId::Trial);
+  EXPECT_EQ(trial->assumption, (Candidate{DigitCandidate{4, 7}}));
+  EXPECT_EQ(trial->removes, (std::vector<Candidate>{DigitCandidate{4, 7}}));
+  EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 3}));
+  EXPECT_TRUE(trial->cells.empty());
+  EXPECT_EQ(step_text(*trial, Language::TraditionalChinese),
+            "試一種情況：假設第 5 位是 7，照前面的推理推下去，第 4 "
+            "位就沒有數字可填了，所以這個假設不成立。");
+  EXPECT_EQ(step_text(*trial, Language::English),
+            "Try a case: suppose place 5 is 7; following the reasoning above, place 4 is left "
+            "with no digit, so that supposition is false.");
+  // The chain: place 5 is 7, so places 2 and 4 are both 8.
+  ASSERT_EQ(trial->then.size(), 2U);
+  EXPECT_EQ(trial->then[0].premises, (std::vector<DigitCandidate>{DigitCandidate{4, 7}}));
+  EXPECT_EQ(trial->then[1].premises, (std::vector<DigitCandidate>{DigitCandidate{1, 8}}));
+  expect_false_of_every_code_left(knowledge, trial->removes.front());
+}
+
+// Places 4, 5 and 6 share 7, 8 and 9, so place 2 is 6; a single supposition does not show it:
+// supposing place 2 is 7 leaves three places two digits, which takes a second supposition
+// (place 4 is 8) to see. Every digit of places 4 to 6 is in some code the state allows, so no
+// trial of those ends in a contradiction at any depth.
+TEST(Trial, NestedWhenOneSuppositionIsNotEnough) {
+  const Knowledge knowledge = decided_pairs_state({"0", "6789", "2", "789", "789", "789", "5"});
+  ASSERT_FALSE(next_step(knowledge).has_value());
+  ASSERT_FALSE(find_trial(knowledge, 1).has_value());
+  const std::optional<Step> trial = find_trial(knowledge, 2);
+  ASSERT_TRUE(trial.has_value());
+  EXPECT_EQ(trial->assumption, (Candidate{DigitCandidate{1, 7}}));
+  EXPECT_EQ(trial->removes, (std::vector<Candidate>{DigitCandidate{1, 7}}));
+  EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
+  const auto inner = std::find_if(trial->then.begin(), trial->then.end(),
+                                  [](const Step& step) { return step.rule == RuleId::Trial; });
+  ASSERT_NE(inner, trial->then.end());
+  EXPECT_EQ(inner->assumption, (Candidate{DigitCandidate{3, 8}}));
+  EXPECT_EQ(inner->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
+  expect_false_of_every_code_left(knowledge, trial->removes.front());
+}
+
+// What trial_order's argument says: with every guess told its right places, the one-guess
+// rules alone reach a guess set's one answer, so a supposed digit is never needed there.
+TEST(Trial, EveryPairDecidedLeavesNoDigitToSuppose) {
+  RandomEngine engine = seeded_engine(21);
+  int unique = 0;
+  for (int count = 0; count < 10000; ++count) {
+    const Code code = random_code(engine);
+    std::vector<Guess> guesses(count < 5000 ? GUESS_COUNT : 5 + draw_below(engine, 5));
+    generate_guesses(code, engine, guesses);
+    if (solve_guesses(guesses).size() != 1) {
+      continue;
+    }
+    ++unique;
+    Knowledge knowledge = initial_knowledge(guesses);
+    for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+      for (const MatchMask pair : PAIRS) {
+        if (pair != match_mask(code, guesses[guess])) {
+          rule_out(knowledge, PairCandidate{static_cast<int>(guess), pair});
+        }
+      }
+    }
+    EXPECT_FALSE(settle(knowledge, ONE_GUESS, Counting::LeftOut).has_value());
+    EXPECT_TRUE(is_solved(knowledge)) << "set " << count;
+  }
+  EXPECT_GT(unique, 2000);
 }
 
 TEST(Difficulty, NamesAndLabels) {
