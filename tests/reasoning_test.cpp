@@ -508,10 +508,10 @@ TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
   EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 3}));
   EXPECT_TRUE(trial->cells.empty());
   EXPECT_EQ(step_text(*trial, Language::TraditionalChinese),
-            "試一種情況：假設第 5 位是 7，照前面的推理推下去，第 4 "
+            "試一種情況：假設第 5 位是 7，由此推下去（見下列各步），第 4 "
             "位就沒有數字可填了，所以這個假設不成立。");
   EXPECT_EQ(step_text(*trial, Language::English),
-            "Try a case: suppose place 5 is 7; following the reasoning above, place 4 is left "
+            "Try a case: suppose place 5 is 7; following it (the steps below), place 4 is left "
             "with no digit, so that supposition is false.");
   // The chain: place 5 is 7, so places 2 and 4 are both 8.
   ASSERT_EQ(trial->then.size(), 2U);
