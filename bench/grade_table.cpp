@@ -1,9 +1,11 @@
 // The grade table of the README: 10,000 random puzzles of the menu's generator, puzzle k drawn
-// by the engine seeded with k, graded and reasoned out. Per grade: the share, the puzzles that
-// need a trial, and the medians of the rounds of three-guess reasoning, of the path's
-// three-guess steps and of all its steps.
+// by the engine seeded with k, graded and reasoned out. Per grade: the share, the share of the
+// grade's puzzles that need a trial, and the medians of the hardest step's checks, of all the
+// way's checks (the figure of effort), of the three-guess rounds and of the path's numbered
+// steps. Then where the hardest step's checks fall over all puzzles, to place the bounds.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,8 +23,9 @@ constexpr int PUZZLES = 10'000;
 struct GradeFigures {
   int puzzles = 0;
   int with_trial = 0;
+  std::vector<int> hardest;
+  std::vector<int> checks;
   std::vector<int> rounds;
-  std::vector<int> three_guess_steps;
   std::vector<int> steps;
 };
 
@@ -30,12 +33,14 @@ int median(std::vector<int> values) {
   if (values.empty()) {
     return 0;
   }
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
 }
 
 int run() {
-  std::array<GradeFigures, 4> grades{};
+  std::array<GradeFigures, GRADES.size()> grades{};
+  std::vector<int> hardest;
   for (int seed = 0; seed < PUZZLES; ++seed) {
     RandomEngine engine = seeded_engine(static_cast<std::uint64_t>(seed));
     const Puzzle puzzle = generate_random_puzzle(engine);
@@ -47,24 +52,38 @@ int run() {
     const ReasoningMeasure measure = measure_reasoning(puzzle.guesses);
     GradeFigures& figures = grades[static_cast<std::size_t>(path->difficulty)];
     ++figures.puzzles;
-    figures.with_trial += measure.needs_trial ? 1 : 0;
+    figures.with_trial += measure.trials > 0 ? 1 : 0;
+    figures.hardest.push_back(measure.hardest_step);
+    figures.checks.push_back(measure.checks);
     figures.rounds.push_back(measure.three_guess_rounds);
-    figures.three_guess_steps.push_back(static_cast<int>(std::count_if(
-        path->steps.begin(), path->steps.end(), [](const Step& step) { return step.level == 3; })));
     figures.steps.push_back(static_cast<int>(path->steps.size()));
+    hardest.push_back(measure.hardest_step);
   }
   std::printf(
-      "| grade | share | with a trial | median rounds | median three-guess steps | median "
-      "steps |\n|---|---|---|---|---|---|\n");
-  for (std::size_t grade = 0; grade < grades.size(); ++grade) {
-    const GradeFigures& figures = grades[grade];
-    const auto difficulty = static_cast<Difficulty>(grade);
-    std::printf("| %s (%s) | %.1f%% | %.1f%% | %d | %d | %d |\n",
-                std::string{difficulty_name(difficulty)}.c_str(),
-                std::string{difficulty_label(difficulty)}.c_str(),
-                100.0 * figures.puzzles / PUZZLES, 100.0 * figures.with_trial / PUZZLES,
-                median(figures.rounds), median(figures.three_guess_steps), median(figures.steps));
+      "| grade | hardest step | share | with a trial | median hardest step | median checks "
+      "(effort) | median three-guess rounds | median steps |\n"
+      "|---|---|---|---|---|---|---|---|\n");
+  int fewest = 0;
+  for (const Grade& grade : GRADES) {
+    const GradeFigures& figures = grades[static_cast<std::size_t>(grade.difficulty)];
+    const std::string bound =
+        grade.most_checks == NO_BOUND
+            ? std::to_string(fewest) + " checks or more"
+            : std::to_string(fewest) + "-" + std::to_string(grade.most_checks) + " checks";
+    std::printf("| %s (%s) | %s | %.1f%% | %.1f%% | %d | %d | %d | %d |\n",
+                std::string{grade.name}.c_str(), std::string{grade.label}.c_str(), bound.c_str(),
+                100.0 * figures.puzzles / PUZZLES,
+                figures.puzzles == 0 ? 0.0 : 100.0 * figures.with_trial / figures.puzzles,
+                median(figures.hardest), median(figures.checks), median(figures.rounds),
+                median(figures.steps));
+    fewest = grade.most_checks + 1;
   }
+  std::sort(hardest.begin(), hardest.end());
+  std::printf("\nhardest step's checks at each twentieth of the puzzles:");
+  for (int twentieth = 1; twentieth < 20; ++twentieth) {
+    std::printf(" %d", hardest[static_cast<std::size_t>(twentieth * PUZZLES / 20)]);
+  }
+  std::printf("\n");
   return EXIT_SUCCESS;
 }
 

@@ -27,7 +27,8 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${cli11_root})
 # One self-contained .exe: no MinGW runtime DLL to ship beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-find_program(WINE_PROGRAM wine)
+# Wine from the PATH, or the one WINE names (or -DWINE_PROGRAM=...).
+find_program(WINE_PROGRAM NAMES $ENV{WINE} wine)
 if(WINE_PROGRAM)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
 endif()

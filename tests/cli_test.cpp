@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <limits>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -122,6 +123,29 @@ TEST(CommandLine, ExplainIsSolvesAndPlayTakesASeedAlone) {
             "safe-puzzle: 不認識的選項「--explain」");
   EXPECT_EQ(usage_complaint(parse({"solve", "--explain=no", "0123456"})),
             "safe-puzzle: 選項 --explain 不接受值");
+}
+
+// --lang reaches every subcommand's request and help, the last one given counting; the
+// program's own help has none.
+TEST(CommandLine, TheLanguageReachesEveryRequest) {
+  constexpr Language ENGLISH = Language::English;
+  EXPECT_EQ(std::get<SolveRequest>(parse({"solve", "0123456", "--lang", "en"})).language, ENGLISH);
+  EXPECT_EQ(std::get<SolveRequest>(parse({"solve", "0123456"})).language,
+            Language::TraditionalChinese);
+  EXPECT_EQ(std::get<RandomRequest>(parse({"random", "--lang=en"})).batch.language, ENGLISH);
+  EXPECT_EQ(
+      std::get<ForCodeRequest>(parse({"for-code", "--lang", " en ", "0123456"})).batch.language,
+      ENGLISH);
+  EXPECT_EQ(std::get<PlayRequest>(parse({"play", "--lang", "zh-Hant", "--lang", "en"})).language,
+            ENGLISH);
+  EXPECT_EQ(std::get<PlayRequest>(parse({"play", "--lang", "en", "--lang", "zh-Hant"})).language,
+            Language::TraditionalChinese);
+  const auto help = std::get<HelpRequest>(parse({"for-code", "--help", "--lang", "en"}));
+  EXPECT_EQ(help.topic, Subcommand::ForCode);
+  EXPECT_EQ(help.language, ENGLISH);
+  EXPECT_EQ(std::get<HelpRequest>(parse({"--help"})).language, Language::TraditionalChinese);
+  EXPECT_EQ(usage_complaint(parse({"solve", "0123456", "--lang", "EN"})),
+            "safe-puzzle: --lang 的值「EN」不是語言（可用 zh-Hant、en）");
 }
 
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
@@ -339,8 +363,8 @@ TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
   batch.json = true;
   EXPECT_EQ(run_for_code_batch(json.console, code_of("0123456"), batch, 5, 0), NOT_DONE_STATUS);
   EXPECT_EQ(json.streams->output,
-            "{\"seed\":5,\"code\":\"0123456\",\"guesses\":[]}\n"
-            "{\"seed\":6,\"code\":\"0123456\",\"guesses\":[]}\n");
+            "{\"seed\":\"5\",\"code\":\"0123456\",\"guesses\":[]}\n"
+            "{\"seed\":\"6\",\"code\":\"0123456\",\"guesses\":[]}\n");
 }
 
 // Each puzzle also carries its grade: the one asked for, and the one grading it again gives.
@@ -365,7 +389,7 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
        "hard"},
   };
   const std::regex line(
-      "\\{\"seed\":(\\d+),\"code\":\"(\\d{7})\","
+      "\\{\"seed\":\"(\\d+)\",\"code\":\"(\\d{7})\","
       "\"guesses\":\\[\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\",\"(\\d{7})\"\\],"
       "\"difficulty\":\"([a-z]+)\"\\}\n");
   for (const Case& c : cases) {
@@ -516,6 +540,25 @@ TEST(BatchProgress, ShowsOnlyOnceTheBatchTakesAMomentAndClearsAtTheEnd) {
                                              "已完成 60/100 題，約剩 1 分 20 秒", ""};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(7322)), "已完成 1/2 題，約剩 2 小時 2 分");
+  EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(7322), Language::English),
+            "1/2 puzzles done, about 2 h 2 min left");
+  EXPECT_EQ(progress_text(3, 9, std::chrono::seconds(61), Language::English),
+            "3/9 puzzles done, about 1 min 1 s left");
+}
+
+// A batch of nearly 2^64 puzzles foresees more seconds than any integer holds: the line shows
+// the longest time it can, never a negative one.
+TEST(BatchProgress, TheTimeLeftIsNeverNegative) {
+  std::vector<std::string> shown;
+  const ProgressClock::time_point start{};
+  {
+    BatchProgress progress([&](std::string_view line) { shown.emplace_back(line); },
+                           std::numeric_limits<std::uint64_t>::max(), start);
+    progress.update(1, start + std::chrono::seconds(2));
+  }
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(shown[0], "已完成 1/18446744073709551615 題，約剩 27777777 小時 46 分");
+  EXPECT_EQ(progress_text(1, 2, std::chrono::seconds(-5)), "已完成 1/2 題，約剩 0 秒");
 }
 
 TEST(BatchProgress, AQuickBatchWritesNothing) {

@@ -87,7 +87,7 @@ constexpr std::uint64_t SEED = 20261215;
 
 const std::string INTRO =
     "種子: 20261215\n"
-    "難度: 中\n"
+    "難度: 極難\n"
     "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n"
     "現有四人猜測密碼，A 猜 8925407, B 猜 0491236, C 猜 9463852, D 猜 2193580。\n"
     "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n"
@@ -97,8 +97,13 @@ const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸�
 const std::string HINT_1 =
     "\n提示：用「兩人對照」，看 B 與 D，從 B 的第 1、4 位看起。再輸入 h 看完整的一步。\n";
 const std::string HINT_2 =
-    "\n提示：步驟 1（兩人對照）：若 B 猜對的是第 1、4 位，D "
-    "剩下的可能沒有一種與之相符，所以不是。\n";
+    "\n提示：步驟 1（兩人對照）：若 B 猜對的是第 1 和第 4 位（0 和 1），D 在第 1 位（那裡會是 B 的 "
+    "0，"
+    "不是 2）、第 2 位（1 會在第 4 位，如 B）、第 3 位（B 在那裡的 9 會是錯的）、第 4 位（那裡會是 "
+    "B "
+    "的 1，不是 3）、第 7 位（0 會在第 1 位，如 B）都不會猜對，D 剩下的可能就一種也不成立了。所以 "
+    "B "
+    "猜對的不是第 1 和第 4 位。\n";
 const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
 // Giving up: the whole path, its grade, then the answer.
 const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";
@@ -211,6 +216,21 @@ TEST(PlayScreen, FailedReadOrWriteEndsWithTheReport) {
     EXPECT_EQ(write_fails.run(), FAILURE_STATUS);
     EXPECT_EQ(write_fails.streams->output, INTRO + PROMPT);
     EXPECT_EQ(write_fails.streams->errors, "寫入標準輸出 (stdout) 失敗: simulated write error\n");
+  }
+}
+
+// A puzzle with no single answer has no path: playing it is the program's failure, reported,
+// in every build (the release build has no precondition checks to stop it sooner).
+TEST(PlayScreen, APuzzleWithoutOneAnswerFailsWithAReport) {
+  Puzzle several = readme_puzzle();
+  several.guesses[3] = several.guesses[2];  // leaves more codes than one
+  Puzzle wrong_code = readme_puzzle();
+  wrong_code.code = {6, 5, 4, 3, 2, 1, 0};  // the guesses' answer is another
+  for (const Puzzle& puzzle : {several, wrong_code}) {
+    PlayRun session("q\n");
+    EXPECT_EQ(session.run(puzzle), FAILURE_STATUS);
+    EXPECT_EQ(session.streams->output, "");
+    EXPECT_EQ(session.streams->errors, "無法繼續執行: 要玩的題目沒有唯一的答案\n");
   }
 }
 

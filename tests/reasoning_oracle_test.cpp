@@ -17,6 +17,7 @@
 #include "puzzle/solver.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/refutations.hpp"
 #include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
@@ -36,6 +37,167 @@ std::string text_of(std::span<const Guess> guesses) {
     text += digits_to_string(guess) + " ";
   }
   return text;
+}
+
+// Whether some code of seven different digits has each place's digit in its set: a matching of
+// places to digits, found by augmenting paths. Exact, and quick enough to ask for every
+// combination of cases a step of two or three guesses speaks of.
+bool some_code_within(const std::array<DigitSet, CODE_LENGTH>& allowed) {
+  std::array<int, DIGIT_COUNT> place_of{};
+  place_of.fill(-1);
+  const auto assign = [&](auto& self, int position, unsigned& seen) -> bool {
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      const unsigned bit = 1U << static_cast<unsigned>(digit);
+      if ((allowed[position] & bit) == 0 || (seen & bit) != 0) {
+        continue;
+      }
+      seen |= bit;
+      if (place_of[digit] < 0 || self(self, place_of[digit], seen)) {
+        place_of[digit] = position;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    unsigned seen = 0;
+    if (!assign(assign, position, seen)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The digits each place may hold by what is known, with each guess right exactly at its case.
+std::array<DigitSet, CODE_LENGTH> within(const Knowledge& knowledge,
+                                         std::span<const PairCandidate> cases) {
+  std::array<DigitSet, CODE_LENGTH> allowed = knowledge.digits;
+  for (const PairCandidate& case_of : cases) {
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      const DigitSet digit = digit_bit(knowledge.guesses[case_of.guess][position]);
+      allowed[position] &=
+          has_place(case_of.places, position) ? digit : static_cast<DigitSet>(ALL_DIGITS & ~digit);
+    }
+  }
+  return allowed;
+}
+
+std::vector<MatchMask> cases_left(const Knowledge& knowledge, int guess) {
+  std::vector<MatchMask> cases;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (((knowledge.pairs[guess] >> static_cast<unsigned>(index)) & 1U) != 0) {
+      cases.push_back(PAIRS[index]);
+    }
+  }
+  return cases;
+}
+
+// No code within the places' digits left fits `supposed` together with a case left to each of
+// `guesses`.
+bool no_code_fits(const Knowledge& knowledge, std::vector<PairCandidate> supposed,
+                  std::span<const int> guesses) {
+  if (!some_code_within(within(knowledge, supposed))) {
+    return true;
+  }
+  if (guesses.empty()) {
+    return false;
+  }
+  for (const MatchMask places : cases_left(knowledge, guesses.front())) {
+    supposed.push_back(PairCandidate{guesses.front(), places});
+    if (!no_code_fits(knowledge, supposed, guesses.subspan(1))) {
+      return false;
+    }
+    supposed.pop_back();
+  }
+  return true;
+}
+
+// The clash is what it says (its digits and kind) and a real one: no code within the places'
+// digits fits the supposition with the cell right, or with the case it names.
+void expect_real_clash(const Knowledge& knowledge, const std::vector<PairCandidate>& supposed,
+                       const Clash& clash, const std::string& where) {
+  EXPECT_TRUE(clash_holds(knowledge, supposed, clash)) << where;
+  std::array<DigitSet, CODE_LENGTH> allowed;
+  if (clash.kind == Clash::Kind::NoDigitLeft || clash.kind == Clash::Kind::DigitTwice) {
+    std::vector<PairCandidate> all = supposed;
+    all.push_back(PairCandidate{clash.cell.guess, clash.places});
+    allowed = within(knowledge, all);
+  } else {
+    // The cell right (or, for RightThere, wrong) is what no code allows.
+    allowed = within(knowledge, supposed);
+    const GuessCell cell = clash.cell;
+    const DigitSet digit = digit_bit(knowledge.guesses[cell.guess][cell.position]);
+    allowed[cell.position] &=
+        clash.kind == Clash::Kind::RightThere ? static_cast<DigitSet>(ALL_DIGITS & ~digit) : digit;
+  }
+  EXPECT_FALSE(some_code_within(allowed)) << where;
+}
+
+// Every case left to `guess` but those of `kept` has a place some clash of `clashes` crosses out
+// for `guess`, lacks a place a clash says it must hold, or has a clash of its own; and each clash
+// is real.
+void expect_no_case_left(const Knowledge& knowledge, const std::vector<PairCandidate>& supposed,
+                         int guess, const std::vector<Clash>& clashes,
+                         const std::vector<MatchMask>& kept, const std::string& where) {
+  for (const Clash& clash : clashes) {
+    EXPECT_EQ(clash.cell.guess, guess) << where;
+    expect_real_clash(knowledge, supposed, clash, where);
+  }
+  for (const MatchMask places : cases_left(knowledge, guess)) {
+    if (std::find(kept.begin(), kept.end(), places) != kept.end()) {
+      continue;
+    }
+    const bool covered = std::any_of(clashes.begin(), clashes.end(), [places](const Clash& clash) {
+      if (clash.kind == Clash::Kind::NoDigitLeft || clash.kind == Clash::Kind::DigitTwice) {
+        return clash.places == places;
+      }
+      return has_place(places, clash.cell.position) != (clash.kind == Clash::Kind::RightThere);
+    });
+    EXPECT_TRUE(covered) << where << ": case " << int{places} << " of guess " << guess;
+  }
+}
+
+// The reason a step gives holds in the state before it: for two or three guesses, no code fits a
+// removed case with cases left to the others, every stated clash is real, the clashes leave the
+// guesses they speak of no case but those the chain keeps, and a chain kept to one case is
+// forced; the cases a sentence lists are the ones left.
+void expect_reason_holds(const Knowledge& before, const Step& step, const std::string& where) {
+  if (!step.guesses.empty()) {
+    const std::vector<MatchMask> left = cases_left(before, step.guesses.front());
+    EXPECT_EQ(step.reason.cases, left.size() <= 4 ? left : std::vector<MatchMask>{}) << where;
+  }
+  if (step.level != 2 && step.level != 3) {
+    EXPECT_TRUE(step.reason.refutations.empty()) << where;
+    return;
+  }
+  ASSERT_EQ(step.reason.refutations.size(), step.removes.size()) << where;
+  const std::span<const int> others{step.guesses.begin() + 1, step.guesses.end()};
+  for (std::size_t index = 0; index < step.removes.size(); ++index) {
+    const Refutation& refutation = step.reason.refutations[index];
+    ASSERT_EQ(Candidate{refutation.supposed}, step.removes[index]) << where;
+    EXPECT_TRUE(no_code_fits(before, {refutation.supposed}, others)) << where;
+    const std::vector<PairCandidate> supposed{refutation.supposed};
+    const std::vector<MatchMask> last_left = cases_left(before, refutation.last);
+    EXPECT_EQ(refutation.last_cases, last_left.size() <= 4 ? last_left : std::vector<MatchMask>{})
+        << where;
+    if (refutation.middle < 0) {
+      ASSERT_EQ(refutation.branches.size(), 1U) << where;
+      EXPECT_EQ(others.size(), 1U) << where;
+      expect_no_case_left(before, supposed, refutation.last, refutation.branches.front().clashes,
+                          {}, where);
+      continue;
+    }
+    EXPECT_EQ(others.size(), 2U) << where;
+    std::vector<MatchMask> kept;
+    for (const Branch& branch : refutation.branches) {
+      kept.push_back(branch.middle_places);
+      std::vector<PairCandidate> chain = supposed;
+      chain.push_back(PairCandidate{refutation.middle, branch.middle_places});
+      EXPECT_TRUE(is_possible(before, chain.back())) << where;
+      expect_no_case_left(before, chain, refutation.last, branch.clashes, {}, where);
+    }
+    expect_no_case_left(before, supposed, refutation.middle, refutation.narrowing, kept, where);
+  }
 }
 
 // The guesses showing `digit` at `position` that may still be right there, with the place
@@ -119,6 +281,9 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
   }
   for (const Step& step : trial.then) {
     EXPECT_FALSE(find_dead_end(supposed).has_value()) << text_of(guesses);
+    expect_reason_holds(
+        supposed, step,
+        "in a trial: " + std::string{rule_ascii_id(step)} + " in " + text_of(guesses));
     expect_sentences(step);
     for (const Candidate& candidate : step.removes) {
       EXPECT_TRUE(is_possible(supposed, candidate)) << text_of(guesses);
@@ -133,6 +298,8 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
 void expect_sound(Knowledge& knowledge, const Step& step, const Code& answer,
                   std::span<const Guess> guesses) {
   EXPECT_FALSE(step.removes.empty()) << rule_ascii_id(step);
+  expect_reason_holds(knowledge, step,
+                      std::string{rule_ascii_id(step)} + " in " + text_of(guesses));
   if (step.rule == RuleId::Counting) {
     expect_count_holds(knowledge, step, answer, guesses);
   }

@@ -3,17 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generate/graded.hpp"
+#include "generate/guess.hpp"
 #include "generate/puzzles.hpp"
+#include "generate/random_code.hpp"
 #include "oracle.hpp"
+#include "puzzle/rules.hpp"
+#include "puzzle/solver.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/grade.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/refutations.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -88,8 +96,8 @@ std::vector<Fixture> fixtures() {
        {"3051352"},
        {},
        0,
-       "A 在第 1、5 位都猜 3，而密碼的數字各不相同，所以其中最多只有一位猜對。",
-       "A has 3 at places 1 and 5, and the code's digits are all different, so at most one of "
+       "A 在第 1 位和第 5 位都猜 3，而密碼的數字各不相同，所以其中最多只有一位猜對。",
+       "A has 3 at place 1 and place 5, and the code's digits are all different, so at most one of "
        "them is right.",
        {PairCandidate{0, mask_of({0, 4})}},
        {{0, 0}, {0, 4}},
@@ -109,7 +117,7 @@ std::vector<Fixture> fixtures() {
        {"0123456"},
        {DigitCandidate{2, 2}},
        0,
-       "第 3 位不可能是 2，所以 A 在第 3 位沒猜對。",
+       "第 3 位不可能是 2，所以 A 在第 3 位猜的 2 不對。",
        "Place 3 cannot be 2, so A's 2 at place 3 is not right.",
        pairs_of_a_but([with_position_2](MatchMask pair) { return !with_position_2(pair); }),
        {{0, 2}},
@@ -129,8 +137,8 @@ std::vector<Fixture> fixtures() {
               std::vector<Candidate>{DigitCandidate{1, 1}, DigitCandidate{3, 3},
                                      DigitCandidate{5, 5}, DigitCandidate{6, 6}}),
        0,
-       "A 猜對的位置剩下的每種可能都含第 3 位，所以第 3 位是 2。",
-       "Every case left for A includes place 3, so place 3 is 2.",
+       "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 3 和第 5 位）都含第 3 位，所以第 3 位是 2。",
+       "Every case left for A (places 1 and 3; places 3 and 5) includes place 3, so place 3 is 2.",
        all_digits_but(2, 2),
        {{0, 2}},
        {DigitCandidate{2, 2}}},
@@ -138,10 +146,12 @@ std::vector<Fixture> fixtures() {
        {"0123456"},
        pairs_of_a_but({mask_of({0, 2}), mask_of({0, 4}), mask_of({2, 4})}),
        0,
-       "A 猜對的位置剩下的可能都不含第 2、4、6、7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 "
-       "位不是 5、第 7 位不是 6。",
-       "No case left for A includes places 2, 4, 6 and 7, so place 2 is not 1, place 4 is not "
-       "3, place 6 is not 5 and place 7 is not 6.",
+       "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 1 和第 5 位、第 3 和第 5 位）都不含第 2 "
+       "位、第 4 位、第 6 位和第 7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 位不是 5、第 7 "
+       "位不是 6。",
+       "Every case left for A (places 1 and 3; places 1 and 5; places 3 and 5) leaves out place 2, "
+       "place 4, place 6 and place 7, so place 2 is not 1, place 4 is not 3, place 6 is not 5 and "
+       "place 7 is not 6.",
        {DigitCandidate{1, 1}, DigitCandidate{3, 3}, DigitCandidate{5, 5}, DigitCandidate{6, 6}},
        {{0, 1}, {0, 3}, {0, 5}, {0, 6}},
        {}},
@@ -149,9 +159,14 @@ std::vector<Fixture> fixtures() {
        {"5012697", "5380197"},
        {},
        0,
-       "若 A 猜對的是第 2、5 位，B 剩下的可能沒有一種與之相符，所以不是。",
-       "If A were right at places 2 and 5, no case left for B would agree with that, so A is "
-       "not right there.",
+       "若 A 猜對的是第 2 和第 5 位（0 和 6），B 在第 1 位（A 在那裡的 5 會是錯的）、第 2 "
+       "位（那裡會是 A 的 0，不是 3）、第 5 位（那裡會是 A 的 6，不是 1）、第 6 位（A 在那裡的 9 "
+       "會是錯的）、第 7 位（A 在那裡的 7 會是錯的）都不會猜對，B 剩下的可能就一種也不成立了。所以 "
+       "A 猜對的不是第 2 和第 5 位。",
+       "Were A right at places 2 and 5 (0 and 6), B could not be right at place 1 (A's 5 there "
+       "would be wrong), place 2 (A's 0 would be there, not 3), place 5 (A's 6 would be there, not "
+       "1), place 6 (A's 9 there would be wrong), place 7 (A's 7 there would be wrong), so none of "
+       "the cases left for B holds. So A is not right at places 2 and 5.",
        {PairCandidate{0, mask_of({1, 4})}},
        {{0, 1}, {0, 4}},
        {}},
@@ -159,9 +174,21 @@ std::vector<Fixture> fixtures() {
        {"6728093", "3428705"},
        {},
        0,
-       "若 A 猜對的是第 2、7 位或第 5、7 位，B 剩下的可能沒有一種與之相符，所以都不是。",
-       "If A were right at places 2 and 7, or places 5 and 7, no case left for B would agree "
-       "with that, so A is not right there.",
+       "若 A 猜對的是第 2 和第 7 位（7 和 3），B 在第 1 位（3 會在第 7 位，如 A）、第 2 "
+       "位（那裡會是 A 的 7，不是 4）、第 3 位（A 在那裡的 2 會是錯的）、第 4 位（A 在那裡的 8 "
+       "會是錯的）、第 5 位（7 會在第 2 位，如 A）都不會猜對，B 剩下的可能就一種也不成立了。所以 A "
+       "猜對的不是第 2 和第 7 位。若 A 猜對的是第 5 和第 7 位（0 和 3），B 在第 1 位（3 會在第 7 "
+       "位，如 A）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（那裡會是 A 的 0，不是 7）、第 6 "
+       "位（0 會在第 5 位，如 A）、第 7 位（那裡會是 A 的 3，不是 5）都不會猜對，B "
+       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 5 和第 7 位。",
+       "Were A right at places 2 and 7 (7 and 3), B could not be right at place 1 (3 would be at "
+       "place 7, as A has it), place 2 (A's 7 would be there, not 4), place 3 (A's 2 there would "
+       "be wrong), place 4 (A's 8 there would be wrong), place 5 (7 would be at place 2, as A has "
+       "it), so none of the cases left for B holds. So A is not right at places 2 and 7. Were A "
+       "right at places 5 and 7 (0 and 3), B could not be right at place 1 (3 would be at place 7, "
+       "as A has it), place 4 (A's 8 there would be wrong), place 5 (A's 0 would be there, not 7), "
+       "place 6 (0 would be at place 5, as A has it), place 7 (A's 3 would be there, not 5), so "
+       "none of the cases left for B holds. So A is not right at places 5 and 7.",
        {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
        {{0, 1}, {0, 4}, {0, 6}},
        {}},
@@ -169,9 +196,19 @@ std::vector<Fixture> fixtures() {
        {"1085234", "1439807", "4128567"},
        {},
        2,
-       "若 A 猜對的是第 2、7 位，B、C 剩下的可能就湊不出彼此相符又與之相符的組合，所以不是。",
-       "If A were right at places 2 and 7, no case left for B and C would agree with that and "
-       "with each other, so A is not right there.",
+       "若 A 猜對的是第 2 和第 7 位（0 和 4），B 在第 1 位（A 在那裡的 1 會是錯的）、第 2 "
+       "位（那裡會是 A 的 0，不是 4）、第 6 位（0 會在第 2 位，如 A）、第 7 位（那裡會是 A 的 "
+       "4，不是 7）都不會猜對，所以 B 只能猜對第 3 和第 5 位（3 和 8）；那麼 C 在第 1 位（4 會在第 "
+       "7 位，如 A）、第 2 位（那裡會是 A 的 0，不是 1）、第 3 位（那裡會是 B 的 3，不是 2）、第 4 "
+       "位（8 會在第 5 位，如 B）、第 5 位（那裡會是 B 的 8，不是 5）都不會猜對，C "
+       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。",
+       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (A's 1 there "
+       "would be wrong), place 2 (A's 0 would be there, not 4), place 6 (0 would be at place 2, as "
+       "A has it), place 7 (A's 4 would be there, not 7), so B could only be right at places 3 and "
+       "5 (3 and 8); then C could not be right at place 1 (4 would be at place 7, as A has it), "
+       "place 2 (A's 0 would be there, not 1), place 3 (B's 3 would be there, not 2), place 4 (8 "
+       "would be at place 5, as B has it), place 5 (B's 8 would be there, not 5), so none of the "
+       "cases left for C holds. So A is not right at places 2 and 7.",
        {PairCandidate{0, mask_of({1, 6})}},
        {{0, 1}, {0, 6}},
        {}},
@@ -179,10 +216,11 @@ std::vector<Fixture> fixtures() {
        {"9142307", "5631847", "3650894", "1460397", "2314865"},
        {},
        3,
-       "試一種情況：假設 C 猜對的是第 3、5 位，照前面的推理推下去，第 6 "
-       "位就沒有數字可填了，所以這個假設不成立。",
-       "Try a case: suppose C is right at places 3 and 5; following the reasoning above, place 6 "
-       "is left with no digit, so that supposition is false.",
+       "試一種情況：假設 C 猜對的是第 3 和第 5 位（5 和 8），由此推下去（見下列各步），第 6 "
+       "位就沒有數字可填了，所以這個假設不成立。於是 C 猜對的是第 1 和第 5 位。",
+       "Try a case: suppose C is right at places 3 and 5 (5 and 8); following it (the steps "
+       "below), place 6 is left with no digit, so that supposition is false. So C is right at "
+       "places 1 and 5.",
        {PairCandidate{2, mask_of({2, 4})}},
        {{2, 2}, {2, 4}},
        {PairCandidate{2, mask_of({0, 4})}},
@@ -192,13 +230,14 @@ std::vector<Fixture> fixtures() {
        {},
        3,
        "4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
-       "位上；同一位只有猜同一數字的人能一起猜對。只有第 "
-       "6 位 A、B 都猜 3，所以各位最多共能有 8 人猜對，正好是 8 個：第 1、2、3、4 "
-       "位每一位都恰好有 1 人猜對，是那裡有人猜的數字之一。",
-       "4 guesses with 2 right places each make 8 right places over 7 places, and at a place "
-       "only guesses showing the same digit can be right together. Guesses agree only at place 6 "
-       "(A and B on 3), so the places hold at most 8 right guesses, just the 8 there are: places "
-       "1, 2, 3 and 4 are each right in exactly 1 guess, so each holds a digit guessed there.",
+       "位上；同一位只有猜同一數字的人能一起猜對。只有第 6 位 A、B 都猜 3，所以各位最多共能有 8 "
+       "人猜對，正好是 8 個：第 1 位、第 2 位、第 3 位和第 4 位每一位都恰好有 1 "
+       "人猜對，是那裡有人猜的數字之一。",
+       "4 guesses with 2 right places each make 8 right places over 7 places, and at a place only "
+       "guesses showing the same digit can be right together. Guesses agree only at place 6 (A and "
+       "B on 3), so the places hold at most 8 right guesses, just the 8 there are: place 1, place "
+       "2, place 3 and place 4 are each right in exactly 1 guess, so each holds a digit guessed "
+       "there.",
        {DigitCandidate{0, 1}, DigitCandidate{0, 4}, DigitCandidate{0, 5}, DigitCandidate{0, 7},
         DigitCandidate{1, 2}, DigitCandidate{1, 5}, DigitCandidate{1, 7}, DigitCandidate{2, 2},
         DigitCandidate{2, 4}, DigitCandidate{2, 5}, DigitCandidate{2, 7}, DigitCandidate{3, 2},
@@ -239,6 +278,7 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
       std::optional<Step> step = rule.find(knowledge);
       if (rule.id == fixture.rule) {
         ASSERT_TRUE(step.has_value()) << rule.ascii_id;
+        give_reasons(knowledge, *step);
         EXPECT_EQ(step->rule, rule.id);
         EXPECT_EQ(rule_ascii_id(*step), rule.ascii_id);
         EXPECT_EQ(step->level, rule.level);
@@ -255,6 +295,104 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
             << rule.ascii_id << " on the fixture of " << rule_row(fixture.rule).ascii_id;
       }
     }
+  }
+}
+
+// One step of a path for each form a reason takes, in both languages: the clashes of a guess
+// that must be right, a chain forced through a middle guess, a case split, a case that leaves a
+// place no digit or one digit for two places, a guess left one case, and a trial whose chain is
+// listed beneath it. Steps are numbered from 1, as the command line prints them.
+struct SentenceForm {
+  const char* form;
+  std::vector<const char*> guesses;
+  std::size_t step;
+  const char* chinese;
+  const char* english;
+};
+
+TEST(Sentences, EachFormOfAReasonInBothLanguages) {
+  const std::vector<SentenceForm> forms{
+      {"a guess that must be right where another is",
+       {"4837526", "7493612", "0673514", "3149527"},
+       6,
+       "若 B 猜對的是第 4 和第 6 位（3 和 1），C 在第 4 位（那裡會是 B 的 3）、第 6 位（那裡會是 B "
+       "的 1）都會猜對，C 剩下的可能就一種也不成立了。所以 B 猜對的不是第 4 和第 6 位。",
+       "Were B right at places 4 and 6 (3 and 1), C would be right at place 4 (B's 3 would be "
+       "there), place 6 (B's 1 would be there), so none of the cases left for C holds. So B is not "
+       "right at places 4 and 6."},
+      {"three guesses, a forced chain",
+       {"4972613", "1925368", "7152938", "1290537"},
+       18,
+       "若 A 猜對的是第 2 和第 4 位（9 和 2），C 在第 4 位（那裡會是 A 的 2）會猜對，所以 C "
+       "只能猜對第 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C "
+       "的 8）都會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。",
+       "Were A right at places 2 and 4 (9 and 2), C would be right at place 4 (A's 2 would be "
+       "there), so C could only be right at places 4 and 7 (2 and 8); then B would be right at "
+       "place 2 (A's 9 would be there), place 7 (C's 8 would be there), so none of the cases left "
+       "for B holds. So A is not right at places 2 and 4."},
+      {"three guesses, two branches",
+       {"9680152", "8935627", "6132549", "9165403"},
+       24,
+       "若 B 猜對的是第 3 和第 7 位（3 和 7），C 在第 3 位（那裡會是 B 的 3）會猜對，所以 C "
+       "只能猜對第 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 "
+       "位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 "
+       "位，D 在第 2 位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 "
+       "會是錯的）都不會猜對；無論哪種，D 都沒有任何可能了。所以 B 猜對的不是第 3 和第 7 位。",
+       "Were B right at places 3 and 7 (3 and 7), C would be right at place 3 (B's 3 would be "
+       "there), so C could only be right at places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); "
+       "at places 1 and 3, D could not be right at place 2 (C's 1 there would be wrong), place 4 "
+       "(B's 5 there would be wrong); at places 3 and 6, D could not be right at place 2 (C's 1 "
+       "there would be wrong), place 4 (B's 5 there would be wrong); either way no case is left "
+       "for D. So B is not right at places 3 and 7."},
+      {"a case that leaves a place no digit",
+       {"4371298", "3576489", "8496037", "5839702"},
+       19,
+       "若 A 猜對的是第 3 和第 7 位（7 和 8），B 在第 3 位（那裡會是 A 的 7）會猜對；B 若猜對第 1 "
+       "和第 3 位，第 4 位（只剩 1 或 6）就沒有數字可填，B 剩下的可能就一種也不成立了。所以 A "
+       "猜對的不是第 3 和第 7 位。",
+       "Were A right at places 3 and 7 (7 and 8), B would be right at place 3 (A's 7 would be "
+       "there); B at places 1 and 3 would leave place 4, which can only be 1 or 6, no digit, so "
+       "none of the cases left for B holds. So A is not right at places 3 and 7."},
+      {"a case that leaves one digit for two places",
+       {"4589031", "9157680", "8743295", "7430629"},
+       4,
+       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 "
+       "5，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
+       "Were B right at places 3 and 5 (5 and 6), A at places 4 and 6 would leave place 3 and "
+       "place 7 both only 5, so none of the cases left for A (places 4 and 6) holds. So B is not "
+       "right at places 3 and 5."},
+      {"a guess left one case",
+       {"0293674", "0837149", "4358612", "7536028"},
+       26,
+       "若 A 猜對的是第 2 和第 5 位（2 和 6），B 在第 5 位（那裡會是 A 的 6，不是 "
+       "1）不會猜對，所以 B 只能猜對第 3 和第 7 位（3 和 9）；那麼 D 在第 5 位（那裡會是 A 的 "
+       "6，不是 0）、第 7 位（那裡會是 B 的 9，不是 8）都不會猜對，D 剩下的可能（第 3 和第 5 "
+       "位、第 3 和第 7 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 "
+       "和第 6 位。",
+       "Were A right at places 2 and 5 (2 and 6), B could not be right at place 5 (A's 6 would be "
+       "there, not 1), so B could only be right at places 3 and 7 (3 and 9); then D could not be "
+       "right at place 5 (A's 6 would be there, not 0), place 7 (B's 9 would be there, not 8), so "
+       "none of the cases left for D (places 3 and 5; places 3 and 7) holds. So A is not right at "
+       "places 2 and 5. So A is right at places 2 and 6."},
+      {"a trial with its chain beneath",
+       {"0573691", "1975038", "2743956", "9051327"},
+       32,
+       "試一種情況：假設 A 猜對的是第 4 和第 6 位（3 和 9），由此推下去（見下列各步），C "
+       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
+       "Try a case: suppose A is right at places 4 and 6 (3 and 9); following it (the steps "
+       "below), no case is left for C, so that supposition is false."},
+  };
+  for (const SentenceForm& form : forms) {
+    std::vector<Guess> guesses;
+    for (const char* guess : form.guesses) {
+      guesses.push_back(code_of(guess));
+    }
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    ASSERT_TRUE(path.has_value()) << form.form;
+    ASSERT_GE(path->steps.size(), form.step) << form.form;
+    const Step& step = path->steps[form.step - 1];
+    EXPECT_EQ(step_text(step, Language::TraditionalChinese), form.chinese) << form.form;
+    EXPECT_EQ(step_text(step, Language::English), form.english) << form.form;
   }
 }
 
@@ -309,6 +447,127 @@ TEST(Rules, CountingOpensThePath) {
   }
 }
 
+// No path of a guess set with one answer has been seen to need a trial that supposes a digit,
+// or one inside another (see reason_out): with every guess left one pair, the one-guess rules
+// finish any state that one code fits (see trial_order). Inside a trial no code fits, and
+// three places that share two digits are a contradiction that only a supposed digit shows.
+// These states reach those trials directly: A = 0123456 right at places 1 and 3, the other
+// places' digits as given.
+Knowledge decided_pairs_state(const std::array<const char*, CODE_LENGTH>& digits) {
+  const std::vector<Guess> guesses{code_of("0123456")};
+  Knowledge knowledge = initial_knowledge(guesses);
+  for (const MatchMask pair : PAIRS) {
+    if (pair != mask_of({0, 2})) {
+      rule_out(knowledge, PairCandidate{0, pair});
+    }
+  }
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if (std::string_view{digits[position]}.find(static_cast<char>('0' + digit)) ==
+          std::string_view::npos) {
+        rule_out(knowledge, DigitCandidate{position, digit});
+      }
+    }
+  }
+  return knowledge;
+}
+
+// The oracle for a state: the codes within its places' digits that fit its guesses with a pair
+// each still has. The trial's removal must be false of every one, and there must be one.
+void expect_false_of_every_code_left(const Knowledge& knowledge, const Candidate& removed) {
+  int left = 0;
+  for (const Code& code : testing::all_codes()) {
+    bool within = true;
+    for (int position = 0; position < CODE_LENGTH; ++position) {
+      within = within && has_digit(knowledge.digits[position], code[position]);
+    }
+    for (std::size_t guess = 0; within && guess < knowledge.guesses.size(); ++guess) {
+      const MatchMask places = match_mask(code, knowledge.guesses[guess]);
+      within = mask_fits(places) &&
+               is_possible(knowledge, PairCandidate{static_cast<int>(guess), places});
+    }
+    if (within) {
+      ++left;
+      const auto& digit = std::get<DigitCandidate>(removed);
+      EXPECT_NE(code[digit.position], digit.digit);
+    }
+  }
+  EXPECT_GT(left, 0);
+}
+
+// Places 2 and 4 share 7 and 8, place 5 may also be 9: supposing place 5 is 7 leaves places 2
+// and 4 only 8, so place 4 is left with no digit. No pair is open to suppose.
+TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
+  const Knowledge knowledge = decided_pairs_state({"0", "78", "2", "78", "789", "3", "4"});
+  ASSERT_FALSE(next_step(knowledge, THREE_GUESSES).has_value());
+  const std::optional<Step> trial = next_step(knowledge);
+  ASSERT_TRUE(trial.has_value());
+  EXPECT_EQ(trial->rule, RuleId::Trial);
+  EXPECT_EQ(trial->assumption, (Candidate{DigitCandidate{4, 7}}));
+  EXPECT_EQ(trial->removes, (std::vector<Candidate>{DigitCandidate{4, 7}}));
+  EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 3}));
+  EXPECT_TRUE(trial->cells.empty());
+  EXPECT_EQ(step_text(*trial, Language::TraditionalChinese),
+            "試一種情況：假設第 5 位是 7，由此推下去（見下列各步），第 4 "
+            "位就沒有數字可填了，所以這個假設不成立。");
+  EXPECT_EQ(step_text(*trial, Language::English),
+            "Try a case: suppose place 5 is 7; following it (the steps below), place 4 is left "
+            "with no digit, so that supposition is false.");
+  // The chain: place 5 is 7, so places 2 and 4 are both 8.
+  ASSERT_EQ(trial->then.size(), 2U);
+  EXPECT_EQ(trial->then[0].premises, (std::vector<DigitCandidate>{DigitCandidate{4, 7}}));
+  EXPECT_EQ(trial->then[1].premises, (std::vector<DigitCandidate>{DigitCandidate{1, 8}}));
+  expect_false_of_every_code_left(knowledge, trial->removes.front());
+}
+
+// Places 4, 5 and 6 share 7, 8 and 9, so place 2 is 6; a single supposition does not show it:
+// supposing place 2 is 7 leaves three places two digits, which takes a second supposition
+// (place 4 is 8) to see. Every digit of places 4 to 6 is in some code the state allows, so no
+// trial of those ends in a contradiction at any depth.
+TEST(Trial, NestedWhenOneSuppositionIsNotEnough) {
+  const Knowledge knowledge = decided_pairs_state({"0", "6789", "2", "789", "789", "789", "5"});
+  ASSERT_FALSE(next_step(knowledge).has_value());
+  ASSERT_FALSE(find_trial(knowledge, 1).has_value());
+  const std::optional<Step> trial = find_trial(knowledge, 2);
+  ASSERT_TRUE(trial.has_value());
+  EXPECT_EQ(trial->assumption, (Candidate{DigitCandidate{1, 7}}));
+  EXPECT_EQ(trial->removes, (std::vector<Candidate>{DigitCandidate{1, 7}}));
+  EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
+  const auto inner = std::find_if(trial->then.begin(), trial->then.end(),
+                                  [](const Step& step) { return step.rule == RuleId::Trial; });
+  ASSERT_NE(inner, trial->then.end());
+  EXPECT_EQ(inner->assumption, (Candidate{DigitCandidate{3, 8}}));
+  EXPECT_EQ(inner->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
+  expect_false_of_every_code_left(knowledge, trial->removes.front());
+}
+
+// What trial_order's argument says: with every guess told its right places, the one-guess
+// rules alone reach a guess set's one answer, so a supposed digit is never needed there.
+TEST(Trial, EveryPairDecidedLeavesNoDigitToSuppose) {
+  RandomEngine engine = seeded_engine(21);
+  int unique = 0;
+  for (int count = 0; count < 10000; ++count) {
+    const Code code = random_code(engine);
+    std::vector<Guess> guesses(count < 5000 ? GUESS_COUNT : 5 + draw_below(engine, 5));
+    generate_guesses(code, engine, guesses);
+    if (solve_guesses(guesses).size() != 1) {
+      continue;
+    }
+    ++unique;
+    Knowledge knowledge = initial_knowledge(guesses);
+    for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+      for (const MatchMask pair : PAIRS) {
+        if (pair != match_mask(code, guesses[guess])) {
+          rule_out(knowledge, PairCandidate{static_cast<int>(guess), pair});
+        }
+      }
+    }
+    EXPECT_FALSE(settle(knowledge, ONE_GUESS, Counting::LeftOut).has_value());
+    EXPECT_TRUE(is_solved(knowledge)) << "set " << count;
+  }
+  EXPECT_GT(unique, 2000);
+}
+
 TEST(Difficulty, NamesAndLabels) {
   const std::map<Difficulty, std::pair<std::string_view, std::string_view>> names{
       {Difficulty::Easy, {"easy", "易"}},
@@ -326,39 +585,68 @@ TEST(Difficulty, NamesAndLabels) {
   EXPECT_EQ(parse_difficulty("易"), std::nullopt);
 }
 
-TEST(Difficulty, FromRoundsAndTrials) {
-  EXPECT_EQ(difficulty_of({0, false}), Difficulty::Easy);
-  EXPECT_EQ(difficulty_of({EASY_MOST_ROUNDS, false}), Difficulty::Easy);
-  EXPECT_EQ(difficulty_of({MEDIUM_MOST_ROUNDS, false}), Difficulty::Medium);
-  EXPECT_EQ(difficulty_of({HARD_MOST_ROUNDS, false}), Difficulty::Hard);
-  EXPECT_EQ(difficulty_of({HARD_MOST_ROUNDS + 1, false}), Difficulty::Expert);
-  EXPECT_EQ(difficulty_of({0, true}), Difficulty::Expert);
+// Real puzzles on both sides of each bound, by their guesses, with the checks of their hardest
+// step: moving a bound by one check moves one of them to the next grade.
+TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
+  struct Case {
+    std::array<const char*, GUESS_COUNT> guesses;
+    int hardest_step;
+    Difficulty difficulty;
+  };
+  const std::vector<Case> cases{
+      {{"0142739", "9327054", "4539687", "7061952"}, 20, Difficulty::Easy},     // seed 64
+      {{"9405128", "3248960", "5819076", "8906241"}, 21, Difficulty::Medium},   // seed 42
+      {{"8205493", "7831052", "9320715", "3125860"}, 80, Difficulty::Medium},   // seed 404
+      {{"6047928", "0924813", "2916745", "3129406"}, 81, Difficulty::Hard},     // seed 995
+      {{"0593864", "7169540", "3470298", "5612847"}, 160, Difficulty::Hard},    // seed 17
+      {{"4537216", "1568427", "2789561", "6238940"}, 161, Difficulty::Expert},  // seed 5
+  };
+  for (const Case& known : cases) {
+    std::vector<Guess> guesses;
+    for (const char* guess : known.guesses) {
+      guesses.push_back(code_of(guess));
+    }
+    const ReasoningMeasure measure = measure_reasoning(guesses);
+    EXPECT_EQ(measure.hardest_step, known.hardest_step) << known.guesses[0];
+    EXPECT_EQ(difficulty_of(measure), known.difficulty) << known.guesses[0];
+    EXPECT_EQ(grade_guesses(guesses), known.difficulty) << known.guesses[0];
+  }
+}
+
+// A trial is weighed by the steps from its supposition to the contradiction: seed 1946 needs
+// one, and a short one, so the puzzle is hard, not expert.
+TEST(Difficulty, AShortTrialIsNotExpertForBeingATrial) {
+  std::vector<Guess> guesses;
+  for (const char* guess : {"1098452", "9146853", "3561807", "5632809"}) {
+    guesses.push_back(code_of(guess));
+  }
+  const ReasoningMeasure measure = measure_reasoning(guesses);
+  EXPECT_EQ(measure.trials, 1);
+  EXPECT_EQ(difficulty_of(measure), Difficulty::Hard);
 }
 
 // Every grade holds at least 5% and at most half of the menu's random puzzles, and a higher
-// grade needs more rounds of three-guess steps (median) to be reasoned out without counting.
+// grade asks for more checks in all (median) to be reasoned out.
 TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
   constexpr int PUZZLES = 2000;
   RandomEngine engine = seeded_engine(2026);
   std::map<Difficulty, int> counts;
-  std::map<Difficulty, std::vector<int>> three_guess_steps;
+  std::map<Difficulty, std::vector<int>> checks;
   for (int count = 0; count < PUZZLES; ++count) {
     const Puzzle puzzle = generate_random_puzzle(engine);
-    const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
-    ASSERT_TRUE(path.has_value());
-    ++counts[path->difficulty];
-    three_guess_steps[path->difficulty].push_back(
-        measure_reasoning(puzzle.guesses).three_guess_rounds);
+    const ReasoningMeasure measure = measure_reasoning(puzzle.guesses);
+    ++counts[difficulty_of(measure)];
+    checks[difficulty_of(measure)].push_back(measure.checks);
   }
   int previous_median = -1;
-  for (const Difficulty difficulty :
-       {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert}) {
-    EXPECT_GE(counts[difficulty], PUZZLES / 20) << difficulty_name(difficulty);
-    EXPECT_LE(counts[difficulty], PUZZLES / 2) << difficulty_name(difficulty);
-    std::vector<int>& steps = three_guess_steps[difficulty];
-    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
-    const int median = steps[steps.size() / 2];
-    EXPECT_GT(median, previous_median) << difficulty_name(difficulty);
+  for (const Grade& grade : GRADES) {
+    EXPECT_GE(counts[grade.difficulty], PUZZLES / 20) << grade.name;
+    EXPECT_LE(counts[grade.difficulty], PUZZLES / 2) << grade.name;
+    std::vector<int>& all = checks[grade.difficulty];
+    const auto middle = all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2);
+    std::nth_element(all.begin(), middle, all.end());
+    const int median = *middle;
+    EXPECT_GT(median, previous_median) << grade.name;
     previous_median = median;
   }
 }

@@ -19,23 +19,35 @@ struct ArgumentError {
   std::string complaint;
 };
 
-// The argument in quotes, to be shown in a complaint; nothing when it is not UTF-8, whose bytes
-// would garble the report.
-std::string quoted(std::string_view argument);
+// Every complaint is in the language the command line asked for (Chinese when none was).
+
+// The argument in quotes, to be shown in a complaint: 「…」, in English “…”; nothing when it is
+// not UTF-8, whose bytes would garble the report.
+std::string quoted(std::string_view argument, Language language = Language::TraditionalChinese);
+
+// "選項 --seed 需要一個值", in English "option --seed needs a value".
+std::string value_missing(std::string_view option, Language language);
 
 // A decimal number within [minimum, maximum] as the value of `option`; throws ArgumentError.
 std::uint64_t read_number(std::string_view option, std::string_view argument, std::uint64_t minimum,
-                          std::uint64_t maximum);
+                          std::uint64_t maximum, Language language = Language::TraditionalChinese);
 
-// Seven distinct digits by the menu's entry rule; throws ArgumentError with `name` and the
-// menu's message for why not.
-Code read_entry(std::string_view argument, std::string_view name, const EntryMessages& messages);
+// Seven distinct digits by the menu's entry rule; throws ArgumentError with `name` and
+// `messages`'s reason why not (in English, english_entry_reasons()).
+Code read_entry(std::string_view argument, std::string_view name, const EntryMessages& messages,
+                Language language = Language::TraditionalChinese);
 
 // --seed's value: any 64-bit number; none when the option was not given.
-std::optional<std::uint64_t> read_seed(const std::optional<std::string>& seed);
+std::optional<std::uint64_t> read_seed(const std::optional<std::string>& seed,
+                                       Language language = Language::TraditionalChinese);
 
 // --difficulty's value: one of the grades' names; none when the option was not given.
-std::optional<Difficulty> read_difficulty(const std::optional<std::string>& difficulty);
+std::optional<Difficulty> read_difficulty(const std::optional<std::string>& difficulty,
+                                          Language language = Language::TraditionalChinese);
+
+// --lang's value: one of the languages' codes; Chinese when the option was not given. The
+// complaint about an unknown one, which lists them, is in Chinese.
+Language read_language(const std::optional<std::string>& language);
 
 // The options of a batch as written, each when it was given.
 struct BatchArguments {
@@ -48,6 +60,7 @@ struct BatchArguments {
 
 // Throws ArgumentError for the first option whose value is out of range.
 // Precondition: 1 <= default_jobs <= MAX_JOBS.
-BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs);
+BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs,
+                        Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

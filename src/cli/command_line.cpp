@@ -17,26 +17,32 @@ constexpr const char* PROGRAM_NAME = "safe-puzzle";
 constexpr const char* HELP_FLAG = "-h,--help";
 constexpr std::string_view END_OF_OPTIONS = "--";
 
-UsageError usage_error(HelpTopic topic, std::string_view complaint) {
+constexpr const char* LANGUAGE_OPTION = "--lang";
+
+UsageError usage_error(HelpTopic topic, std::string_view complaint, Language language) {
   std::string report = "safe-puzzle: ";
   report += complaint;
   if (report.back() != '\n') {
     report += '\n';
   }
-  return {report + help_pointer(topic)};
+  return {report + help_pointer(topic, language)};
 }
 
 // A value nobody asked for; one that looks like an option is named as one.
-ArgumentError unexpected_value(std::string_view value, bool after_subcommand) {
+ArgumentError unexpected_value(std::string_view value, bool after_subcommand, Language language) {
+  const bool english = language == Language::English;
   if (value.size() > 1 && value.front() == '-') {
-    return {"不認識的選項" + quoted(value)};
+    return {(english ? "unknown option " : "不認識的選項") + quoted(value, language)};
+  }
+  if (english && after_subcommand) {
+    return {"unexpected argument " + quoted(value, language)};
   }
   return {(after_subcommand ? "多餘的參數" : "不認識的子命令") + quoted(value)};
 }
 
-void expect_no_values(const std::vector<std::string>& values) {
+void expect_no_values(const std::vector<std::string>& values, Language language) {
   if (!values.empty()) {
-    throw unexpected_value(values.front(), true);
+    throw unexpected_value(values.front(), true, language);
   }
 }
 
@@ -73,8 +79,8 @@ void add_batch_options(CLI::App& app, BatchArguments& batch) {
 // "=", a flag has a value it does not take and an option an empty one: both are refused, as
 // other commands refuse them. Only arguments before "--" can be options.
 std::optional<std::string> misused_equals_sign(const std::vector<std::string>& arguments,
-                                               const CLI::App& program,
-                                               const CLI::App* subcommand) {
+                                               const CLI::App& program, const CLI::App* subcommand,
+                                               Language language) {
   for (const std::string& argument : arguments) {
     if (argument == END_OF_OPTIONS) {
       break;
@@ -95,10 +101,11 @@ std::optional<std::string> misused_equals_sign(const std::vector<std::string>& a
       continue;  // an unknown option, reported as such
     }
     if (option->get_items_expected_max() == 0) {
-      return "選項 " + option_name + " 不接受值";
+      return language == Language::English ? "option " + option_name + " takes no value"
+                                           : "選項 " + option_name + " 不接受值";
     }
     if (value.empty()) {
-      return "選項 " + option_name + " 需要一個值";
+      return value_missing(option_name, language);
     }
   }
   return std::nullopt;
@@ -129,27 +136,34 @@ struct PlayArguments {
   std::optional<std::string> difficulty;
 };
 
-SolveRequest solve_request(const SolveArguments& arguments) {
+SolveRequest solve_request(const SolveArguments& arguments, Language language) {
+  const bool english = language == Language::English;
   if (arguments.guesses.empty()) {
-    throw ArgumentError{"缺少猜測"};
+    throw ArgumentError{english ? "no guesses given" : "缺少猜測"};
   }
-  SolveRequest request{{}, arguments.all, arguments.json, arguments.explain, arguments.steps};
+  SolveRequest request{{},      arguments.all, arguments.json, arguments.explain, arguments.steps,
+                       language};
   for (std::size_t index = 0; index < arguments.guesses.size(); ++index) {
-    const std::string name = "第 " + std::to_string(index + 1) + " 個猜測";
-    request.guesses.push_back(read_entry(arguments.guesses[index], name, guess_entry_messages()));
+    const std::string number = std::to_string(index + 1);
+    const std::string name = english ? "Guess " + number : "第 " + number + " 個猜測";
+    request.guesses.push_back(
+        read_entry(arguments.guesses[index], name, guess_entry_messages(), language));
   }
   return request;
 }
 
-ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned default_jobs) {
+ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned default_jobs,
+                                Language language) {
+  const bool english = language == Language::English;
   if (arguments.values.empty()) {
-    throw ArgumentError{"缺少密碼"};
+    throw ArgumentError{english ? "no code given" : "缺少密碼"};
   }
   if (arguments.values.size() > 1) {
-    throw unexpected_value(arguments.values[1], true);
+    throw unexpected_value(arguments.values[1], true, language);
   }
-  const Code code = read_entry(arguments.values.front(), "密碼", code_entry_messages());
-  return {code, read_batch(arguments.batch, default_jobs)};
+  const Code code = read_entry(arguments.values.front(), english ? "The code" : "密碼",
+                               code_entry_messages(), language);
+  return {code, read_batch(arguments.batch, default_jobs, language)};
 }
 
 // How CLI11's parse ended, by the type of what it threw.
@@ -171,27 +185,30 @@ class CommandLine {
     add_flag(solve, "--explain", solve_.explain);
     add_flag(solve, "--steps", solve_.steps);
     add_flag(solve, "--json", solve_.json);
-    on_parsed(solve, Subcommand::Solve, [this] { return solve_request(solve_); });
+    on_parsed(solve, Subcommand::Solve,
+              [this](Language language) { return solve_request(solve_, language); });
 
     CLI::App& random = add_subcommand(Subcommand::Random, random_.values);
     add_batch_options(random, random_.batch);
-    on_parsed(random, Subcommand::Random, [this] {
-      expect_no_values(random_.values);
-      return RandomRequest{read_batch(random_.batch, default_jobs_)};
+    on_parsed(random, Subcommand::Random, [this](Language language) {
+      expect_no_values(random_.values, language);
+      return RandomRequest{read_batch(random_.batch, default_jobs_, language)};
     });
 
     CLI::App& for_code = add_subcommand(Subcommand::ForCode, for_code_.values);
     add_batch_options(for_code, for_code_.batch);
-    on_parsed(for_code, Subcommand::ForCode,
-              [this] { return for_code_request(for_code_, default_jobs_); });
+    on_parsed(for_code, Subcommand::ForCode, [this](Language language) {
+      return for_code_request(for_code_, default_jobs_, language);
+    });
 
     // Playing is a conversation at the prompt: it has no JSON form.
     CLI::App& play = add_subcommand(Subcommand::Play, play_.values);
     add_value(play, "--seed", play_.seed);
     add_value(play, "--difficulty", play_.difficulty);
-    on_parsed(play, Subcommand::Play, [this] {
-      expect_no_values(play_.values);
-      return PlayRequest{read_seed(play_.seed), read_difficulty(play_.difficulty)};
+    on_parsed(play, Subcommand::Play, [this](Language language) {
+      expect_no_values(play_.values, language);
+      return PlayRequest{read_seed(play_.seed, language),
+                         read_difficulty(play_.difficulty, language), language};
     });
   }
 
@@ -219,17 +236,27 @@ class CommandLine {
     }
 
     const HelpTopic topic = chosen_subcommand();
-    if (const auto complaint = misused_equals_sign(arguments, program_, app(topic))) {
-      return usage_error(topic, *complaint);
+    Language language = Language::TraditionalChinese;
+    try {
+      language = read_language(language_given(topic));
+    } catch (const ArgumentError& error) {
+      return usage_error(topic, error.complaint, language);
+    }
+    if (const auto complaint = misused_equals_sign(arguments, program_, app(topic), language)) {
+      return usage_error(topic, *complaint, language);
     }
     switch (parse) {
       case Parse::ValueMissing:
         // CLI11 takes whatever follows a value option as its value: only the last can lack it.
-        return usage_error(topic, "選項 " + arguments.back() + " 需要一個值");
+        return usage_error(topic, value_missing(arguments.back(), language), language);
       case Parse::HelpAsked:
-        return HelpRequest{asked_help(topic) ? topic : PROGRAM_HELP};
+        return asked_help(topic) ? HelpRequest{topic, language} : HelpRequest{PROGRAM_HELP};
       case Parse::Unreadable:
-        return usage_error(topic, "無法解讀命令列（" + unreadable + "）");
+        return usage_error(topic,
+                           (language == Language::English ? "cannot read the command line ("
+                                                          : "無法解讀命令列（") +
+                               unreadable + (language == Language::English ? ")" : "）"),
+                           language);
       case Parse::UnknownOption:
       case Parse::Done:
         break;
@@ -243,13 +270,13 @@ class CommandLine {
       const Unexpected option = unknown_option(topic);
       const bool stray_first = stray && position_of(arguments, stray->argument, topic) <
                                             position_of(arguments, option.argument, topic);
-      return unexpected_argument(stray_first ? *stray : option);
+      return unexpected_argument(stray_first ? *stray : option, language);
     }
     if (!program_values_.empty()) {
-      return unexpected_argument(*stray);
+      return unexpected_argument(*stray, language);
     }
     if (!topic) {
-      return usage_error(PROGRAM_HELP, "缺少子命令");
+      return usage_error(PROGRAM_HELP, "缺少子命令", language);
     }
     return command_;
   }
@@ -259,20 +286,38 @@ class CommandLine {
     CLI::App& app = *program_.add_subcommand(std::string{subcommand_name(subcommand)});
     app.set_help_flag(HELP_FLAG);
     add_values(app, values);
+    // Read from the option's results, which CLI11 keeps even when parsing stops at an error
+    // later on the line, so that the error itself is in the language asked for.
+    app.add_option(LANGUAGE_OPTION)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     subcommands_[static_cast<std::size_t>(subcommand)] = &app;
     return app;
   }
 
-  // `read` makes the request from the subcommand's arguments, or throws ArgumentError.
+  // `read` makes the request from the subcommand's arguments in the language given, or throws
+  // ArgumentError.
   template <class Read>
   void on_parsed(CLI::App& app, Subcommand subcommand, Read read) {
     app.callback([this, subcommand, read] {
+      Language language = Language::TraditionalChinese;
       try {
-        command_ = read();
+        language = read_language(language_given(subcommand));
+        command_ = read(language);
       } catch (const ArgumentError& error) {
-        command_ = usage_error(subcommand, error.complaint);
+        command_ = usage_error(subcommand, error.complaint, language);
       }
     });
+  }
+
+  // The last --lang given to the subcommand, as written.
+  std::optional<std::string> language_given(HelpTopic topic) const {
+    if (!topic) {
+      return std::nullopt;
+    }
+    const CLI::Option* option = app(topic)->get_option_no_throw(LANGUAGE_OPTION);
+    if (option == nullptr || option->results().empty()) {
+      return std::nullopt;
+    }
+    return option->results().back();
   }
 
   const CLI::App* app(HelpTopic topic) const {
@@ -299,10 +344,12 @@ class CommandLine {
     std::string argument;
   };
 
-  static UsageError unexpected_argument(const Unexpected& unexpected) {
+  // What the program itself does not take is said in its own language, Chinese, as its help is.
+  static UsageError unexpected_argument(const Unexpected& unexpected, Language language) {
+    const Language said = unexpected.owner ? language : Language::TraditionalChinese;
     return usage_error(
         unexpected.owner,
-        unexpected_value(unexpected.argument, unexpected.owner.has_value()).complaint);
+        unexpected_value(unexpected.argument, unexpected.owner.has_value(), said).complaint, said);
   }
 
   // The first option nobody has: the program's come before the subcommand's.

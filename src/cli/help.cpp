@@ -1,29 +1,55 @@
 #include "cli/help.hpp"
 
+#include <algorithm>
+
 #include "cli/jobs.hpp"
+#include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
 
 namespace {
 
 constexpr std::string_view PROGRAM = "safe-puzzle";
+constexpr Language CHINESE = Language::TraditionalChinese;
 
-std::string usage_line(Subcommand subcommand) {
+// A subcommand's usage; its values are named in `language`.
+std::string usage_line(Subcommand subcommand, Language language) {
+  const bool english = language == Language::English;
   switch (subcommand) {
     case Subcommand::Solve:
-      return "safe-puzzle solve 猜測... [--all] [--explain] [--steps] [--json]\n";
+      return std::string{"safe-puzzle solve "} + (english ? "GUESS..." : "猜測...") +
+             " [--all] [--explain] [--steps] [--json] [--lang L]\n";
     case Subcommand::Random:
-      return "safe-puzzle random [--count N] [--seed S] [--difficulty G] [--jobs J] [--json]\n";
+      return "safe-puzzle random [--count N] [--seed S] [--difficulty G] [--jobs J] [--json] "
+             "[--lang L]\n";
     case Subcommand::ForCode:
-      return "safe-puzzle for-code 密碼 [--count N] [--seed S] [--difficulty G] [--jobs J] "
-             "[--json]\n";
+      return std::string{"safe-puzzle for-code "} + (english ? "CODE" : "密碼") +
+             " [--count N] [--seed S] [--difficulty G] [--jobs J] [--json] [--lang L]\n";
     case Subcommand::Play:
       break;
   }
-  return "safe-puzzle play [--seed S] [--difficulty G]\n";
+  return "safe-puzzle play [--seed S] [--difficulty G] [--lang L]\n";
 }
 
 constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
+constexpr std::string_view LANGUAGE_OPTION =
+    "  --lang L     文字的語言：zh-Hant（中文，預設）或 en（英文）\n";
+
+constexpr std::string_view HELP_OPTION_ENGLISH = "  -h, --help   show this help\n";
+constexpr std::string_view LANGUAGE_OPTION_ENGLISH =
+    "  --lang L     the language of every text: zh-Hant (Chinese, the default) or\n"
+    "               en (English)\n";
+
+// What follows either subcommand's own line on --seed, in English.
+constexpr std::string_view SEED_VALUES_ENGLISH =
+    "               S is a decimal whole number from 0 to 18446744073709551615;\n"
+    "               without it the operating system picks one at random\n";
+
+// --difficulty in the help of every subcommand that takes it, in English.
+constexpr std::string_view DIFFICULTY_OPTION_ENGLISH =
+    "  --difficulty G\n"
+    "               only puzzles of grade G: easy, medium, hard or expert;\n"
+    "               for example --difficulty hard\n";
 
 // What follows either subcommand's own line on --seed.
 constexpr std::string_view SEED_VALUES =
@@ -36,6 +62,35 @@ constexpr std::string_view DIFFICULTY_OPTION =
     "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
     "               expert（極難）；例如 --difficulty hard\n";
 
+// The short names the steps of --steps carry, each with what it says and a small example, from
+// the rules' table, easiest first.
+std::string rules_explained(Language language) {
+  const bool english = language == Language::English;
+  std::string text = english ? "\nThe rules (the short name in a step's brackets), easiest first:\n"
+                             : "\n推理規則（步驟括號中的簡稱），由易到難：\n";
+  // A Chinese name is written two columns a character: its explanation starts at column 13.
+  constexpr std::size_t INDENT = 13;
+  for (const RuleRow& row : reasoning_rules()) {
+    std::string_view explained = english ? row.english_explained : row.chinese_explained;
+    if (english) {
+      text += "  " + std::string{row.english_name} + "\n";
+    } else {
+      const std::string name{row.chinese_name};
+      const std::size_t columns = 2 * (name.size() / 3);  // three UTF-8 bytes a character
+      text += "  " + name + std::string(INDENT - 2 - columns, ' ');
+    }
+    bool first = !english;
+    for (std::size_t start = 0; start <= explained.size();) {
+      const std::size_t end = std::min(explained.find('\n', start), explained.size());
+      text += (first ? std::string{} : std::string(english ? 4 : INDENT, ' ')) +
+              std::string{explained.substr(start, end - start)} + "\n";
+      first = false;
+      start = end + 1;
+    }
+  }
+  return text;
+}
+
 std::string batch_options() {
   return "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
          "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成；\n" +
@@ -45,10 +100,30 @@ std::string batch_options() {
          std::to_string(MAX_JOBS) +
          "（預設為處理器數）\n"
          "  --json       每題輸出一行 JSON\n" +
-         std::string{HELP_OPTION} +
+         std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
          "\n每題之前有一行標出它的種子，接著一行標出它的難度（例如「難度: 中」），\n"
-         "JSON 則多一個成員 \"difficulty\":\"medium\"。以 --seed 指定同一個種子，\n"
-         "就得到同一題。難度依推理所需的步驟而定，見 README 的「Reasoning and grades」。\n";
+         "JSON 則多一個成員 \"difficulty\":\"medium\"，種子寫成字串（\"seed\":\"42\"）。\n"
+         "以 --seed 指定同一個種子，就得到同一題。難度依推理所需的步驟而定，見 README 的\n"
+         "「Reasoning and grades」。\n";
+}
+
+std::string batch_options_english() {
+  return "  --count N    make N puzzles, N at least 1 (1 when not given)\n"
+         "  --seed S     puzzle k (counted from 0) is made from seed S+k;\n" +
+         std::string{SEED_VALUES_ENGLISH} + std::string{DIFFICULTY_OPTION_ENGLISH} +
+         "               with --seed, puzzle k is the first of that grade that seed S+k\n"
+         "               makes in turn\n"
+         "  --jobs J     make them on J threads, J from 1 to " +
+         std::to_string(MAX_JOBS) +
+         " (the number of\n"
+         "               processors when not given)\n"
+         "  --json       write each puzzle as one line of JSON\n" +
+         std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +
+         "\nEach puzzle comes after a line naming its seed and a line naming its grade\n"
+         "(for example \"Grade: medium\"); in JSON these are \"seed\":\"42\", a string,\n"
+         "and \"difficulty\":\"medium\". The same seed given with --seed makes the same\n"
+         "puzzle. The grade follows the reasoning the puzzle needs: see \"Reasoning and\n"
+         "grades\" in the README.\n";
 }
 
 std::string program_help() {
@@ -56,8 +131,9 @@ std::string program_help() {
          "不加參數時開啟互動選單，加上子命令時直接解題或出題。\n\n"
          "用法：\n"
          "  safe-puzzle                開啟互動選單\n  " +
-         usage_line(Subcommand::Solve) + "  " + usage_line(Subcommand::Random) + "  " +
-         usage_line(Subcommand::ForCode) + "  " + usage_line(Subcommand::Play) +
+         usage_line(Subcommand::Solve, CHINESE) + "  " + usage_line(Subcommand::Random, CHINESE) +
+         "  " + usage_line(Subcommand::ForCode, CHINESE) + "  " +
+         usage_line(Subcommand::Play, CHINESE) +
          "  safe-puzzle --help | -h\n"
          "  safe-puzzle --version\n\n"
          "子命令：\n"
@@ -65,6 +141,9 @@ std::string program_help() {
          "  random       隨機生成有唯一答案的題目\n"
          "  for-code     為指定的密碼生成題目\n"
          "  play         玩一道隨機題目：輸入密碼、取得提示，或放棄並查看答案\n\n"
+         "子命令加上 --lang en 時，所寫的一切（說明與錯誤訊息在內）都是英文，\n"
+         "例如「safe-puzzle solve --lang en --help」；預設為 --lang zh-Hant（中文）。\n"
+         "選單不受影響。\n\n"
          "選項：\n" +
          std::string{HELP_OPTION} +
          "  --version    顯示版本\n\n"
@@ -86,11 +165,12 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --all        列出所有符合的密碼，一行一個\n"
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
-             "  --steps      恰有一個密碼時，接著寫出一步步的推理（每步標出層級 1 到 4）\n"
-             "               與難度，例如「步驟 1（層級 2）：…」、「難度: 中」；JSON 則多出\n"
-             "               \"difficulty\" 與 \"steps\" 兩個成員\n"
+             "  --steps      恰有一個密碼時，接著寫出一步步的推理與難度，每步標出所用\n"
+             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」；\n"
+             "               JSON 則多出 \"difficulty\" 與 \"steps\" 兩個成員\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
-             std::string{HELP_OPTION};
+             std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
+             rules_explained(Language::TraditionalChinese);
     case Subcommand::Random:
       return "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
     case Subcommand::ForCode:
@@ -108,23 +188,72 @@ std::string subcommand_help(Subcommand subcommand) {
          "  --seed S     由種子 S 生成題目，與「safe-puzzle random --seed S」同一題；\n" +
          std::string{SEED_VALUES} + std::string{DIFFICULTY_OPTION} +
          "               與「safe-puzzle random --seed S --difficulty G」同一題\n" +
-         std::string{HELP_OPTION};
+         std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION};
+}
+
+// The same in English.
+std::string subcommand_help_english(Subcommand subcommand) {
+  switch (subcommand) {
+    case Subcommand::Solve:
+      return "Finds the codes that fit all the guesses. There are usually four guesses, each\n"
+             "seven different digits; blanks around them are dropped. When exactly one code\n"
+             "fits it is shown; otherwise the program says that none or several fit.\n\n"
+             "Options:\n"
+             "  --all        list every code that fits, one per line\n"
+             "  --explain    give the reason: for one code, each guess's two digits in the\n"
+             "               right place, marked; for none, the fewest guesses that already\n"
+             "               leave no code; for several, how many fit\n"
+             "  --steps      for one code, then the reasoning step by step, each step with\n"
+             "               the short name of its rule, and the grade, such as \"Step 1\n"
+             "               (Counting places): ...\" and \"Grade: medium\"; JSON gets the\n"
+             "               members \"difficulty\" and \"steps\"\n"
+             "  --json       write one line of JSON; its codes are the smallest two, or all\n"
+             "               of them with --all\n" +
+             std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +
+             rules_explained(Language::English);
+    case Subcommand::Random:
+      return "Makes random puzzles that have one answer, each with its answer.\n\nOptions:\n" +
+             batch_options_english();
+    case Subcommand::ForCode:
+      return "Finds four different guesses that make a code of seven different digits their\n"
+             "only answer, and writes them as a puzzle with its answer.\n\nOptions:\n" +
+             batch_options_english();
+    case Subcommand::Play:
+      break;
+  }
+  return "Plays a random puzzle: first the seed, the grade and the puzzle, without its\n"
+         "answer; then you type codes. A wrong code is answered with the guesses it does\n"
+         "not fit; h gives the next step of the reasoning, and once every step is given,\n"
+         "the answer; q or the end of input gives up and shows the whole reasoning and the\n"
+         "answer.\n\n"
+         "Options:\n"
+         "  --seed S     make the puzzle from seed S, the one that\n"
+         "               \"safe-puzzle random --seed S\" makes;\n" +
+         std::string{SEED_VALUES_ENGLISH} + std::string{DIFFICULTY_OPTION_ENGLISH} +
+         "               the puzzle of \"safe-puzzle random --seed S --difficulty G\"\n" +
+         std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH};
 }
 
 }  // namespace
 
-std::string help_text(HelpTopic topic) {
+std::string help_text(HelpTopic topic, Language language) {
   if (!topic) {
     return program_help();
   }
-  return "用法：" + usage_line(*topic) + "\n" + subcommand_help(*topic);
+  if (language == Language::English) {
+    return "Usage: " + usage_line(*topic, language) + "\n" + subcommand_help_english(*topic);
+  }
+  return "用法：" + usage_line(*topic, language) + "\n" + subcommand_help(*topic);
 }
 
-std::string help_pointer(HelpTopic topic) {
+std::string help_pointer(HelpTopic topic, Language language) {
   std::string command{PROGRAM};
   if (topic) {
     command += ' ';
     command += subcommand_name(*topic);
+  }
+  if (topic && language == Language::English) {
+    return "Run \"" + command + " --help\" to see the usage.\n";
   }
   return "請執行「" + command + " --help」查看用法。\n";
 }

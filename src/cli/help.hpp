@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/subcommand.hpp"
+#include "puzzle/language.hpp"
 
 namespace safe_puzzle {
 
@@ -12,9 +13,11 @@ namespace safe_puzzle {
 using HelpTopic = std::optional<Subcommand>;
 inline constexpr HelpTopic PROGRAM_HELP = std::nullopt;
 
-std::string help_text(HelpTopic topic);
+// A subcommand's help in `language`; the program's is in Chinese, and says how to ask for English.
+std::string help_text(HelpTopic topic, Language language = Language::TraditionalChinese);
 
-// The line after a usage error that tells where to read about the right usage.
-std::string help_pointer(HelpTopic topic);
+// The line after a usage error that tells where to read about the right usage: in English when
+// it points to a subcommand's help in English.
+std::string help_pointer(HelpTopic topic, Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

@@ -71,16 +71,15 @@ void append_candidates(std::string& json, const std::vector<Candidate>& candidat
 }
 
 // A step's own part: {"rule","text","removes","fixes"}, without the braces.
-void append_step_body(std::string& json, const Step& step) {
+void append_step_body(std::string& json, const Step& step, Language language) {
   json += "\"rule\":" + json_string(rule_ascii_id(step)) +
-          ",\"text\":" + json_string(step_text(step, Language::TraditionalChinese)) +
-          ",\"removes\":";
+          ",\"text\":" + json_string(step_text(step, language)) + ",\"removes\":";
   append_candidates(json, step.removes);
   json += ",\"fixes\":";
   append_candidates(json, step.fixes);
 }
 
-void append_path(std::string& json, const ReasoningPath& path) {
+void append_path(std::string& json, const ReasoningPath& path, Language language) {
   json += ",\"difficulty\":\"";
   json += difficulty_name(path.difficulty);
   json += "\",\"steps\":[";
@@ -88,12 +87,11 @@ void append_path(std::string& json, const ReasoningPath& path) {
     const Step& step = path.steps[index];
     json += index > 0 ? ",{" : "{";
     json += "\"level\":" + std::to_string(step.level) + ',';
-    append_step_body(json, step);
-    json +=
-        ",\"name\":" + json_string(rule_name(step, Language::TraditionalChinese)) + ",\"then\":[";
+    append_step_body(json, step, language);
+    json += ",\"name\":" + json_string(rule_name(step, language)) + ",\"then\":[";
     for (std::size_t entry = 0; entry < step.then.size(); ++entry) {
       json += entry > 0 ? ",{" : "{";
-      append_step_body(json, step.then[entry]);
+      append_step_body(json, step.then[entry], language);
       json += '}';
     }
     json += "]}";
@@ -101,8 +99,10 @@ void append_path(std::string& json, const ReasoningPath& path) {
   json += ']';
 }
 
+// The seed as a string: a number above 2^53 would be rounded by JavaScript and jq 1.6 into the
+// seed of another puzzle.
 std::string seed_and_code(std::uint64_t seed, const Code& code) {
-  return "{\"seed\":" + std::to_string(seed) + ",\"code\":\"" + digits_to_string(code) + "\"";
+  return "{\"seed\":\"" + std::to_string(seed) + "\",\"code\":\"" + digits_to_string(code) + "\"";
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ std::string no_puzzle_json(std::uint64_t seed, const Code& code) {
 
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes, const std::optional<Explanation>& explanation,
-                       const ReasoningPath* path) {
+                       const ReasoningPath* path, Language language) {
   std::string json = "{\"guesses\":";
   append_digit_strings(json, guesses);
   json += ",\"result\":\"";
@@ -136,7 +136,7 @@ std::string solve_json(std::span<const Guess> guesses, std::string_view result,
     append_explanation(json, *explanation);
   }
   if (path != nullptr) {
-    append_path(json, *path);
+    append_path(json, *path, language);
   }
   return json + "}\n";
 }

@@ -14,7 +14,7 @@
 
 namespace safe_puzzle {
 
-// {"seed":42,"code":"0123456","guesses":["…","…","…","…"]} and a line feed; with a grade,
+// {"seed":"42","code":"0123456","guesses":["…","…","…","…"]} and a line feed; with a grade,
 // "difficulty":"medium" after the guesses.
 std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle,
                         std::optional<Difficulty> difficulty = std::nullopt);
@@ -29,10 +29,12 @@ std::string no_puzzle_json(std::uint64_t seed, const Code& code);
 // A path adds, after all of that, "difficulty":"easy" and "steps":[…], each step
 // {"level":L,"rule":"…","text":"…","removes":[…],"fixes":[…]} whose candidates are
 // {"guess":G,"places":[P,Q]} or {"place":P,"digit":D}, numbered from 1 except digits.
+// The steps' "text"s are in `language`.
 // Precondition: `result` is an ASCII word.
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes,
                        const std::optional<Explanation>& explanation = std::nullopt,
-                       const ReasoningPath* path = nullptr);
+                       const ReasoningPath* path = nullptr,
+                       Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

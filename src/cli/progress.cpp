@@ -1,35 +1,44 @@
 #include "cli/progress.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace safe_puzzle {
 
 namespace {
 
-std::string duration_text(std::chrono::seconds left) {
+std::string duration_text(std::chrono::seconds left, Language language) {
   constexpr long long MINUTE = 60;
   constexpr long long HOUR = 60 * MINUTE;
-  const long long seconds = left.count();
+  const long long seconds = std::clamp(left, std::chrono::seconds{0}, LONGEST_TIME_LEFT).count();
+  const bool english = language == Language::English;
+  const std::string hour = english ? " h " : " 小時 ";
+  const std::string minute = english ? " min" : " 分";
+  const std::string second = english ? " s" : " 秒";
   if (seconds < MINUTE) {
-    return std::to_string(seconds) + " 秒";
+    return std::to_string(seconds) + second;
   }
   if (seconds < HOUR) {
-    return std::to_string(seconds / MINUTE) + " 分 " + std::to_string(seconds % MINUTE) + " 秒";
+    return std::to_string(seconds / MINUTE) + minute + " " + std::to_string(seconds % MINUTE) +
+           second;
   }
-  return std::to_string(seconds / HOUR) + " 小時 " + std::to_string(seconds % HOUR / MINUTE) +
-         " 分";
+  return std::to_string(seconds / HOUR) + hour + std::to_string(seconds % HOUR / MINUTE) + minute;
 }
 
 }  // namespace
 
-std::string progress_text(std::uint64_t done, std::uint64_t total, std::chrono::seconds left) {
-  return "已完成 " + std::to_string(done) + "/" + std::to_string(total) + " 題，約剩 " +
-         duration_text(left);
+std::string progress_text(std::uint64_t done, std::uint64_t total, std::chrono::seconds left,
+                          Language language) {
+  const std::string count = std::to_string(done) + "/" + std::to_string(total);
+  if (language == Language::English) {
+    return count + " puzzles done, about " + duration_text(left, language) + " left";
+  }
+  return "已完成 " + count + " 題，約剩 " + duration_text(left, language);
 }
 
 BatchProgress::BatchProgress(std::function<void(std::string_view)> show, std::uint64_t total,
-                             ProgressClock::time_point start)
-    : show_(std::move(show)), total_(total), start_(start), shown_at_(start) {}
+                             ProgressClock::time_point start, Language language)
+    : show_(std::move(show)), total_(total), start_(start), shown_at_(start), language_(language) {}
 
 BatchProgress::~BatchProgress() {
   if (shown_) {
@@ -43,10 +52,12 @@ void BatchProgress::update(std::uint64_t done, ProgressClock::time_point now) {
       (shown_ && now - shown_at_ < PROGRESS_REFRESH_TIME)) {
     return;
   }
-  // As a double: a count near 2^64 times nanoseconds would overflow any integer.
+  // As a double: a count near 2^64 times nanoseconds would overflow any integer. Clamped before
+  // rounding, since llround of a value past its range gives a negative time.
   const double left = std::chrono::duration<double>(elapsed).count() *
                       static_cast<double>(total_ - done) / static_cast<double>(done);
-  show_(progress_text(done, total_, std::chrono::seconds{std::llround(left)}));
+  const double shown_left = std::clamp(left, 0.0, static_cast<double>(LONGEST_TIME_LEFT.count()));
+  show_(progress_text(done, total_, std::chrono::seconds{std::llround(shown_left)}, language_));
   shown_ = true;
   shown_at_ = now;
 }

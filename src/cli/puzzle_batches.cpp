@@ -16,12 +16,13 @@ namespace safe_puzzle {
 namespace {
 
 std::string puzzle_text(std::uint64_t seed, const Puzzle& puzzle, Difficulty difficulty,
-                        std::string_view question, bool json) {
-  if (json) {
+                        std::string_view question, const BatchRequest& batch) {
+  if (batch.json) {
     return puzzle_json(seed, puzzle, difficulty);
   }
-  return seed_line(seed) + difficulty_line(difficulty) + puzzle_story(puzzle, question) +
-         answer_text(puzzle.code);
+  const Language language = batch.language;
+  return seed_line(seed, language) + difficulty_line(difficulty, language) +
+         puzzle_story(puzzle, question, language) + answer_text(puzzle.code, language);
 }
 
 // The first puzzle for `code` the builder makes of `difficulty`, or nothing once one search
@@ -43,7 +44,7 @@ void write_batch(Console& console, const BatchRequest& batch,
     text += make(index);
     return text;
   };
-  BatchProgress progress(console.progress, batch.count, ProgressClock::now());
+  BatchProgress progress(console.progress, batch.count, ProgressClock::now(), batch.language);
   run_ordered_batch(batch.count, batch.jobs, separated,
                     [&](std::uint64_t index, std::string& text) {
                       write_text(console, text);
@@ -67,7 +68,9 @@ int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t 
   write_batch(console, batch, [&](std::uint64_t index) {
     const std::uint64_t seed = puzzle_seed(first_seed, index);
     const GradedPuzzle graded = random_puzzle_of_seed(seed, batch.difficulty);
-    return puzzle_text(seed, graded.puzzle, graded.difficulty, RANDOM_PUZZLE_QUESTION, batch.json);
+    return puzzle_text(
+        seed, graded.puzzle, graded.difficulty,
+        in_language(batch.language, RANDOM_PUZZLE_QUESTION, RANDOM_PUZZLE_QUESTION_ENGLISH), batch);
   });
   return DONE_STATUS;
 }
@@ -83,11 +86,15 @@ int run_for_code_batch(Console& console, const Code& code, const BatchRequest& b
                          : find_puzzle_for_code(code, engine, max_attempts);
     if (puzzle) {
       const Difficulty difficulty = batch.difficulty ? *batch.difficulty : grade_puzzle(*puzzle);
-      return puzzle_text(seed, *puzzle, difficulty, CODE_PUZZLE_QUESTION, batch.json);
+      return puzzle_text(
+          seed, *puzzle, difficulty,
+          in_language(batch.language, CODE_PUZZLE_QUESTION, CODE_PUZZLE_QUESTION_ENGLISH), batch);
     }
     gave_up = true;
     return batch.json ? no_puzzle_json(seed, code)
-                      : seed_line(seed) + std::string{NO_PUZZLE_FOR_CODE};
+                      : seed_line(seed, batch.language) +
+                            std::string{in_language(batch.language, NO_PUZZLE_FOR_CODE,
+                                                    NO_PUZZLE_FOR_CODE_ENGLISH)};
   });
   return gave_up ? NOT_DONE_STATUS : DONE_STATUS;
 }

@@ -20,6 +20,7 @@ struct SolveRequest {
   bool json = false;
   bool explain = false;  // with the reason for the outcome
   bool steps = false;    // with the path of deductions and the grade, when one code fits
+  Language language = Language::TraditionalChinese;
 };
 
 // How many puzzles, from which seed, on how many threads, in which form.
@@ -29,6 +30,7 @@ struct BatchRequest {
   unsigned jobs = 1;
   bool json = false;
   std::optional<Difficulty> difficulty;  // none: puzzles of any grade
+  Language language = Language::TraditionalChinese;
 };
 
 struct RandomRequest {
@@ -44,10 +46,12 @@ struct ForCodeRequest {
 struct PlayRequest {
   std::optional<std::uint64_t> seed;  // none: drawn from the system
   std::optional<Difficulty> difficulty;
+  Language language = Language::TraditionalChinese;
 };
 
 struct HelpRequest {
   HelpTopic topic;
+  Language language = Language::TraditionalChinese;
 };
 
 struct VersionRequest {};

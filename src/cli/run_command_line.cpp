@@ -38,13 +38,14 @@ struct CommandRunner {
 
   int operator()(const PlayRequest& request) const {
     return with_seed(request.seed, [&](std::uint64_t seed) {
-      run_play(console, random_puzzle_of_seed(seed, request.difficulty).puzzle, seed);
+      run_play(console, random_puzzle_of_seed(seed, request.difficulty).puzzle, seed,
+               request.language);
       return DONE_STATUS;
     });
   }
 
   int operator()(const HelpRequest& request) const {
-    write_text(console, help_text(request.topic));
+    write_text(console, help_text(request.topic, request.language));
     return DONE_STATUS;
   }
 

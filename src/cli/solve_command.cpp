@@ -26,8 +26,11 @@ std::string_view result_word(std::size_t fitting) {
   return fitting == 1 ? "unique" : "several";
 }
 
-std::string code_list_text(std::span<const Code> codes) {
-  std::string text = "所有符合的密碼（共 " + std::to_string(codes.size()) + " 個）：\n";
+std::string code_list_text(std::span<const Code> codes, Language language) {
+  const std::string count = std::to_string(codes.size());
+  std::string text = language == Language::English
+                         ? "Every code that fits (" + count + " in all):\n"
+                         : "所有符合的密碼（共 " + count + " 個）：\n";
   for (const Code& code : codes) {
     text += digits_to_string(code) + '\n';
   }
@@ -53,19 +56,20 @@ int run_solve(Console& console, const SolveRequest& request) {
   }
   if (request.json) {
     write_text(console, solve_json(request.guesses, result_word(codes.size()), codes, explanation,
-                                   path ? &*path : nullptr));
+                                   path ? &*path : nullptr, request.language));
   } else {
     // The reasons follow the outcome they explain, the answer's places before the way to them;
     // the full list, being longest, comes last.
-    std::string text = solve_outcome_text(request.guesses, smallest);
+    const Language language = request.language;
+    std::string text = solve_outcome_text(request.guesses, smallest, language);
     if (explanation) {
-      text += explanation_text(*explanation, request.guesses);
+      text += explanation_text(*explanation, request.guesses, language);
     }
     if (path) {
-      text += path_text(*path);
+      text += path_text(*path, language);
     }
     if (request.all && !codes.empty()) {
-      text += code_list_text(codes);
+      text += code_list_text(codes, language);
     }
     write_text(console, text);
   }

@@ -48,6 +48,30 @@ const EntryMessages& code_entry_messages() {
   return messages;
 }
 
+const EntryMessages& english_entry_reasons() {
+  static const EntryMessages reasons{
+      "must be " + std::to_string(CODE_LENGTH) + " digits.",
+      "may hold digits only.",
+      "may not repeat a digit.",
+  };
+  return reasons;
+}
+
+const EntryMessages& code_entry_messages(Language language) {
+  if (language != Language::English) {
+    return code_entry_messages();
+  }
+  static const EntryMessages messages = [] {
+    const EntryMessages& reasons = english_entry_reasons();
+    const auto message = [](const std::string& reason) {
+      return "That is no code: it " + reason + "\n";
+    };
+    return EntryMessages{message(reasons.wrong_length), message(reasons.not_digit),
+                         message(reasons.repeated_digit)};
+  }();
+  return messages;
+}
+
 const std::string& message_for(EntryError error, const EntryMessages& messages) {
   switch (error) {
     case EntryError::WrongLength:

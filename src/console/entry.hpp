@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "console/console.hpp"
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -29,6 +30,13 @@ struct EntryMessages {
 
 const EntryMessages& guess_entry_messages();
 const EntryMessages& code_entry_messages();
+
+// Why an entry is no code, as the English texts finish a sentence about it: "must be 7
+// digits.", with no line feed.
+const EntryMessages& english_entry_reasons();
+
+// The code entry's messages in `language`: in English "That is no code: it must be 7 digits.".
+const EntryMessages& code_entry_messages(Language language);
 
 const std::string& message_for(EntryError error, const EntryMessages& messages);
 

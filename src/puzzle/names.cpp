@@ -27,6 +27,21 @@ std::string places_text(std::span<const int> positions) {
   return text + " 位";
 }
 
+std::string places_text(MatchMask places, Language language) {
+  if (language != Language::English) {
+    return places_text(places);
+  }
+  SAFE_PUZZLE_EXPECTS(places != 0);
+  const std::vector<int> positions = positions_of(places);
+  std::string text = positions.size() == 1 ? "place " : "places ";
+  const char* separator = "";
+  for (const int position : positions) {
+    text += separator + std::to_string(position + 1);
+    separator = ", ";
+  }
+  return text;
+}
+
 std::string places_text(MatchMask places) {
   SAFE_PUZZLE_EXPECTS(places != 0);
   const std::vector<int> positions = positions_of(places);

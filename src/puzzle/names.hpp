@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -22,5 +23,10 @@ std::string places_text(std::span<const int> positions);
 // The positions of a mask the same way, in ascending order: "第 3、6 位".
 // Precondition: the mask holds a position.
 std::string places_text(MatchMask places);
+
+// The positions of a mask in `language`, ascending: "第 3、6 位", or in English "places 3, 6"
+// ("place 3" for one).
+// Precondition: the mask holds a position.
+std::string places_text(MatchMask places, Language language);
 
 }  // namespace safe_puzzle

@@ -377,7 +377,15 @@ std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int
 }
 
 // The candidates a trial may suppose, in the order a person would try them: pairs of the guesses
-// with fewest left, then digits of the places with fewest left.
+// with fewest left, then digits of the places with fewest left. Digits come last because a
+// state with every guess left one pair needs none where a code fits it: the one-guess rules
+// have put each guess's digits at its right places and taken them off the others, so every
+// code within the places' digits fits, and where only one does, a place is left one digit.
+// Were every open place to keep two, go from one to a digit it may hold other than the code's,
+// on to the open place where the code has that digit (any other would make a second code), and
+// so on: the walk comes back to a place it passed, and moving each place of that cycle to the
+// next one's digit is a second code. Where no code fits, as inside a trial, places 2, 4 and 5
+// left 7 and 8 each are a clash no rule sees but a supposed digit does.
 std::vector<Candidate> trial_order(const Knowledge& knowledge) {
   std::vector<Candidate> order;
   std::vector<int> guesses;

@@ -26,8 +26,8 @@ std::optional<Step> find_trial_of_depth_one(const Knowledge& knowledge);
 // The count of right places in the state: the tally a counting step states.
 Tally count_right_places(const Knowledge& knowledge);
 
-// Which rules a search uses: all of them, or those the grade's measure counts with (it was cut
-// before counting right places was a rule).
+// Which rules a search uses: all of them, or all but the counting, as the rules' fixtures
+// settle a state before the rule they show.
 enum class Counting : bool { Used, LeftOut };
 
 // The first step of the rules up to `highest_level`, in the rules' order.

@@ -1,84 +1,170 @@
 #include "reasoning/grade.hpp"
 
-#include <array>
+#include <algorithm>
 
+#include "puzzle/expects.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/knowledge.hpp"
+#include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
 
 namespace {
 
-struct DifficultyNames {
-  Difficulty difficulty;
-  std::string_view name;
-  std::string_view label;
-};
+static_assert(std::is_sorted(GRADES.begin(), GRADES.end(),
+                             [](const Grade& left, const Grade& right) {
+                               return left.most_checks < right.most_checks;
+                             }));
 
-constexpr std::array<DifficultyNames, 4> DIFFICULTIES{{
-    {Difficulty::Easy, "easy", "易"},
-    {Difficulty::Medium, "medium", "中"},
-    {Difficulty::Hard, "hard", "難"},
-    {Difficulty::Expert, "expert", "極難"},
-}};
-
-const DifficultyNames& names_of(Difficulty difficulty) noexcept {
-  for (const DifficultyNames& names : DIFFICULTIES) {
-    if (names.difficulty == difficulty) {
-      return names;
+const Grade& grade_of(Difficulty difficulty) noexcept {
+  for (const Grade& grade : GRADES) {
+    if (grade.difficulty == difficulty) {
+      return grade;
     }
   }
-  return DIFFICULTIES.back();
+  return GRADES.back();
+}
+
+bool has_pair(PairSet pairs, int index) {
+  return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
+}
+
+// The checks of `removed` against every pair `first` has left and, for each that agrees with
+// it, every pair `second` has left.
+int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int first, int second) {
+  int checks = 0;
+  for (int index = 0; index < PAIR_COUNT; ++index) {
+    if (!has_pair(knowledge.pairs[first], index)) {
+      continue;
+    }
+    ++checks;
+    const std::array<PairCandidate, 2> chosen{removed, PairCandidate{first, PAIRS[index]}};
+    if (fit_together(knowledge, chosen)) {
+      checks += count_of(knowledge.pairs[second]);
+    }
+  }
+  return checks;
+}
+
+// The size of a step found in `before` (see grade.hpp); a trial's is measured apart.
+int checks_of(const Knowledge& before, const Step& step) {
+  if (step.level < TWO_GUESSES) {
+    return 1;
+  }
+  int checks = 0;
+  for (const Candidate& candidate : step.removes) {
+    const auto* removed = std::get_if<PairCandidate>(&candidate);
+    if (removed == nullptr) {
+      ++checks;
+    } else if (step.level == TWO_GUESSES) {
+      checks += count_of(before.pairs[step.guesses[1]]);
+    } else {
+      const int first = step.guesses[1];
+      const int second = step.guesses[2];
+      checks += std::min(chain_checks(before, *removed, first, second),
+                         chain_checks(before, *removed, second, first));
+    }
+  }
+  return checks;
+}
+
+void count_step(ReasoningMeasure& measure, int checks) {
+  measure.checks = checks > NO_BOUND - measure.checks ? NO_BOUND : measure.checks + checks;
+  measure.hardest_step = std::max(measure.hardest_step, checks);
+}
+
+// Applies the rules up to `highest_level` as the solver does, each step counted; where
+// something is left with no candidate, if anywhere.
+std::optional<DeadEnd> settle_counted(Knowledge& knowledge, int highest_level,
+                                      ReasoningMeasure& measure) {
+  for (;;) {
+    if (auto dead_end = find_dead_end(knowledge)) {
+      return dead_end;
+    }
+    std::optional<Step> step = next_step(knowledge, highest_level);
+    if (!step) {
+      return std::nullopt;
+    }
+    count_step(measure, checks_of(knowledge, *step));
+    apply_step(knowledge, *step);
+  }
+}
+
+// The checks of the way from a trial's supposition to its contradiction.
+int trial_checks(Knowledge knowledge, const Candidate& assumed) {
+  if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
+    knowledge.pairs[pair->guess] = 0;
+    for (int index = 0; index < PAIR_COUNT; ++index) {
+      if (PAIRS[index] == pair->places) {
+        knowledge.pairs[pair->guess] = static_cast<PairSet>(1U << static_cast<unsigned>(index));
+      }
+    }
+  } else {
+    const auto& digit = std::get<DigitCandidate>(assumed);
+    knowledge.digits[digit.position] = digit_bit(digit.digit);
+  }
+  ReasoningMeasure inner;
+  static_cast<void>(settle_counted(knowledge, THREE_GUESSES, inner));
+  return inner.checks;
 }
 
 }  // namespace
 
 std::string_view difficulty_name(Difficulty difficulty) noexcept {
-  return names_of(difficulty).name;
+  return grade_of(difficulty).name;
 }
 
 std::string_view difficulty_label(Difficulty difficulty) noexcept {
-  return names_of(difficulty).label;
+  return grade_of(difficulty).label;
 }
 
 std::optional<Difficulty> parse_difficulty(std::string_view name) noexcept {
-  for (const DifficultyNames& names : DIFFICULTIES) {
-    if (names.name == name) {
-      return names.difficulty;
+  for (const Grade& grade : GRADES) {
+    if (grade.name == name) {
+      return grade.difficulty;
     }
   }
   return std::nullopt;
 }
 
 ReasoningMeasure measure_reasoning(std::span<const Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
   Knowledge knowledge = initial_knowledge(guesses);
   ReasoningMeasure measure;
   for (;;) {
-    if (settle(knowledge, TWO_GUESSES, Counting::LeftOut) || is_solved(knowledge)) {
-      // A contradiction only comes from guesses without an answer: the rules are sound.
-      measure.needs_trial = !is_solved(knowledge);
+    if (settle_counted(knowledge, TWO_GUESSES, measure) || is_solved(knowledge)) {
       return measure;
     }
     std::vector<Step> round = three_guess_steps(knowledge);
-    if (round.empty()) {
-      measure.needs_trial = true;
+    if (!round.empty()) {
+      // All against the state the round starts from: the round's steps are seen at once.
+      const Knowledge before = knowledge;
+      for (Step& step : round) {
+        count_step(measure, checks_of(before, step));
+        apply_step(knowledge, step);
+      }
+      ++measure.three_guess_rounds;
+      continue;
+    }
+    std::optional<Step> trial = find_trial(knowledge, 1);
+    ++measure.trials;
+    if (!trial) {
+      // Suppositions inside suppositions: beyond any bound a person checks.
+      count_step(measure, NO_BOUND);
       return measure;
     }
-    for (Step& step : round) {
-      apply_step(knowledge, step);
-    }
-    ++measure.three_guess_rounds;
+    count_step(measure, trial_checks(knowledge, *trial->assumption));
+    apply_step(knowledge, *trial);
   }
 }
 
 Difficulty difficulty_of(const ReasoningMeasure& measure) noexcept {
-  if (measure.needs_trial || measure.three_guess_rounds > HARD_MOST_ROUNDS) {
-    return Difficulty::Expert;
+  for (const Grade& grade : GRADES) {
+    if (measure.hardest_step <= grade.most_checks) {
+      return grade.difficulty;
+    }
   }
-  if (measure.three_guess_rounds > MEDIUM_MOST_ROUNDS) {
-    return Difficulty::Hard;
-  }
-  return measure.three_guess_rounds > EASY_MOST_ROUNDS ? Difficulty::Medium : Difficulty::Easy;
+  return GRADES.back().difficulty;
 }
 
 }  // namespace safe_puzzle

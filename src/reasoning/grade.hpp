@@ -1,9 +1,25 @@
 #pragma once
-// A puzzle's grade from the reasoning it needs. Three-guess reasoning is what sets puzzles
-// apart: one guess alone never starts a puzzle and two guesses alone finish almost none, so
-// the grade counts rounds of it. A round: run the one- and two-guess rules until they find
-// nothing, then take every removal the three-guess rule allows at that moment. As every rule
-// only ever removes more from less, the rounds do not depend on the rules' order.
+// A puzzle's grade from the reasoning a person who counts needs: how many checks the hardest
+// step of the way asks for.
+//
+// The way: the rules below three guesses (one guess, the counting of right places, two guesses)
+// until they find nothing, then every three-guess removal the state allows at that moment as
+// one round, and a trial only when those find nothing either; repeated up to the answer.
+//
+// A step's size is the comparisons a person makes to check it with pencil and paper:
+// - a step of one guess or of the counting: 1, a glance at what is known;
+// - a two-guess step: each removed pair of the first guess against every pair the second has
+//   left (a pair of A against 12 pairs of B is 12 checks);
+// - a three-guess step: each removed pair against every pair the second guess has left, and
+//   for each of those that agrees with it, against every pair the third has left; in whichever
+//   order of the two others is shorter;
+// - a trial: the sizes of the steps that lead from its supposition to the contradiction, added
+//   up. A two-way choice settled by a few small steps is small; it is not hard for being a
+//   trial.
+// The hardest step's size sets the grade: a puzzle is no easier than its hardest step, and a
+// person reads a long path of small steps more easily than one step of hundreds of checks.
+#include <array>
+#include <limits>
 #include <span>
 
 #include "puzzle/types.hpp"
@@ -12,18 +28,34 @@
 namespace safe_puzzle {
 
 struct ReasoningMeasure {
-  int three_guess_rounds = 0;
-  bool needs_trial = false;  // the rules up to three guesses stop short of the answer
+  int hardest_step = 0;        // checks of the largest step of the way
+  int checks = 0;              // checks of all its steps, added up
+  int three_guess_rounds = 0;  // rounds of three-guess removals
+  int trials = 0;              // trials the way needs
   friend bool operator==(const ReasoningMeasure&, const ReasoningMeasure&) = default;
 };
 
-// The most rounds of each grade below expert; more rounds, or a trial, make a puzzle expert.
-inline constexpr int EASY_MOST_ROUNDS = 1;
-inline constexpr int MEDIUM_MOST_ROUNDS = 2;
-inline constexpr int HARD_MOST_ROUNDS = 3;
+// The grades, easiest first, each with the most checks its hardest step may need; expert has
+// no bound. One table for the command line, play and the page. The bounds split 10,000 random
+// puzzles 37% / 23% / 20% / 20% (the README's table): an easy puzzle needs no step beyond
+// counting, one guess and small two-guess comparisons; past 160 checks a step is a page of
+// pencil work.
+struct Grade {
+  Difficulty difficulty = Difficulty::Easy;
+  std::string_view name;   // of the command line and of JSON
+  std::string_view label;  // as the statement shows it
+  int most_checks = 0;
+};
+inline constexpr int NO_BOUND = std::numeric_limits<int>::max();
+inline constexpr std::array<Grade, 4> GRADES{{
+    {Difficulty::Easy, "easy", "易", 20},
+    {Difficulty::Medium, "medium", "中", 80},
+    {Difficulty::Hard, "hard", "難", 160},
+    {Difficulty::Expert, "expert", "極難", NO_BOUND},
+}};
 
-// Counts the rounds up to the answer. For guesses with no or several answers it stops where
-// the rules do, with needs_trial set.
+// Measures the way up to the answer. For guesses with no or several answers it stops where
+// the rules do.
 // Precondition: every digit of the guesses is 0 to 9.
 ReasoningMeasure measure_reasoning(std::span<const Guess> guesses);
 

@@ -106,13 +106,19 @@ std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge) {
   return std::nullopt;
 }
 
+DigitSet digits_allowed(const Knowledge& knowledge, std::span<const PairCandidate> choices,
+                        int position) {
+  DigitSet allowed = knowledge.digits[position];
+  for (const PairCandidate& choice : choices) {
+    allowed &= allowed_by(knowledge.guesses[choice.guess], choice.places, position);
+  }
+  return allowed;
+}
+
 bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices) {
   DigitSet placed = 0;  // the digits already left as the only one of a place
   for (int position = 0; position < CODE_LENGTH; ++position) {
-    DigitSet allowed = knowledge.digits[position];
-    for (const PairCandidate& choice : choices) {
-      allowed &= allowed_by(knowledge.guesses[choice.guess], choice.places, position);
-    }
+    const DigitSet allowed = digits_allowed(knowledge, choices, position);
     if (allowed == 0 || (is_single(allowed) && (placed & allowed) != 0)) {
       return false;
     }

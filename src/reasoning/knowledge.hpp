@@ -64,6 +64,9 @@ std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge);
 // the guess's digit, any other place does not), and no digit is left as the only one of two
 // places. A necessary condition, never a sufficient one: it never rules out the answer.
 bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices);
+// The digits place `position` may hold by what is known and by every one of the choices.
+DigitSet digits_allowed(const Knowledge& knowledge, std::span<const PairCandidate> choices,
+                        int position);
 
 constexpr bool has_place(MatchMask mask, int position) noexcept {
   return ((mask >> static_cast<unsigned>(position)) & 1U) != 0;

@@ -7,6 +7,7 @@
 #include "reasoning/grade.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/refutations.hpp"
 
 namespace safe_puzzle {
 
@@ -16,9 +17,12 @@ namespace {
 // suppositions. That always ends: a supposition decides a guess's pair or a place's digit, so
 // with one level for each guess and place still open, any false candidate is followed until
 // everything is decided, and a state with everything decided that the rules leave alone fits
-// the guesses. Each level multiplies the cost, but none has been needed: on 10,000 random
-// puzzles and 6,530 other guess sets with one answer (four to nine guesses), single
-// suppositions always sufficed, at most three of them a path.
+// the guesses. Each level multiplies the cost, but no path has needed one, nor a supposed
+// digit: single suppositions of a pair sufficed on 10,000 random puzzles and on 165,000 other
+// guess sets with one answer (four to ten guesses, repeated digits, few digits, near-copies;
+// 400,000 sets of two or three guesses had none with one answer), and on 500,000 more bred
+// towards trials that try most pairs in vain. Supposing a digit finishes what pairs cannot:
+// with every pair decided, places that share too few digits. The Trial tests reach both.
 std::optional<Step> next_step_or_deeper_trial(const Knowledge& knowledge) {
   std::optional<Step> step = next_step(knowledge);
   const int deepest = static_cast<int>(knowledge.guesses.size()) + CODE_LENGTH + 1;
@@ -38,12 +42,16 @@ std::optional<Step> take_path_step(Knowledge& knowledge) {
   if (!step) {
     return std::nullopt;
   }
+  const Knowledge before = knowledge;
   apply_step(knowledge, *step);
   // A trial's `then` is its chain under the supposition; what its removal leads to is the
   // next step's.
   if (step->rule != RuleId::Trial) {
     fold_consequences(knowledge, *step);
   }
+  // Only steps that are shown get their reasons: the grade and the trials' searches never
+  // show theirs.
+  give_reasons(before, *step);
   return step;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -42,14 +43,63 @@ struct GuessCell {
   friend bool operator==(const GuessCell&, const GuessCell&) = default;
 };
 
-enum class Language : std::uint8_t { TraditionalChinese, English };
-
 // Where a trial ran into a contradiction: a guess left with no pair of places, or a place left
 // with no digit.
 struct DeadEnd {
   enum class Kind : std::uint8_t { NoPairLeft, NoDigitLeft } kind = Kind::NoPairLeft;
   int index = 0;  // the guess (0 for A) or the position (0 leftmost)
   friend bool operator==(const DeadEnd&, const DeadEnd&) = default;
+};
+
+// Why a guess cannot be right at a place, or in a case, while other guesses are supposed right
+// in theirs: one comparison a person makes with pencil and paper.
+struct Clash {
+  enum class Kind : std::uint8_t {
+    OtherDigit,     // `against` is right at the same place, with another digit
+    WrongThere,     // `against` has the same digit at the same place and is wrong there
+    UsedElsewhere,  // `against` is right with the same digit at another place
+    RightThere,     // `against` is right with the same digit at the same place: so is `cell`
+    NoDigitLeft,    // with the case `places`, place `position` has no digit left
+    DigitTwice,     // with the case `places`, `digit` is all that is left of two places
+  } kind = Kind::OtherDigit;
+  GuessCell cell;        // the cell that cannot be right; for the case kinds, the guess and a place
+  GuessCell against;     // a cell of a supposed case; for DigitTwice, the second place
+  MatchMask places = 0;  // the case kinds: the case of `cell.guess` that fails
+  Digit digit = 0;       // the digit of `cell`; for DigitTwice, the digit of both places
+  Digit against_digit = 0;   // the digit of `against`
+  DigitSet digits_left = 0;  // NoDigitLeft: the digits the place could hold before the case
+  friend bool operator==(const Clash&, const Clash&) = default;
+};
+
+// Under the suppositions so far, one case of the chain's middle guess and why the last guess
+// then has no case left: `clashes` cover every case left to it.
+struct Branch {
+  MatchMask middle_places = 0;       // 0 when the step looks at two guesses
+  std::vector<Digit> middle_digits;  // the middle guess's digits there
+  std::vector<Clash> clashes;
+  friend bool operator==(const Branch&, const Branch&) = default;
+};
+
+// Why a removed case cannot hold. Two guesses: one branch, the last guess's cases all clash
+// with `supposed`. Three guesses: `narrowing` rules out the middle guess's other cases, and each
+// case it keeps is a branch; one branch is a forced chain.
+struct Refutation {
+  PairCandidate supposed;
+  int middle = -1;  // the middle guess of three, or -1
+  int last = 0;     // the guess left with no case
+  std::vector<Clash> narrowing;
+  std::vector<Branch> branches;
+  std::vector<MatchMask> last_cases;  // the cases left to the last guess, when at most four
+  friend bool operator==(const Refutation&, const Refutation&) = default;
+};
+
+// What a sentence shows besides the step's premises, found with the step.
+struct StepReason {
+  // The cases left to the step's first guess before it, when there are at most four.
+  std::vector<MatchMask> cases;
+  // Two or three guesses: one per removed case, in the order of `removes`.
+  std::vector<Refutation> refutations;
+  friend bool operator==(const StepReason&, const StepReason&) = default;
 };
 
 // The rules a person uses, easiest first; reasoning/rule_table.cpp holds each one's names,
@@ -101,6 +151,8 @@ struct Step {
   // its own and these); for a trial the chain followed from the assumption up to the
   // contradiction, true only under the assumption, so the trial itself does only its removes.
   std::vector<Step> then;
+  // What the sentence shows of why (see StepReason).
+  StepReason reason;
 };
 
 // The rule's short name a person can learn: "數位置", "兩人對照", ... or "Counting places", ...

@@ -28,6 +28,11 @@ struct RuleRow {
   std::optional<Step> (*find)(const Knowledge& knowledge) = nullptr;
   // The step as a sentence. Precondition: the step is as the rule's `find` makes it.
   std::string (*sentence)(const Step& step, Language language) = nullptr;
+  // Whether the sentence itself ends on the digits the step fixes, so they are not said again.
+  bool says_its_fixes = false;
+  // What the rule says, with a small example, for the help: lines split by '\n'.
+  std::string_view chinese_explained;
+  std::string_view english_explained;
 };
 
 // Every rule, ordered by level: the solver takes the first step found in this order.

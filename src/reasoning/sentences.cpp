@@ -11,6 +11,7 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/types.hpp"
+#include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 #include "reasoning/sentences.hpp"
 
@@ -42,21 +43,18 @@ struct Words {
     return joined;
   }
 
-  // "第 1、3 位" or "places 1 and 3".
+  // Places each on its own, "第 1 位和第 3 位" or "place 1 and place 3", never written as a
+  // guess's case is.
   std::string places(const std::vector<int>& positions) const {
-    if (chinese()) {
-      return places_text(std::span<const int>{positions});
-    }
-    const std::string numbers = list(
-        positions, [](int position) { return std::to_string(position + 1); }, " and ");
-    return (positions.size() == 1 ? "place " : "places ") + numbers;
+    return places_words(positions, language);
   }
 
   std::string place(int position) const { return places({position}); }
 
-  std::string pair(MatchMask mask) const { return places(positions_of(mask)); }
+  // A guess's case: "第 1 和第 3 位" or "places 1 and 3".
+  std::string pair(MatchMask mask) const { return pair_words(mask, language); }
 
-  // "第 1、3 位或第 2、5 位" or "places 1 and 3, or places 2 and 5".
+  // "第 1 和第 3 位或第 2 和第 5 位" or "places 1 and 3, or places 2 and 5".
   std::string pairs(const std::vector<Candidate>& candidates) const {
     std::vector<MatchMask> masks;
     for (const Candidate& candidate : candidates) {
@@ -106,7 +104,7 @@ std::string first_guess(const Step& step) {
 std::string repeated_digit_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(!step.premises.empty());
   const std::string digit = std::to_string(step.premises.front().digit);
-  const std::string places = words.places(positions_of_premises(step));
+  const std::string places = places_words(positions_of_premises(step), words.language);
   if (words.chinese()) {
     return first_guess(step) + " 在" + places + "都猜 " + digit +
            "，而密碼的數字各不相同，所以其中最多只有一位猜對。";
@@ -133,7 +131,8 @@ std::string digit_ruled_out_text(const Step& step, const Words& words) {
   const std::string digit = std::to_string(cell.digit);
   const std::string place = words.place(cell.position);
   if (words.chinese()) {
-    return place + "不可能是 " + digit + "，所以 " + first_guess(step) + " 在" + place + "沒猜對。";
+    return place + "不可能是 " + digit + "，所以 " + first_guess(step) + " 在" + place + "猜的 " +
+           digit + " 不對。";
   }
   return "Place " + std::to_string(cell.position + 1) + " cannot be " + digit + ", so " +
          first_guess(step) + "'s " + digit + " at " + place + " is not right.";
@@ -153,22 +152,34 @@ std::string known_digit_text(const Step& step, const Words& words) {
          "'s right places.";
 }
 
+// "A 剩下的可能（第 1 和第 3 位、第 3 和第 5 位）" or "the cases left for A (places 1 and 3;
+// places 3 and 5)": the cases listed when there are few.
+std::string cases_left(const Step& step, const Words& words) {
+  const std::vector<MatchMask>& cases = step.reason.cases;
+  if (words.chinese()) {
+    return first_guess(step) + " 猜對的位置剩下的" + (cases.size() > 1 ? "每種" : "") + "可能" +
+           (cases.empty() ? "" : "（" + cases_words(cases, words.language) + "）");
+  }
+  return (cases.size() == 1 ? "The case left for " : "Every case left for ") + first_guess(step) +
+         (cases.empty() ? "" : " (" + cases_words(cases, words.language) + ")");
+}
+
 std::string right_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = words.places(positions_of_premises(step));
+  const std::string places = places_words(positions_of_premises(step), words.language);
   const std::string facts = words.digits(step.premises, true);
   if (words.chinese()) {
-    return first_guess(step) + " 猜對的位置剩下的每種可能都含" + places + "，所以" + facts + "。";
+    return cases_left(step, words) + "都含" + places + "，所以" + facts + "。";
   }
-  return "Every case left for " + first_guess(step) + " includes " + places + ", so " + facts + ".";
+  return cases_left(step, words) + " includes " + places + ", so " + facts + ".";
 }
 
 std::string wrong_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = words.places(positions_of_premises(step));
+  const std::string places = places_words(positions_of_premises(step), words.language);
   const std::string facts = words.digits(removed_digits(step), false);
   if (words.chinese()) {
-    return first_guess(step) + " 猜對的位置剩下的可能都不含" + places + "，所以" + facts + "。";
+    return cases_left(step, words) + "都不含" + places + "，所以" + facts + "。";
   }
-  return "No case left for " + first_guess(step) + " includes " + places + ", so " + facts + ".";
+  return cases_left(step, words) + " leaves out " + places + ", so " + facts + ".";
 }
 
 std::string other_guesses(const Step& step, const Words& words) {
@@ -178,6 +189,9 @@ std::string other_guesses(const Step& step, const Words& words) {
 
 std::string unsupported_pairs_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.guesses.size() >= 2);
+  if (!step.reason.refutations.empty()) {
+    return compared_guesses_text(step, words.language);
+  }
   const std::string pairs = words.pairs(step.removes);
   const std::string others = other_guesses(step, words);
   const bool several = step.removes.size() > 1;
@@ -203,7 +217,16 @@ std::string assumption_text(const Candidate& assumed, const Words& words) {
 
 std::string trial_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.assumption.has_value() && step.dead_end.has_value());
-  const std::string assumed = assumption_text(*step.assumption, words);
+  std::string assumed = assumption_text(*step.assumption, words);
+  if (!step.premises.empty()) {
+    std::vector<Digit> digits;
+    for (const DigitCandidate& premise : step.premises) {
+      digits.push_back(premise.digit);
+    }
+    const std::string listed = words.list(
+        digits, [](Digit digit) { return std::to_string(digit); }, " and ", " 和 ");
+    assumed += words.chinese() ? "（" + listed + "）" : " (" + listed + ")";
+  }
   const DeadEnd dead_end = *step.dead_end;
   const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
   if (words.chinese()) {
@@ -212,12 +235,12 @@ std::string trial_text(const Step& step, const Words& words) {
               : words.place(dead_end.index) + "就沒有數字可填了";
     // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
     const char* space = std::holds_alternative<PairCandidate>(*step.assumption) ? " " : "";
-    return "試一種情況：假設" + (space + assumed) + "，照前面的推理推下去，" + contradiction +
+    return "試一種情況：假設" + (space + assumed) + "，由此推下去（見下列各步），" + contradiction +
            "，所以這個假設不成立。";
   }
   const std::string contradiction = guess ? "no case is left for " + guess_name(dead_end.index)
                                           : words.place(dead_end.index) + " is left with no digit";
-  return "Try a case: suppose " + assumed + "; following the reasoning above, " + contradiction +
+  return "Try a case: suppose " + assumed + "; following it (the steps below), " + contradiction +
          ", so that supposition is false.";
 }
 

@@ -2,6 +2,7 @@
 
 #include "puzzle/digits.hpp"
 #include "puzzle/expects.hpp"
+#include "puzzle/types.hpp"
 
 namespace safe_puzzle {
 
@@ -16,18 +17,27 @@ std::string labelled_guess(std::size_t index, const Guess& guess) {
   return guess_label(index) + std::string{LABEL_SEPARATOR} + digits_to_string(guess);
 }
 
-std::string one_answer_text(const OneAnswer& answer, std::span<const Guess> guesses) {
+std::string one_answer_text(const OneAnswer& answer, std::span<const Guess> guesses,
+                            Language language) {
   SAFE_PUZZLE_EXPECTS(answer.matches.size() == guesses.size());
-  std::string text = "每個猜測中位置正確的兩個數字：\n";
+  static_assert(REQUIRED_MATCHES == 2, "the heading spells out the number");
+  std::string text{
+      in_language<std::string_view>(language, "每個猜測中位置正確的兩個數字：\n",
+                                    "The two digits in the right place of each guess:\n")};
   for (std::size_t index = 0; index < guesses.size(); ++index) {
-    text += marked_guess_text(index, guesses[index], answer.matches[index]);
+    text += marked_guess_text(index, guesses[index], answer.matches[index], language);
   }
   return text;
 }
 
-std::string no_answer_text(const NoAnswer& answer, std::span<const Guess> guesses) {
-  std::string text = "光是以下 " + std::to_string(answer.conflict.size()) +
-                     " 個猜測就已找不到符合的密碼，可能有輸入錯誤：\n";
+std::string no_answer_text(const NoAnswer& answer, std::span<const Guess> guesses,
+                           Language language) {
+  const std::string count = std::to_string(answer.conflict.size());
+  std::string text = language == Language::English
+                         ? "These " + count +
+                               " guesses alone leave no code, so something may be "
+                               "mistyped:\n"
+                         : "光是以下 " + count + " 個猜測就已找不到符合的密碼，可能有輸入錯誤：\n";
   for (const std::size_t index : answer.conflict) {
     SAFE_PUZZLE_EXPECTS(index < guesses.size());
     text += labelled_guess(index, guesses[index]) + "\n";
@@ -35,30 +45,34 @@ std::string no_answer_text(const NoAnswer& answer, std::span<const Guess> guesse
   return text;
 }
 
-std::string several_answers_text(const SeveralAnswers& answer) {
-  return "符合所有猜測的密碼共有 " + std::to_string(answer.count) + " 個。\n";
+std::string several_answers_text(const SeveralAnswers& answer, Language language) {
+  const std::string count = std::to_string(answer.count);
+  return language == Language::English ? "Several codes fit: " + count + " of them.\n"
+                                       : "符合所有猜測的密碼共有 " + count + " 個。\n";
 }
 
 }  // namespace
 
-std::string marked_guess_text(std::size_t index, const Guess& guess, MatchMask places) {
+std::string marked_guess_text(std::size_t index, const Guess& guess, MatchMask places,
+                              Language language) {
   const std::string guess_line = labelled_guess(index, guess);
   std::string marks(guess_line.size() - CODE_LENGTH, ' ');
   for (const int position : positions_of(places)) {
     marks.resize(guess_line.size() - CODE_LENGTH + static_cast<std::size_t>(position), ' ');
     marks += MARK;
   }
-  return guess_line + "  " + places_text(places) + "\n" + marks + "\n";
+  return guess_line + "  " + places_text(places, language) + "\n" + marks + "\n";
 }
 
-std::string explanation_text(const Explanation& explanation, std::span<const Guess> guesses) {
+std::string explanation_text(const Explanation& explanation, std::span<const Guess> guesses,
+                             Language language) {
   if (const auto* one = std::get_if<OneAnswer>(&explanation)) {
-    return one_answer_text(*one, guesses);
+    return one_answer_text(*one, guesses, language);
   }
   if (const auto* none = std::get_if<NoAnswer>(&explanation)) {
-    return no_answer_text(*none, guesses);
+    return no_answer_text(*none, guesses, language);
   }
-  return several_answers_text(std::get<SeveralAnswers>(explanation));
+  return several_answers_text(std::get<SeveralAnswers>(explanation), language);
 }
 
 }  // namespace safe_puzzle

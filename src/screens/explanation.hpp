@@ -7,6 +7,7 @@
 #include <string>
 
 #include "puzzle/explain.hpp"
+#include "puzzle/language.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/types.hpp"
 
@@ -16,12 +17,15 @@ namespace safe_puzzle {
 //   "A: 8925407  第 1、6 位\n"
 //   "   ^    ^\n"
 // Precondition: `places` holds a position.
-std::string marked_guess_text(std::size_t index, const Guess& guess, MatchMask places);
+// In English the places read "places 1, 6".
+std::string marked_guess_text(std::size_t index, const Guess& guess, MatchMask places,
+                              Language language = Language::TraditionalChinese);
 
 // What the explanation adds to the answer: for one answer, every guess marked where the answer
 // matches it; for none, the guesses of the conflict; for several, how many codes fit.
 // Precondition: the explanation is one of `guesses` (as many matches as guesses, conflict
 // indices among them).
-std::string explanation_text(const Explanation& explanation, std::span<const Guess> guesses);
+std::string explanation_text(const Explanation& explanation, std::span<const Guess> guesses,
+                             Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

@@ -1,13 +1,13 @@
 #include "screens/play.hpp"
 
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "console/entry.hpp"
 #include "console/input.hpp"
 #include "console/typed_text.hpp"
 #include "play/session.hpp"
-#include "puzzle/expects.hpp"
 #include "reasoning/reasoning.hpp"
 #include "screens/play_text.hpp"
 #include "screens/reasoning_text.hpp"
@@ -19,13 +19,18 @@ namespace safe_puzzle {
 namespace {
 
 constexpr std::string_view PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
+constexpr std::string_view PROMPT_ENGLISH =
+    "\nType the code (h for a hint, or q to give up and see the answer):\n";
+constexpr std::string_view CODE_READ_CONTEXT_ENGLISH = "Reading the code failed";
+constexpr const char* NO_PATH_FAILURE = "要玩的題目沒有唯一的答案";
 
 bool is_hint_word(std::string_view trimmed) noexcept { return trimmed == "h" || trimmed == "H"; }
 
 // The next line, or nothing at the end of input; a failed read still ends the session.
-std::optional<std::string> read_entry(Console& console) {
+std::optional<std::string> read_entry(Console& console, Language language) {
   try {
-    return read_line_trimmed(console, CODE_READ_CONTEXT);
+    return read_line_trimmed(console,
+                             in_language(language, CODE_READ_CONTEXT, CODE_READ_CONTEXT_ENGLISH));
   } catch (const SessionEnd& end) {
     if (end.status != 0) {
       throw;
@@ -36,7 +41,8 @@ std::optional<std::string> read_entry(Console& console) {
 
 // The player's line as an action of the game; nothing for a line that is no code, with what
 // the code entry says of it written.
-std::optional<PlayAction> action_of(Console& console, const std::optional<std::string>& line) {
+std::optional<PlayAction> action_of(Console& console, const std::optional<std::string>& line,
+                                    Language language) {
   if (line && is_hint_word(*line)) {
     return AskHint{};
   }
@@ -49,35 +55,43 @@ std::optional<PlayAction> action_of(Console& console, const std::optional<std::s
   if (std::holds_alternative<QuitEntry>(entry)) {
     return GiveUp{};
   }
-  write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages()));
+  write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages(language)));
   return std::nullopt;
 }
 
 }  // namespace
 
-void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed) {
-  PlaySession session = start_play(puzzle);
+void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed, Language language) {
+  // Every puzzle made has one answer and so a path; one without is the program's own fault, and
+  // ends the session as a failure in every build rather than read a path that is not there.
   const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
-  SAFE_PUZZLE_EXPECTS(path.has_value());  // the only answer has a path
+  if (!path || path->answer != puzzle.code) {
+    throw std::logic_error(NO_PATH_FAILURE);
+  }
   // The seed and grade lines and the story, as `random` writes them.
-  write_text(console, seed_line(seed) + difficulty_line(path->difficulty) +
-                          puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION));
+  write_text(console, seed_line(seed, language) + difficulty_line(path->difficulty, language) +
+                          puzzle_story(puzzle,
+                                       in_language(language, RANDOM_PUZZLE_QUESTION,
+                                                   RANDOM_PUZZLE_QUESTION_ENGLISH),
+                                       language));
+  PlaySession session = start_play(puzzle);
   while (session.state == PlayState::Playing) {
-    write_text(console, PROMPT);
-    const std::optional<PlayAction> action = action_of(console, read_entry(console));
+    write_text(console, in_language(language, PROMPT, PROMPT_ENGLISH));
+    const std::optional<PlayAction> action =
+        action_of(console, read_entry(console, language), language);
     if (!action) {
       continue;
     }
     const Shown shown = play(session, *action);
     if (const auto* wrong = std::get_if<CodeWrong>(&shown)) {
-      write_text(console, wrong_code_text(wrong->code, puzzle));
+      write_text(console, wrong_code_text(wrong->code, puzzle, language));
     } else if (const auto* right = std::get_if<CodeRight>(&shown)) {
-      write_text(console, congratulation_text(right->code, right->tries, right->hints));
+      write_text(console, congratulation_text(right->code, right->tries, right->hints, language));
     } else if (const auto* answer = std::get_if<AnswerShown>(&shown);
                answer != nullptr && !answer->by_hint) {
-      write_text(console, path_text(*path) + answer_text(answer->code));
+      write_text(console, path_text(*path, language) + answer_text(answer->code, language));
     } else {
-      write_text(console, game_hint_text(shown, puzzle));
+      write_text(console, game_hint_text(shown, puzzle, language));
     }
   }
 }

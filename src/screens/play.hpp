@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/console.hpp"
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -15,7 +16,10 @@ namespace safe_puzzle {
 // step; after the last step, the answer, which ends the game), or the quit word. It ends at the
 // right code, at the answer, or with the whole path and the answer at the quit word or the end
 // of input. A failed read or write ends the session (SessionEnd), as on every screen.
-// Precondition: the puzzle's code is the only one that fits its guesses.
-void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed);
+// A puzzle whose code is not the only one that fits its guesses has no path to play: that ends
+// the session as a failure (std::logic_error, status 101 with its report).
+// Every text is in `language`.
+void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed,
+              Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

@@ -2,23 +2,27 @@
 
 namespace safe_puzzle {
 
-std::string difficulty_line(Difficulty difficulty) {
+std::string difficulty_line(Difficulty difficulty, Language language) {
+  if (language == Language::English) {
+    return "Grade: " + std::string{difficulty_name(difficulty)} + "\n";
+  }
   return "難度: " + std::string{difficulty_label(difficulty)} + "\n";
 }
 
-std::string step_line(std::size_t index, const Step& step) {
-  return "步驟 " + std::to_string(index + 1) + "（" +
-         std::string{rule_name(step, Language::TraditionalChinese)} + "）：" +
-         step_text(step, Language::TraditionalChinese) + "\n" +
-         then_text(step, Language::TraditionalChinese);
+std::string step_line(std::size_t index, const Step& step, Language language) {
+  const std::string number = std::to_string(index + 1);
+  const std::string name{rule_name(step, language)};
+  const std::string head = language == Language::English ? "Step " + number + " (" + name + "): "
+                                                         : "步驟 " + number + "（" + name + "）：";
+  return head + step_text(step, language) + "\n" + then_text(step, language);
 }
 
-std::string path_text(const ReasoningPath& path) {
-  std::string text = "\n推理過程：\n";
+std::string path_text(const ReasoningPath& path, Language language) {
+  std::string text{in_language<std::string_view>(language, "\n推理過程：\n", "\nThe reasoning:\n")};
   for (std::size_t index = 0; index < path.steps.size(); ++index) {
-    text += step_line(index, path.steps[index]);
+    text += step_line(index, path.steps[index], language);
   }
-  return text + difficulty_line(path.difficulty);
+  return text + difficulty_line(path.difficulty, language);
 }
 
 }  // namespace safe_puzzle

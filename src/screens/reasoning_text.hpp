@@ -8,14 +8,17 @@
 
 namespace safe_puzzle {
 
-// "難度: 中" and a line feed.
-std::string difficulty_line(Difficulty difficulty);
+// "難度: 中" (in English "Grade: medium") and a line feed.
+std::string difficulty_line(Difficulty difficulty,
+                            Language language = Language::TraditionalChinese);
 
-// Step `index` (from 0) of a path: "步驟 3（兩人對照）：" and its sentence on one line, then
-// each of what follows from it at once on an indented line of its own.
-std::string step_line(std::size_t index, const Step& step);
+// Step `index` (from 0) of a path: "步驟 3（兩人對照）：" (in English "Step 3 (Two guesses): ")
+// and its sentence on one line, then each of what follows from it at once on an indented line
+// of its own.
+std::string step_line(std::size_t index, const Step& step,
+                      Language language = Language::TraditionalChinese);
 
 // A blank line, a heading, every step of the path on its own line, then its grade's line.
-std::string path_text(const ReasoningPath& path);
+std::string path_text(const ReasoningPath& path, Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

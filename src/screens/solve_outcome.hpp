@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
@@ -12,6 +13,7 @@ namespace safe_puzzle {
 // The outcome for `solutions` as `solve_guesses` gives them (none, one, or two when several
 // fit): the unique code with the guesses, or that none or several fit. The screen sets it off
 // from its prompts with a blank line of its own.
-std::string solve_outcome_text(std::span<const Guess> guesses, std::span<const Code> solutions);
+std::string solve_outcome_text(std::span<const Guess> guesses, std::span<const Code> solutions,
+                               Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

@@ -2,12 +2,39 @@
 
 #include "console/input.hpp"
 #include "puzzle/digits.hpp"
+#include "puzzle/names.hpp"
+#include "puzzle/rules.hpp"
 
 namespace safe_puzzle {
 
-std::string seed_line(std::uint64_t seed) { return "種子: " + std::to_string(seed) + "\n"; }
+std::string seed_line(std::uint64_t seed, Language language) {
+  return std::string{in_language<std::string_view>(language, "種子: ", "Seed: ")} +
+         std::to_string(seed) + "\n";
+}
 
-std::string puzzle_story(const Puzzle& puzzle, std::string_view question) {
+namespace {
+
+std::string english_story(const Puzzle& puzzle, std::string_view question) {
+  static_assert(CODE_LENGTH == 7 && REQUIRED_MATCHES == 2, "the story spells out the numbers");
+  std::string text = "\nThe code of Pelto’s private safe is seven different digits.\n";
+  text += "Four people guess it: ";
+  for (std::size_t index = 0; index < puzzle.guesses.size(); ++index) {
+    text += (index > 0 ? ", " : "") + guess_label(index) + " guesses " +
+            digits_to_string(puzzle.guesses[index]);
+  }
+  text +=
+      ".\nPelto says: \"Each of you has exactly two digits in the right place, and those "
+      "places are not next to each other.\"\n";
+  text += question;
+  return text;
+}
+
+}  // namespace
+
+std::string puzzle_story(const Puzzle& puzzle, std::string_view question, Language language) {
+  if (language == Language::English) {
+    return english_story(puzzle, question);
+  }
   const auto& guesses = puzzle.guesses;
   std::string text = "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n";
   text += "現有四人猜測密碼，A 猜 " + digits_to_string(guesses[0]);
@@ -19,7 +46,10 @@ std::string puzzle_story(const Puzzle& puzzle, std::string_view question) {
   return text;
 }
 
-std::string answer_text(const Code& code) { return "\n答案: " + digits_to_string(code) + "\n"; }
+std::string answer_text(const Code& code, Language language) {
+  return std::string{in_language<std::string_view>(language, "\n答案: ", "\nAnswer: ")} +
+         digits_to_string(code) + "\n";
+}
 
 void print_puzzle_statement(Console& console, const Puzzle& puzzle, std::string_view question) {
   write_text(console, puzzle_story(puzzle, question) + answer_text(puzzle.code));

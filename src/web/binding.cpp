@@ -23,6 +23,7 @@
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/solver.hpp"
+#include "reasoning/grade.hpp"
 #include "reasoning/reasoning.hpp"
 #include "screens/explanation.hpp"
 #include "screens/play_text.hpp"
@@ -33,6 +34,7 @@
 #include "web/json_text.hpp"
 #include "web/notes.hpp"
 #include "web/page_input.hpp"
+#include "web/text_exports.hpp"
 #include "web/views.hpp"
 
 namespace safe_puzzle::web {
@@ -102,10 +104,6 @@ std::string with_one_answer(std::string_view list, Answer answer) {
   });
 }
 
-// Every grade, easiest first.
-constexpr std::array<Difficulty, 4> DIFFICULTIES{Difficulty::Easy, Difficulty::Medium,
-                                                 Difficulty::Hard, Difficulty::Expert};
-
 }  // namespace
 
 }  // namespace safe_puzzle::web
@@ -149,8 +147,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
   const std::optional<Difficulty> difficulty = parse_difficulty(difficulty_text);
   if (!difficulty) {
     std::string names;
-    for (const Difficulty known : DIFFICULTIES) {
-      names += (names.empty() ? "" : "、") + std::string{difficulty_name(known)};
+    for (const Grade& known : GRADES) {
+      names += (names.empty() ? "" : "、") + std::string{known.name};
     }
     return give(JsonObject()
                     .add("ok", false)
@@ -168,9 +166,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
 // The grades, easiest first: their names (of links and the command line) and labels.
 EMSCRIPTEN_KEEPALIVE const char* web_grades() {
   std::vector<std::string> items;
-  for (const Difficulty difficulty : DIFFICULTIES) {
+  for (const Grade& grade : GRADES) {
     JsonObject object;
-    items.push_back(add_difficulty(object, difficulty).text());
+    items.push_back(add_difficulty(object, grade.difficulty).text());
   }
   return give(JsonObject().add("ok", true).add_raw("grades", json_array(items)).text());
 }

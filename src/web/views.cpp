@@ -13,18 +13,6 @@
 
 namespace safe_puzzle::web {
 
-std::string_view entry_error_name(EntryError error) {
-  switch (error) {
-    case EntryError::WrongLength:
-      return "wrong-length";
-    case EntryError::NotDigit:
-      return "not-digit";
-    case EntryError::RepeatedDigit:
-      break;
-  }
-  return "repeated-digit";
-}
-
 // Why a list of guesses is not one, as the page shows it.
 std::string guess_error_json(const GuessError& error) {
   return JsonObject()
@@ -124,8 +112,8 @@ std::string json_cell(int guess, int position) {
 }
 
 // Step `index` of a path as the page shows it: its sentence in `language`, its level, the cells
-// it speaks of as [guess, position] from 0, and as the program writes it in a path (`line`) and
-// as play's hint (`hint`).
+// it speaks of as [guess, position] from 0, and as the program writes it, in `language`, in a path
+// (`line`) and as play's hint (`hint`).
 std::string step_json(const ReasoningPath& path, std::size_t index, Language language) {
   const Step& step = path.steps[index];
   std::vector<std::string> cells;
@@ -145,8 +133,8 @@ std::string step_json(const ReasoningPath& path, std::size_t index, Language lan
       .add("name", rule_name(step, language))
       .add_raw("then", json_array(then))
       .add("text", step_text(step, language))
-      .add("line", step_line(index, step))
-      .add("hint", step_hint_text(index, path))
+      .add("line", step_line(index, step, language))
+      .add("hint", step_hint_text(index, path, language))
       .add_raw("cells", json_array(cells))
       .text();
 }
@@ -158,7 +146,7 @@ JsonObject& add_path(JsonObject& object, const ReasoningPath& path, Language lan
   for (std::size_t index = 0; index < path.steps.size(); ++index) {
     items.push_back(step_json(path, index, language));
   }
-  object.add_raw("steps", json_array(items)).add("pathText", path_text(path));
+  object.add_raw("steps", json_array(items)).add("pathText", path_text(path, language));
   return add_difficulty(object, path.difficulty);
 }
 

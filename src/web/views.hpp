@@ -15,11 +15,11 @@
 #include "reasoning/reasoning.hpp"
 #include "web/json_text.hpp"
 #include "web/page_input.hpp"
+#include "web/text_exports.hpp"
 
 namespace safe_puzzle::web {
 
 // "wrong-length", "not-digit", "repeated-digit".
-std::string_view entry_error_name(EntryError error);
 
 // "none", "unique" or "several", for the number of codes that fit.
 std::string_view outcome_name(std::size_t fitting);

@@ -315,7 +315,7 @@ def two_runs_differ(program: Program, case: Case) -> None:
 # The command line's batches: JSON Lines of puzzles.
 
 PUZZLE_LINE = re.compile(
-    r'\{"seed":([0-9]+),"code":"([0-9]{7})",'
+    r'\{"seed":"([0-9]+)","code":"([0-9]{7})",'
     r'"guesses":\["([0-9]{7})","([0-9]{7})","([0-9]{7})","([0-9]{7})"\],'
     r'"difficulty":"(easy|medium|hard|expert)"\}\n'
 )

@@ -62,6 +62,14 @@ def usage_error(name: str, args: str, message: str) -> Case:
     return Case(f"cli_usage_{name}", words(args), status=2, stderr=stderr)
 
 
+def usage_error_en(name: str, args: str, message: str) -> Case:
+    """A usage error in English, under --lang en: the report and the English pointer to the
+    subcommand's help."""
+    first = words(args)[0]
+    stderr = f'safe-puzzle: {message}\nRun "safe-puzzle {first} --help" to see the usage.\n'
+    return Case(f"cli_en_usage_{name}", words(args), status=2, stderr=stderr)
+
+
 def write_failure(name: str, args: str, check, **fields) -> Case:
     """Status 101 and the report of the failed write."""
     return Case(name, words(args), status=101, stderr=WRITE_FAILURE, check=check, **fields)
@@ -251,6 +259,42 @@ CASES = {
         usage_error("unknown_option_first", "random -x 5", "不認識的選項「-x」"),
         usage_error("option_value_not_stray", "random --seed 5 -x 5", "不認識的選項「-x」"),
         usage_error("second_code_first", "for-code 0123456 0123457 --bogus", "多餘的參數「0123457」"),
+    ],
+    # --lang en: every text of the subcommands in English; the menu and the program's own help
+    # stay Chinese, and an unknown language is refused in Chinese, listing the known ones.
+    "english": [
+        command("cli_en_solve_unique_steps_explain", f"solve {UNIQUE} --steps --explain --lang en"),
+        command("cli_en_solve_unique_steps_json", f"solve --lang en --steps --json {UNIQUE}"),
+        command("cli_en_solve_none_explain", f"solve --explain {CONFLICT} --lang en", status=1),
+        command("cli_en_solve_none", f"solve --lang=en {NO_CODE}", status=1),
+        command("cli_en_solve_several_explain_all", f"solve --all --explain {THREE_CODES} --lang en", status=1),
+        command("cli_en_random", "random --seed 42 --count 2 --lang en"),
+        command("cli_en_random_json", "random --seed 42 --count 2 --lang en --json", out="cli_random_json_2"),
+        command("cli_en_for_code", "for-code 0918273 --seed 7 --count 2 --lang en"),
+        # wrong codes, the entry's messages, two hints, then the right code
+        typed("cli_en_play", "play --seed 42 --lang en"),
+        command("cli_en_play_end_of_input", "play --lang en --seed 42"),
+        command("cli_en_help_solve", "solve --lang en --help"),
+        command("cli_en_help_solve_after", "solve --help --lang en", out="cli_en_help_solve"),
+        command("cli_en_help_random", "random -h --lang en"),
+        command("cli_en_help_for_code", "for-code --lang en --help"),
+        command("cli_en_help_play", "play --lang en --help"),
+        command("cli_zh_help_solve", "solve --lang zh-Hant --help", out="cli_help_solve"),
+        usage_error_en("short_guess", "solve 0123456 123 --lang en", "Guess 2, “123”, must be 7 digits."),
+        usage_error_en("no_guess", "solve --lang en", "no guesses given"),
+        usage_error_en("no_code", "for-code --lang en", "no code given"),
+        usage_error_en("repeated_code", "for-code 0123450 --lang en", "The code, “0123450”, may not repeat a digit."),
+        usage_error_en("two_codes", "for-code --lang en 0123456 0123457", "unexpected argument “0123457”"),
+        usage_error_en("count_zero", "random --lang en --count 0", "the value “0” of --count is too small (at least 1)"),
+        usage_error_en("seed_junk", "play --seed 4x2 --lang en", "the value “4x2” of --seed is not a decimal whole number"),
+        usage_error_en("jobs_too_many", "random --jobs 257 --lang en", "the value “257” of --jobs is too large (at most 256)"),
+        usage_error_en("unknown_option", "random --bogus --lang en", "unknown option “--bogus”"),
+        usage_error_en("flag_value", "solve --lang en --all=yes 0123456", "option --all takes no value"),
+        usage_error_en("seed_missing", "play --lang en --seed", "option --seed needs a value"),
+        usage_error_en("unknown_grade", "play --lang en --difficulty Hard", "the value “Hard” of --difficulty is not a grade (one of easy, medium, hard, expert)"),
+        usage_error("unknown_language", "random --lang fr", "--lang 的值「fr」不是語言（可用 zh-Hant、en）"),
+        usage_error("language_missing", "solve 0123456 --lang", "選項 --lang 需要一個值"),
+        usage_error("language_before_subcommand", "--lang en solve 0123456", "不認識的選項「--lang」"),
     ],
     # Failed writes end with status 101 and the report, a long batch included, promptly.
     "write_failures": [

@@ -397,7 +397,8 @@ test('guesses past Z are named as the program names them', async () => {
     await page.click('#solve-submit');
     const shown = lines(await page.textContent('#solve-output'));
     assert.ok(shown.includes('Z: 0491236  places 1, 7'), shown.join('\n'));
-    assert.equal(shown.at(-1), 'AB: 2193580  places 2, 4');
+    // As solve --explain --lang en writes it: the last guess, then the marks under its places.
+    assert.deepEqual(shown.slice(-2), ['AB: 2193580  places 2, 4', '     ^ ^']);
     const nativeLabels = [...native(['solve', ...typed.split(' '), '--explain']).matchAll(/^([A-Z]+): /gm)].map((m) => m[1]);
     assert.deepEqual(shown.filter((line) => /^[A-Z]+: /.test(line)).map((line) => line.split(':')[0]), nativeLabels);
   });

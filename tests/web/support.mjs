@@ -10,13 +10,16 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 export const SITE = process.env.SAFE_PUZZLE_SITE ?? path.join(root, 'build-web/site');
 export const NATIVE = process.env.SAFE_PUZZLE_BIN ?? path.join(root, 'build/safe-puzzle');
 export const ARTIFACTS = process.env.SAFE_PUZZLE_ARTIFACTS ?? path.join(root, 'build-web/artifacts');
+// Debian's by default; another browser or Python from the environment.
+const CHROMIUM = process.env.SAFE_PUZZLE_CHROMIUM ?? '/usr/bin/chromium';
+const PYTHON = process.env.SAFE_PUZZLE_PYTHON ?? '/usr/bin/python3';
 
 export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
 // python3's static server on a port the system picks; resolves once it says where it listens.
 export async function serve(folder = SITE) {
-  const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, '0'],
+  const server = spawn(PYTHON, ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, '0'],
     // Its log of requests goes to stderr: a pipe nobody read would fill and stall the server.
     { stdio: ['ignore', 'pipe', 'ignore'] });
   let seen = '';
@@ -39,7 +42,7 @@ export async function serve(folder = SITE) {
 
 // Playwright gives each launch a new empty profile (--user-data-dir) of its own.
 export function launch() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+  return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
 }
 
 // A page that records every console error, page error and request to another origin.

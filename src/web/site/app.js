@@ -1,7 +1,7 @@
 // The page: draws what the binding answers and passes on what the player does. Every rule,
 // solve and puzzle comes from the compiled core (safe-puzzle.js and its .wasm).
 import createSafePuzzle from './safe-puzzle.js';
-import { englishTexts, pageTexts } from './texts.js';
+import { pageTexts } from './texts.js';
 import { focusCell, moveByKey, noteFocus, placeTabStop } from './board.js';
 import { printSheet } from './print.js';
 import { setUpTheme } from './theme.js';
@@ -19,11 +19,10 @@ const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
 const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'string'), args.map(String)));
 
-const SIZES = call('web_constants');
+const SIZES = { ...call('web_constants'), entryReasons: call('web_entry_reasons') };
 const { guessCount: GUESS_COUNT, codeLength: CODE_LENGTH } = SIZES;
 const TEXTS = pageTexts(SIZES);
 for (const [name, texts] of Object.entries(keepingTexts)) Object.assign(TEXTS[name], texts);
-const ENGLISH = englishTexts(SIZES);
 const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
 const store = openStore();
@@ -224,18 +223,12 @@ function showPath(box, text) {
     Object.assign(document.createElement('p'), { textContent: all.at(-1) }));
 }
 
-// The path with its heading, one line a step, then the grade: in Chinese as the program writes
-// it, in English from its steps.
-function pathText(path) {
-  if (!english()) return trimStory(path.pathText);
-  const steps = path.steps.map((step, index) => ENGLISH.stepLine(index + 1, step.level, step.text));
-  return [ENGLISH.pathTitle, ...steps, ENGLISH.gradeLine(path)].join('\n');
-}
+// The path with its heading, one line a step, then the grade, as the program writes it.
+const pathText = (path) => trimStory(path.pathText);
 
-function gradeLine(loaded) {
-  if (!loaded.difficulty) return '';
-  return english() ? `${ENGLISH.gradeLine(loaded)}\n` : loaded.gradeLine;
-}
+// The program's texts about the guesses of `source` in the page's language (web_puzzle_texts).
+const puzzleTexts = (source) =>
+  call('web_puzzle_texts', source.guesses.join(','), source.seed ?? '', source.difficulty ?? '', language);
 
 function conflicts() {
   if (puzzle.outcome !== 'unique') return [];
@@ -295,12 +288,10 @@ function entryText(entry) {
   const { kind, result } = entry;
   if (kind === 'hint') return hintText(entry);
   if (!english()) return trimStory(result.text);
-  switch (kind) {
-    case 'wrong': return ENGLISH.wrong(result, puzzle);
-    case 'invalid': return ENGLISH.invalid(result);
-    case 'right': return ENGLISH.right(result.code, entry.tries, entry.hints);
-    default: return ENGLISH.answer(result, puzzle);
-  }
+  const asked = ['wrong', 'invalid', 'right'].includes(kind) ? kind : 'answer';
+  const value = kind === 'invalid' ? result.reason : result.code ?? '';
+  const text = call('web_entry_text', puzzle.guesses.join(','), asked, value, entry.tries ?? 0, entry.hints ?? 0, language);
+  return text.ok ? trimStory(text.text) : '';
 }
 
 function hintText(entry) {
@@ -308,19 +299,20 @@ function hintText(entry) {
   return shown ? hintEntryText(shown, language) : '';
 }
 
-// A puzzle's number (the seed, in the page's word), grade and story.
+// A puzzle's number (the seed, in the page's word), grade and story, in the page's language.
 function statementText(loaded) {
+  const texts = puzzleTexts(loaded);
   const number = loaded.seed !== undefined ? `${t().seedLine(loaded.seed)}\n` : '';
-  return number + gradeLine(loaded) + (english() ? ENGLISH.story(loaded, 'random') : trimStory(loaded.story));
+  return number + texts.gradeLine + trimStory(texts.story);
 }
 
 function renderPlay() {
   const statement = $('statement');
+  const texts = puzzleTexts(puzzle);
   statement.textContent = statementText(puzzle);
   $('statement').dataset.difficulty = puzzle.difficulty ?? '';
   if (puzzle.outcome && puzzle.outcome !== 'unique') {
-    const reason = english() ? ENGLISH.explanation(puzzle, puzzle) : `${puzzle.text}${puzzle.explanation}`;
-    statement.textContent += `\n\n${t().notPlayable}\n${trimStory(reason)}`;
+    statement.textContent += `\n\n${t().notPlayable}\n${trimStory(texts.outcome)}`;
   }
   const found = conflicts();
   renderBoard(found);
@@ -487,7 +479,7 @@ function renderSolve() {
     output.textContent = result.error === 'guess' ? t().guessError(result) : t().noGuesses;
     return;
   }
-  output.textContent = english() ? ENGLISH.explanation(result, result) : `${result.text}${result.explanation}`;
+  output.textContent = english() ? trimStory(puzzleTexts(result).outcome) : `${result.text}${result.explanation}`;
   if (result.outcome === 'unique' && result.guesses.length === GUESS_COUNT) {
     const link = linkOf({ guesses: result.guesses });
     $('solve-link').href = link;
@@ -505,12 +497,13 @@ function renderMake() {
   }
   const result = makeResult;
   if (!result.ok) {
-    output.textContent = english() ? (result.reason ? ENGLISH.invalid(result) : 'No puzzle could be made for this code.') : result.text.trim();
+    const kind = result.reason ? 'invalid' : 'no-puzzle';
+    output.textContent = english() ? trimStory(call('web_entry_text', '', kind, result.reason ?? '', 0, 0, language).text) : result.text.trim();
     return;
   }
   // The made puzzle's grade first, as a seed's puzzle shows it.
-  const grade = gradeLine(call('web_path', result.guesses.join(','), language));
-  output.textContent = grade + (english() ? `${ENGLISH.story(result, 'code')}\n\nAnswer: ${result.code}` : trimStory(result.story));
+  const made = puzzleTexts({ guesses: result.guesses, difficulty: call('web_path', result.guesses.join(','), language).difficulty });
+  output.textContent = made.gradeLine + (english() ? trimStory(made.codeStory) : trimStory(result.story));
   const link = linkOf({ guesses: result.guesses });
   $('make-link').href = link;
   $('make-link').textContent = new URL(link, location.href).href;

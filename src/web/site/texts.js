@@ -1,12 +1,10 @@
 // The page's own words in both languages. The program's texts (statement, reasons, answers,
-// what is wrong with a link) come from the binding in Chinese; the English page draws them from
-// the facts beside them. The guesses' names and the puzzle's sizes come from the binding too:
-// `sizes` is what web_constants answers, a source's `labels` name its guesses.
+// steps) come from the binding in the page's language. The guesses' names and the puzzle's sizes
+// come from the binding too: `sizes` is what web_constants answers with the English reasons an
+// entry is no code (web_entry_reasons), a source's `labels` name its guesses.
 
-const placeList = (places) => places.map((p) => p + 1).join(', ');
 const WORDS = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
 const word = (number) => WORDS[number] ?? String(number);
-const capital = (text) => text[0].toUpperCase() + text.slice(1);
 // A message of the program's as a sentence inside another: one full stop at its end.
 const sentence = (text) => text.trim().replace(/[^。！]$/, '$&。');
 // 75 s as "1 min 15 s": the largest unit first, units at zero left out.
@@ -113,14 +111,14 @@ export const pageTexts = (sizes) => ({
     badGuesses: (error) =>
       error.error === 'count'
         ? `A link needs exactly ${error.expected} guesses; this one has ${error.count}. Here is a new puzzle.`
-        : `Guess ${error.index + 1} of the link, “${error.item}”, ${englishTexts(sizes).entryReasons[error.reason]} Here is a new puzzle.`,
+        : `Guess ${error.index + 1} of the link, “${error.item}”, ${sizes.entryReasons[error.reason]} Here is a new puzzle.`,
     badLink: (hash) => `This link, “${hash}”, is not one this page knows. Here is a new puzzle.`,
     badGrade: (error) => `The link’s grade “${error.value}” is none of ${error.names.join(', ')}. Here is a new puzzle.`,
     anyGrade: 'any grade',
     gradeOption: (grade) => grade.difficulty,
     notPlayable: 'These guesses are no puzzle:',
     noGuesses: 'Type at least one guess.',
-    guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${englishTexts(sizes).entryReasons[error.reason]}`,
+    guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${sizes.entryReasons[error.reason]}`,
     theme: 'Dark',
     finished: ({ tries, hints, seconds }) =>
       `Solved! ${tries} ${tries === 1 ? 'try' : 'tries'}, ${hints} ${hints === 1 ? 'hint' : 'hints'}` +
@@ -145,53 +143,3 @@ export const pageTexts = (sizes) => ({
     badDaily: (error) => `The link’s date “${error.value}” is not a date written YYYY-MM-DD. Here is a new puzzle.`,
   },
 });
-
-// The English page's version of the program's texts, from the facts the binding gives.
-export const englishTexts = (sizes) => {
-  const matches = sizes.requiredMatches;
-  const entryReasons = {
-    'wrong-length': `must be ${sizes.codeLength} digits.`,
-    'not-digit': 'may hold digits only.',
-    'repeated-digit': 'may not repeat a digit.',
-  };
-  const verdicts = {
-    'too-few': (places) =>
-      places.length === 0 ? `no digit in the right place; it should have ${matches}.`
-        : `only ${places.length} ${places.length === 1 ? 'digit' : 'digits'} in the right place (${places.length === 1 ? 'place' : 'places'} ${placeList(places)}); it should have ${matches}.`,
-    'too-many': (places) => `${places.length} digits in the right place (places ${placeList(places)}); it should have only ${matches}.`,
-    neighbours: (places) => `its ${places.length} digits in the right place are neighbours (places ${placeList(places)}), which they may not be.`,
-  };
-  const rightPlaces = `The ${word(matches)} digits in the right place of each guess:`;
-  const guessLines = (source, all) =>
-    source.guesses.map((guess, index) => `${source.labels[index]}: ${guess}  places ${placeList(all[index])}`).join('\n');
-  return {
-    entryReasons,
-    story: (source, question) =>
-      `The code of Pelto’s private safe is ${word(sizes.codeLength)} different digits.\n` +
-      `${capital(word(source.guesses.length))} people guess it: ${source.guesses.map((g, i) => `${source.labels[i]} guesses ${g}`).join(', ')}.\n` +
-      `Pelto says: "Each of you has exactly ${word(matches)} digits in the right place, and those places are not next to each other."\n` +
-      (question === 'code' ? `If the ${word(source.guesses.length)} are clever enough, can they reason out the code?`
-        : `If the ${word(source.guesses.length)} are clever enough, can they reason out the code? What is it?`),
-    seedLine: (seed) => `Seed: ${seed}`,
-    gradeLine: (graded) => `Grade: ${graded.difficulty}`,
-    stepLine: (number, level, text) => `Step ${number} (level ${level}): ${text}`,
-    hintLine: (number, count, level, text) => `Hint (${count} steps):\nStep ${number} (level ${level}): ${text}`,
-    pathTitle: 'The reasoning:',
-    wrong: (result, source) =>
-      `Code ${result.code} is not right:\n` +
-      result.verdicts.map((v, i) => (v.verdict === 'fits' ? null : `${source.labels[i]} guesses ${source.guesses[i]}: ${verdicts[v.verdict](v.places)}`))
-        .filter(Boolean).join('\n'),
-    invalid: (result) => `That is no code: it ${entryReasons[result.reason]}`,
-    right: (code, tries, hints) =>
-      `Congratulations! ${code} is the safe’s code. You tried ${tries} ${tries === 1 ? 'code' : 'codes'} and used ${hints} ${hints === 1 ? 'hint' : 'hints'}.`,
-    answer: (result, source) => `Answer: ${result.code}\n${rightPlaces}\n${guessLines(source, result.matches)}`,
-    explanation: (result, source) => {
-      if (result.matches) return `The one code that fits: ${result.code}\n${rightPlaces}\n${guessLines(source, result.matches)}`;
-      if (result.conflict) {
-        return `No code fits: these ${result.conflict.length} guesses alone leave none, so something may be mistyped:\n` +
-          result.conflict.map((i) => `${source.labels[i]}: ${source.guesses[i]}`).join('\n');
-      }
-      return `Several codes fit: ${result.count} of them.`;
-    },
-  };
-};

@@ -1,0 +1,269 @@
+// The sentences that give a step's reason, built from the step alone in both languages.
+#include "reasoning/reason_text.hpp"
+
+#include <cstddef>
+
+#include "puzzle/expects.hpp"
+#include "puzzle/explain.hpp"
+#include "puzzle/names.hpp"
+#include "reasoning/knowledge.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+bool is_chinese(Language language) { return language == Language::TraditionalChinese; }
+
+std::string name_of(int guess) { return guess_label(static_cast<std::size_t>(guess)); }
+
+std::string number(int position) { return std::to_string(position + 1); }
+
+// Items joined as each language lists them: "a、b 和 c" or "a, b and c"; `english_last` and
+// `chinese_last` stand before the last item, the commas between the others.
+template <typename Item, typename Text>
+std::string joined(const std::vector<Item>& items, Text text, Language language,
+                   std::string_view english_last = " and ", std::string_view chinese_last = "和",
+                   std::string_view english_comma = ", ") {
+  std::string joined_text;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (index > 0) {
+      const bool last = index + 1 == items.size();
+      joined_text += is_chinese(language) ? (last ? chinese_last : std::string_view{"、"})
+                                          : (last ? english_last : english_comma);
+    }
+    joined_text += text(items[index]);
+  }
+  return joined_text;
+}
+
+// The guess's digits at a case's places: "0 和 6" or "0 and 6".
+std::string digits_at(const Step& step, const PairCandidate& case_of, Language language) {
+  std::vector<int> digits;
+  for (const DigitCandidate& premise : step.premises) {
+    if (has_place(case_of.places, premise.position)) {
+      digits.push_back(premise.digit);
+    }
+  }
+  return joined(
+      digits, [](int digit) { return std::to_string(digit); }, language, " and ", " 和 ");
+}
+
+// Why `clash.cell` cannot be right: "place 1 (A's 5 there would be wrong)".
+std::string cell_clash_words(const Clash& clash, Language language) {
+  const std::string place = places_words({clash.cell.position}, language);
+  const std::string digit = std::to_string(clash.digit);
+  const std::string against = name_of(clash.against.guess);
+  const std::string against_digit = std::to_string(clash.against_digit);
+  const bool chinese = is_chinese(language);
+  switch (clash.kind) {
+    case Clash::Kind::OtherDigit:
+      return chinese ? place + "（那裡會是 " + against + " 的 " + against_digit + "，不是 " +
+                           digit + "）"
+                     : place + " (" + against + "'s " + against_digit + " would be there, not " +
+                           digit + ")";
+    case Clash::Kind::WrongThere:
+      return chinese ? place + "（" + against + " 在那裡的 " + digit + " 會是錯的）"
+                     : place + " (" + against + "'s " + digit + " there would be wrong)";
+    case Clash::Kind::UsedElsewhere:
+      return chinese ? place + "（" + digit + " 會在第 " + number(clash.against.position) +
+                           " 位，如 " + against + "）"
+                     : place + " (" + digit + " would be at place " +
+                           number(clash.against.position) + ", as " + against + " has it)";
+    case Clash::Kind::RightThere:
+      return chinese ? place + "（那裡會是 " + against + " 的 " + digit + "）"
+                     : place + " (" + against + "'s " + digit + " would be there)";
+    case Clash::Kind::NoDigitLeft:
+    case Clash::Kind::DigitTwice:
+      break;
+  }
+  SAFE_PUZZLE_EXPECTS(false && "a case clash written as a cell clash");
+  return std::string{};
+}
+
+// Why a whole case fails: "B at places 3 and 6 would leave place 4 no digit".
+std::string case_clash_words(const Clash& clash, Language language) {
+  const std::string guess = name_of(clash.cell.guess);
+  const std::string pair = pair_words(clash.places, language);
+  const std::string place = places_words({clash.cell.position}, language);
+  if (clash.kind == Clash::Kind::NoDigitLeft) {
+    std::vector<Digit> left;
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if (has_digit(clash.digits_left, digit)) {
+        left.push_back(digit);
+      }
+    }
+    const std::string digits = joined(
+        left, [](Digit digit) { return std::to_string(digit); }, language, " or ", " 或 ");
+    return is_chinese(language)
+               ? guess + " 若猜對" + pair + "，" + place + "（只剩 " + digits + "）就沒有數字可填"
+               : guess + " at " + pair + " would leave " + place + ", which can only be " + digits +
+                     ", no digit";
+  }
+  const std::string both = places_words({clash.cell.position, clash.against.position}, language);
+  const std::string digit = std::to_string(clash.digit);
+  return is_chinese(language)
+             ? guess + " 若猜對" + pair + "，" + both + "就都只能是 " + digit
+             : guess + " at " + pair + " would leave " + both + " both only " + digit;
+}
+
+bool is_cell_clash(const Clash& clash) {
+  return clash.kind == Clash::Kind::OtherDigit || clash.kind == Clash::Kind::WrongThere ||
+         clash.kind == Clash::Kind::UsedElsewhere;
+}
+
+// "B could not be right at place 1 (...), place 4 (...); B at places 3 and 6 would leave ...".
+std::string clashes_words(const std::vector<Clash>& clashes, int guess, Language language) {
+  std::vector<Clash> wrong;
+  std::vector<Clash> right;
+  std::vector<Clash> cases;
+  for (const Clash& clash : clashes) {
+    (clash.kind == Clash::Kind::RightThere ? right
+     : is_cell_clash(clash)                ? wrong
+                                           : cases)
+        .push_back(clash);
+  }
+  const bool chinese = is_chinese(language);
+  const auto cells_words = [language, chinese](const std::vector<Clash>& cells) {
+    return joined(
+        cells, [language](const Clash& clash) { return cell_clash_words(clash, language); },
+        language, chinese ? "、" : ", ", "、");
+  };
+  std::vector<std::string> parts;
+  if (!wrong.empty()) {
+    parts.push_back(chinese ? name_of(guess) + " 在" + cells_words(wrong) +
+                                  (wrong.size() > 1 ? "都不會猜對" : "不會猜對")
+                            : name_of(guess) + " could not be right at " + cells_words(wrong));
+  }
+  if (!right.empty()) {
+    parts.push_back(chinese ? name_of(guess) + " 在" + cells_words(right) +
+                                  (right.size() > 1 ? "都會猜對" : "會猜對")
+                            : name_of(guess) + " would be right at " + cells_words(right));
+  }
+  for (const Clash& clash : cases) {
+    parts.push_back(case_clash_words(clash, language));
+  }
+  return joined(
+      parts, [](const std::string& part) { return part; }, language, "; ", "；", "; ");
+}
+
+// "so B has no case left" or, with its cases listed, "so none of B's cases left (...) holds".
+std::string no_case_words(int guess, const std::vector<MatchMask>& cases, Language language) {
+  if (is_chinese(language)) {
+    const std::string listed = cases.empty() ? "" : "（" + cases_words(cases, language) + "）";
+    return "，" + name_of(guess) + " 剩下的可能" + listed + "就一種也不成立了";
+  }
+  const std::string listed = cases.empty() ? "" : " (" + cases_words(cases, language) + ")";
+  return ", so none of the cases left for " + name_of(guess) + listed + " holds";
+}
+
+std::string refutation_text(const Refutation& refutation, const Step& step, Language language) {
+  const bool chinese = is_chinese(language);
+  const std::string guess = name_of(refutation.supposed.guess);
+  const std::string pair = pair_words(refutation.supposed.places, language);
+  const std::string digits = digits_at(step, refutation.supposed, language);
+  std::string text = chinese ? "若 " + guess + " 猜對的是" + pair + "（" + digits + "），"
+                             : "Were " + guess + " right at " + pair + " (" + digits + "), ";
+  const auto branch_words = [&](const Branch& branch) {
+    return clashes_words(branch.clashes, refutation.last, language);
+  };
+  if (refutation.middle < 0) {
+    SAFE_PUZZLE_EXPECTS(refutation.branches.size() == 1);
+    text += branch_words(refutation.branches.front()) +
+            no_case_words(refutation.last, refutation.last_cases, language);
+  } else {
+    const std::string middle = name_of(refutation.middle);
+    std::vector<std::string> kept;
+    for (const Branch& branch : refutation.branches) {
+      const std::string digits_there = joined(
+          branch.middle_digits, [](Digit digit) { return std::to_string(digit); }, language,
+          " and ", " 和 ");
+      kept.push_back(pair_words(branch.middle_places, language) +
+                     (chinese ? "（" + digits_there + "）" : " (" + digits_there + ")"));
+    }
+    const std::string only = joined(
+        kept, [](const std::string& words) { return words; }, language, ", or ", "或", ", ");
+    if (!refutation.narrowing.empty()) {
+      text += clashes_words(refutation.narrowing, refutation.middle, language) +
+              (chinese ? "，所以 " : ", so ");
+    }
+    text += chinese ? middle + " 只能猜對" + only : middle + " could only be right at " + only;
+    if (refutation.branches.size() == 1) {
+      text += (chinese ? "；那麼 " : "; then ") + branch_words(refutation.branches.front()) +
+              no_case_words(refutation.last, refutation.last_cases, language);
+    } else {
+      for (const Branch& branch : refutation.branches) {
+        const std::string at = pair_words(branch.middle_places, language);
+        text += chinese ? "；若是" + at + "，" + branch_words(branch)
+                        : "; at " + at + ", " + branch_words(branch);
+      }
+      text += chinese ? "；無論哪種，" + name_of(refutation.last) + " 都沒有任何可能了"
+                      : "; either way no case is left for " + name_of(refutation.last);
+    }
+  }
+  return text + (chinese ? "。所以 " + guess + " 猜對的不是" + pair + "。"
+                         : ". So " + guess + " is not right at " + pair + ".");
+}
+
+}  // namespace
+
+std::string pair_words(MatchMask places, Language language) {
+  const std::vector<int> positions = positions_of(places);
+  if (is_chinese(language)) {
+    return "第 " + joined(positions, number, language, "", " 和第 ") + " 位";
+  }
+  return "places " + joined(positions, number, language);
+}
+
+std::string places_words(const std::vector<int>& positions, Language language) {
+  if (is_chinese(language)) {
+    return joined(
+        positions, [](int position) { return "第 " + number(position) + " 位"; }, language);
+  }
+  return joined(
+      positions, [](int position) { return "place " + number(position); }, language);
+}
+
+std::string cases_words(const std::vector<MatchMask>& cases, Language language) {
+  return joined(
+      cases, [language](MatchMask places) { return pair_words(places, language); }, language, "; ",
+      "、", "; ");
+}
+
+std::string compared_guesses_text(const Step& step, Language language) {
+  SAFE_PUZZLE_EXPECTS(step.reason.refutations.size() == step.removes.size());
+  std::string text;
+  for (const Refutation& refutation : step.reason.refutations) {
+    if (!text.empty() && !is_chinese(language)) {
+      text += ' ';
+    }
+    text += refutation_text(refutation, step, language);
+  }
+  return text;
+}
+
+std::string fixes_text(const Step& step, Language language, bool digits_said) {
+  std::vector<std::string> facts;
+  for (const Candidate& fix : step.fixes) {
+    if (const auto* pair = std::get_if<PairCandidate>(&fix)) {
+      facts.push_back(is_chinese(language)
+                          ? name_of(pair->guess) + " 猜對的是" + pair_words(pair->places, language)
+                          : name_of(pair->guess) + " is right at " +
+                                pair_words(pair->places, language));
+    } else if (!digits_said) {
+      const auto& digit = std::get<DigitCandidate>(fix);
+      facts.push_back(places_words({digit.position}, language) +
+                      (is_chinese(language) ? "是 " : " is ") + std::to_string(digit.digit));
+    }
+  }
+  if (facts.empty()) {
+    return "";
+  }
+  const std::string list = joined(
+      facts, [](const std::string& fact) { return fact; }, language, " and ", "，");
+  // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
+  const bool letter_first = std::holds_alternative<PairCandidate>(step.fixes.front());
+  return is_chinese(language) ? (letter_first ? "於是 " : "於是") + list + "。"
+                              : " So " + list + ".";
+}
+
+}  // namespace safe_puzzle
