@@ -2,6 +2,7 @@
 // the console seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "cli/batch.hpp"
 #include "cli/command_line.hpp"
@@ -365,6 +367,33 @@ TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
   EXPECT_EQ(json.streams->output,
             "{\"seed\":\"5\",\"code\":\"0123456\",\"guesses\":[]}\n"
             "{\"seed\":\"6\",\"code\":\"0123456\",\"guesses\":[]}\n");
+}
+
+// A real batch, its output slowed so that it lasts past the quiet time: whenever the line says
+// k/N, exactly k puzzles are out, and the batch's end clears the line.
+TEST(PuzzleBatches, TheProgressLineCountsThePuzzlesAlreadyOut) {
+  constexpr std::uint64_t COUNT = 30;
+  Streams json;
+  const auto write = json.console.write;
+  json.console.write = [write](std::string_view text, std::string& error) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // 30 puzzles take 1.5 s
+    return write(text, error);
+  };
+  std::vector<std::pair<std::string, std::string>> shown_and_out;  // one JSON line a puzzle
+  json.console.progress = [&](std::string_view line) {
+    const std::string& output = json.streams->output;
+    const auto out = static_cast<std::uint64_t>(std::count(output.begin(), output.end(), '\n'));
+    const std::string count = std::to_string(out) + "/" + std::to_string(COUNT) + " 題";
+    shown_and_out.emplace_back(line.substr(0, line.empty() ? 0 : line.find("，")),
+                               line.empty() ? "" : "已完成 " + count);
+  };
+  const BatchRequest batch{COUNT, 1, 2, true, std::nullopt};
+  EXPECT_EQ(run_random_batch(json.console, batch, 1), DONE_STATUS);
+  ASSERT_GE(shown_and_out.size(), 2U);
+  EXPECT_EQ(shown_and_out.back().first, "");
+  for (const auto& [shown, out] : shown_and_out) {
+    EXPECT_EQ(shown, out);
+  }
 }
 
 // Each puzzle also carries its grade: the one asked for, and the one grading it again gives.
