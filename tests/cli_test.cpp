@@ -416,6 +416,11 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
        3,
        3,
        "hard"},
+      // Unfiltered, seeds 1 to 4 make expert, expert, medium and expert puzzles for this code.
+      {{"for-code", "9081726", "--difficulty", "easy", "--seed", "1", "--count", "4", "--json"},
+       1,
+       4,
+       "easy"},
   };
   const std::regex line(
       "\\{\"seed\":\"(\\d+)\",\"code\":\"(\\d{7})\","
