@@ -231,6 +231,8 @@ TEST(CommandLine, AFlagTakesNoValueAndAnOptionNoEmptyOne) {
        "safe-puzzle: 選項 --seed 需要一個值\n請執行「safe-puzzle play --help」查看用法。\n"},
       // The end of options is not a value.
       {{"random", "--seed", "--"}, "safe-puzzle: 選項 --seed 需要一個值\n" + random_help},
+      {{"random", "--difficulty", "--"},
+       "safe-puzzle: 選項 --difficulty 需要一個值\n" + random_help},
   };
   for (const Case& c : cases) {
     const Command command = parse(c.arguments);
