@@ -189,6 +189,9 @@ TEST(CommandLine, MalformedValuesAreUsageErrors) {
       {{"solve", "0123456", "random"},
        "safe-puzzle: 第 2 個猜測「random」：輸入不合法，必須為 7 個數字"},
       {{"random", "solve"}, "safe-puzzle: 多餘的參數「solve」"},
+      // A lone "-" is no option: a value like any other.
+      {{"random", "-"}, "safe-puzzle: 多餘的參數「-」"},
+      {{"-"}, "safe-puzzle: 不認識的子命令「-」"},
       {{"-x", "random"}, "safe-puzzle: 不認識的選項「-x」"},
       {{"", "random"}, "safe-puzzle: 不認識的子命令「」"},
   };
