@@ -2,6 +2,7 @@
 // the console seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "cli/batch.hpp"
 #include "cli/command_line.hpp"
@@ -187,6 +189,9 @@ TEST(CommandLine, MalformedValuesAreUsageErrors) {
       {{"solve", "0123456", "random"},
        "safe-puzzle: 第 2 個猜測「random」：輸入不合法，必須為 7 個數字"},
       {{"random", "solve"}, "safe-puzzle: 多餘的參數「solve」"},
+      // A lone "-" is no option: a value like any other.
+      {{"random", "-"}, "safe-puzzle: 多餘的參數「-」"},
+      {{"-"}, "safe-puzzle: 不認識的子命令「-」"},
       {{"-x", "random"}, "safe-puzzle: 不認識的選項「-x」"},
       {{"", "random"}, "safe-puzzle: 不認識的子命令「」"},
   };
@@ -229,6 +234,8 @@ TEST(CommandLine, AFlagTakesNoValueAndAnOptionNoEmptyOne) {
        "safe-puzzle: 選項 --seed 需要一個值\n請執行「safe-puzzle play --help」查看用法。\n"},
       // The end of options is not a value.
       {{"random", "--seed", "--"}, "safe-puzzle: 選項 --seed 需要一個值\n" + random_help},
+      {{"random", "--difficulty", "--"},
+       "safe-puzzle: 選項 --difficulty 需要一個值\n" + random_help},
   };
   for (const Case& c : cases) {
     const Command command = parse(c.arguments);
@@ -367,6 +374,33 @@ TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
             "{\"seed\":\"6\",\"code\":\"0123456\",\"guesses\":[]}\n");
 }
 
+// A real batch, its output slowed so that it lasts past the quiet time: whenever the line says
+// k/N, exactly k puzzles are out, and the batch's end clears the line.
+TEST(PuzzleBatches, TheProgressLineCountsThePuzzlesAlreadyOut) {
+  constexpr std::uint64_t COUNT = 30;
+  Streams json;
+  const auto write = json.console.write;
+  json.console.write = [write](std::string_view text, std::string& error) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // 30 puzzles take 1.5 s
+    return write(text, error);
+  };
+  std::vector<std::pair<std::string, std::string>> shown_and_out;  // one JSON line a puzzle
+  json.console.progress = [&](std::string_view line) {
+    const std::string& output = json.streams->output;
+    const auto out = static_cast<std::uint64_t>(std::count(output.begin(), output.end(), '\n'));
+    const std::string count = std::to_string(out) + "/" + std::to_string(COUNT) + " 題";
+    shown_and_out.emplace_back(line.substr(0, line.empty() ? 0 : line.find("，")),
+                               line.empty() ? "" : "已完成 " + count);
+  };
+  const BatchRequest batch{COUNT, 1, 2, true, std::nullopt};
+  EXPECT_EQ(run_random_batch(json.console, batch, 1), DONE_STATUS);
+  ASSERT_GE(shown_and_out.size(), 2U);
+  EXPECT_EQ(shown_and_out.back().first, "");
+  for (const auto& [shown, out] : shown_and_out) {
+    EXPECT_EQ(shown, out);
+  }
+}
+
 // Each puzzle also carries its grade: the one asked for, and the one grading it again gives.
 TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
   struct Case {
@@ -387,6 +421,11 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
        3,
        3,
        "hard"},
+      // Unfiltered, seeds 1 to 4 make expert, expert, medium and expert puzzles for this code.
+      {{"for-code", "9081726", "--difficulty", "easy", "--seed", "1", "--count", "4", "--json"},
+       1,
+       4,
+       "easy"},
   };
   const std::regex line(
       "\\{\"seed\":\"(\\d+)\",\"code\":\"(\\d{7})\","
