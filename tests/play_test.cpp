@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/play.hpp"
 #include "console/session.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
@@ -14,11 +15,10 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "reasoning/reasoning.hpp"
-#include "screens/explanation.hpp"
-#include "screens/play.hpp"
-#include "screens/play_text.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/statement.hpp"
+#include "text/explanation.hpp"
+#include "text/play_text.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 namespace {

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "cli/jobs.hpp"
-#include "console/utf8.hpp"
 #include "puzzle/expects.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle {
 

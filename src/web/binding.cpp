@@ -15,8 +15,6 @@
 #include <variant>
 #include <vector>
 
-#include "console/entry.hpp"
-#include "console/utf8.hpp"
 #include "generate/graded.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random.hpp"
@@ -26,13 +24,15 @@
 #include "puzzle/rules.hpp"
 #include "puzzle/solver.hpp"
 #include "reasoning/reasoning.hpp"
-#include "screens/explanation.hpp"
-#include "screens/play_text.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/solve_outcome.hpp"
-#include "screens/statement.hpp"
+#include "text/entry.hpp"
+#include "text/explanation.hpp"
+#include "text/page_json.hpp"
+#include "text/play_text.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/solve_outcome.hpp"
+#include "text/statement.hpp"
+#include "text/utf8.hpp"
 #include "web/conflict_text.hpp"
-#include "web/json_text.hpp"
 #include "web/notes.hpp"
 #include "web/text_exports.hpp"
 
