@@ -15,11 +15,9 @@
 #include "cli/batch.hpp"
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/json.hpp"
 #include "cli/progress.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/run_command_line.hpp"
-#include "console/json_string.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
 #include "memory_console.hpp"
@@ -27,6 +25,8 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
 #include "reasoning/reasoning.hpp"
+#include "text/json_lines.hpp"
+#include "text/json_string.hpp"
 
 namespace safe_puzzle {
 namespace {

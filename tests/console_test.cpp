@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "console/entry.hpp"
 #include "console/input.hpp"
 #include "console/input_line.hpp"
 #include "console/line_buffer.hpp"
 #include "console/utf16.hpp"
-#include "console/utf8.hpp"
 #include "input_line_probe.hpp"
 #include "puzzle/digits.hpp"
+#include "text/entry.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/play.hpp"
 #include "console/session.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random_code.hpp"
@@ -14,10 +15,11 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "reasoning/reasoning.hpp"
-#include "screens/explanation.hpp"
-#include "screens/play.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/statement.hpp"
+#include "cli/play.hpp"
+#include "text/explanation.hpp"
+#include "text/play_text.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 namespace {

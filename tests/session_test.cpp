@@ -11,8 +11,8 @@
 #include "memory_console.hpp"
 #include "oracle.hpp"
 #include "screens/screens.hpp"
-#include "screens/statement.hpp"
 #include "seeded_engine_source.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "console/entry.hpp"
-#include "console/typed_text.hpp"
-#include "console/utf8.hpp"
+#include "text/entry.hpp"
+#include "text/typed_text.hpp"
+#include "text/utf8.hpp"
 #include "puzzle/digits.hpp"
 
 namespace safe_puzzle {

@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "cli/jobs.hpp"
-#include "console/utf8.hpp"
 #include "puzzle/expects.hpp"
 #include "reasoning/grade.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "cli/requests.hpp"
-#include "console/entry.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
+#include "text/entry.hpp"
 
 namespace safe_puzzle {
 

@@ -6,8 +6,8 @@
 
 #include "cli/argument_checks.hpp"
 #include "cli/jobs.hpp"
-#include "console/entry.hpp"
 #include "puzzle/expects.hpp"
+#include "text/entry.hpp"
 
 namespace safe_puzzle {
 

@@ -5,11 +5,11 @@
 
 #include "cli/batch.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/json.hpp"
 #include "cli/progress.hpp"
 #include "console/input.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/statement.hpp"
+#include "text/json_lines.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 

@@ -6,13 +6,13 @@
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/jobs.hpp"
+#include "cli/play.hpp"
 #include "cli/puzzle_batches.hpp"
 #include "cli/solve_command.hpp"
 #include "console/input.hpp"
 #include "console/session.hpp"
 #include "console/system_random.hpp"
 #include "generate/random.hpp"
-#include "screens/play.hpp"
 #include "version.hpp"
 
 namespace safe_puzzle {

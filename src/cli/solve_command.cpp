@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "cli/exit_status.hpp"
-#include "cli/json.hpp"
 #include "console/input.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
 #include "reasoning/reasoning.hpp"
-#include "screens/explanation.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/solve_outcome.hpp"
+#include "text/explanation.hpp"
+#include "text/json_lines.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/solve_outcome.hpp"
 
 namespace safe_puzzle {
 

@@ -55,8 +55,6 @@ std::string read_line_trimmed(Console& console, std::string_view context) {
   return line.trimmed_text();
 }
 
-bool is_quit_word(std::string_view trimmed) noexcept { return trimmed == "q" || trimmed == "Q"; }
-
 void pause_for_enter(Console& console) {
   write_text(console, PAUSE_PROMPT);
   read_line_trimmed(console, PAUSE_READ_CONTEXT);

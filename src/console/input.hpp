@@ -25,9 +25,6 @@ void flush_output(Console& console);
 // characters, which give the same answer to every question the program asks of a line.
 std::string read_line_trimmed(Console& console, std::string_view context);
 
-// "q" or "Q" and nothing else.
-bool is_quit_word(std::string_view trimmed) noexcept;
-
 // Waits for Enter before the menu comes back; what the line holds does not matter.
 void pause_for_enter(Console& console);
 

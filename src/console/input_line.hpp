@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle {
 

@@ -1,6 +1,6 @@
 #include "console/utf16.hpp"
 
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle {
 

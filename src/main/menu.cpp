@@ -5,6 +5,7 @@
 #include "console/input.hpp"
 #include "console/session.hpp"
 #include "screens/screens.hpp"
+#include "text/entry.hpp"
 
 namespace safe_puzzle {
 

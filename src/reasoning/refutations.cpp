@@ -235,7 +235,8 @@ void give_reason(const Knowledge& before, Step& step) {
   const bool compares_guesses =
       step.guesses.size() >= 2 && step.guesses.size() <= 3 && !step.assumption.has_value();
   if (compares_guesses) {
-    const std::span<const int> others{step.guesses.begin() + 1, step.guesses.end()};
+    // From the container, not iterators: the page's older libc++ has no iterator constructor.
+    const std::span<const int> others = std::span<const int>{step.guesses}.subspan(1);
     step.reason.refutations = refute(before, step.guesses.front(), others, step.removes);
   }
 }

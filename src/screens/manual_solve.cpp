@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "console/entry.hpp"
 #include "console/input.hpp"
+#include "console/read_entry.hpp"
 #include "puzzle/solver.hpp"
 #include "screens/screens.hpp"
-#include "screens/solve_outcome.hpp"
+#include "text/solve_outcome.hpp"
 
 namespace safe_puzzle {
 

@@ -1,7 +1,8 @@
-#include "console/entry.hpp"
 #include "console/input.hpp"
+#include "console/read_entry.hpp"
+#include "screens/print_statement.hpp"
 #include "screens/screens.hpp"
-#include "screens/statement.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 

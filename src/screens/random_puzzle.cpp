@@ -1,5 +1,6 @@
+#include "screens/print_statement.hpp"
 #include "screens/screens.hpp"
-#include "screens/statement.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 

@@ -12,9 +12,6 @@ namespace safe_puzzle {
 // How a screen ended: finished (the menu pauses first) or by the quit word (it does not).
 enum class ScreenEnd { Finished, Quit };
 
-// What a failed read of a code entry reports, wherever a code is typed.
-inline constexpr std::string_view CODE_READ_CONTEXT = "讀取密碼失敗";
-
 // Menu choice 1: the user types four guesses and learns what they determine.
 ScreenEnd run_manual_solve(Console& console);
 

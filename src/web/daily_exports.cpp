@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "generate/daily.hpp"
-#include "web/json_text.hpp"
+#include "text/page_json.hpp"
 
 namespace safe_puzzle::web {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/typed_text.hpp"
-#include "web/json_text.hpp"
+#include "text/typed_text.hpp"
+#include "text/page_json.hpp"
 
 using namespace safe_puzzle;
 using namespace safe_puzzle::web;

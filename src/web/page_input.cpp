@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle::web {
 

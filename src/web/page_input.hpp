@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "console/entry.hpp"
+#include "text/entry.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
 

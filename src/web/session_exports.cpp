@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "console/entry.hpp"
+#include "text/entry.hpp"
 #include "play/session.hpp"
 #include "puzzle/solver.hpp"
-#include "web/json_text.hpp"
+#include "text/page_json.hpp"
 #include "web/page_input.hpp"
 #include "web/session_view.hpp"
 #include "web/views.hpp"

@@ -16,12 +16,12 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
-#include "screens/explanation.hpp"
-#include "screens/play_text.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/solve_outcome.hpp"
-#include "screens/statement.hpp"
-#include "web/json_text.hpp"
+#include "text/explanation.hpp"
+#include "text/page_json.hpp"
+#include "text/play_text.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/solve_outcome.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle::web {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/entry.hpp"
+#include "text/entry.hpp"
 
 namespace safe_puzzle::web {
 

@@ -6,10 +6,10 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
-#include "screens/explanation.hpp"
-#include "screens/play_text.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/statement.hpp"
+#include "text/explanation.hpp"
+#include "text/play_text.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle::web {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/entry.hpp"
+#include "text/entry.hpp"
 #include "generate/graded.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
-#include "web/json_text.hpp"
+#include "text/page_json.hpp"
 #include "web/page_input.hpp"
 #include "web/text_exports.hpp"
 

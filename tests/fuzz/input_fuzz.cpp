@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/entry.hpp"
 #include "console/input.hpp"
 #include "console/input_line.hpp"
 #include "console/utf16.hpp"
-#include "console/utf8.hpp"
 #include "input_line_probe.hpp"
+#include "text/entry.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "console/stream_console.hpp"
-#include "console/utf8.hpp"
 #include "main/menu.hpp"
 #include "memory_console.hpp"
 #include "seeded_engine_source.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "screens/statement.hpp"
+#include "text/statement.hpp"
 
-#include "console/input.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
@@ -49,10 +48,6 @@ std::string puzzle_story(const Puzzle& puzzle, std::string_view question, Langua
 std::string answer_text(const Code& code, Language language) {
   return std::string{in_language<std::string_view>(language, "\n答案: ", "\nAnswer: ")} +
          digits_to_string(code) + "\n";
-}
-
-void print_puzzle_statement(Console& console, const Puzzle& puzzle, std::string_view question) {
-  write_text(console, puzzle_story(puzzle, question) + answer_text(puzzle.code));
 }
 
 }  // namespace safe_puzzle

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/json_string.hpp"
 #include "puzzle/types.hpp"
+#include "text/json_string.hpp"
 
 namespace safe_puzzle::web {
 

@@ -1,18 +1,17 @@
-#include "screens/play.hpp"
+#include "cli/play.hpp"
 
 #include <optional>
 #include <stdexcept>
 #include <variant>
 
-#include "console/entry.hpp"
 #include "console/input.hpp"
-#include "console/typed_text.hpp"
+#include "text/typed_text.hpp"
 #include "play/session.hpp"
 #include "reasoning/reasoning.hpp"
-#include "screens/play_text.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/screens.hpp"
-#include "screens/statement.hpp"
+#include "text/entry.hpp"
+#include "text/play_text.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 

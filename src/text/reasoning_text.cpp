@@ -1,4 +1,4 @@
-#include "screens/reasoning_text.hpp"
+#include "text/reasoning_text.hpp"
 
 namespace safe_puzzle {
 

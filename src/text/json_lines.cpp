@@ -1,9 +1,9 @@
-#include "cli/json.hpp"
+#include "text/json_lines.hpp"
 
 #include <vector>
 
-#include "console/json_string.hpp"
 #include "puzzle/digits.hpp"
+#include "text/json_string.hpp"
 
 namespace safe_puzzle {
 

@@ -1,4 +1,4 @@
-#include "screens/solve_outcome.hpp"
+#include "text/solve_outcome.hpp"
 
 #include "puzzle/digits.hpp"
 

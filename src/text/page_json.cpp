@@ -1,4 +1,4 @@
-#include "web/json_text.hpp"
+#include "text/page_json.hpp"
 
 #include <vector>
 

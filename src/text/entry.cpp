@@ -1,10 +1,8 @@
-#include "console/entry.hpp"
-
-#include <optional>
-
-#include "console/input.hpp"
+#include "text/entry.hpp"
 
 namespace safe_puzzle {
+
+bool is_quit_word(std::string_view trimmed) noexcept { return trimmed == "q" || trimmed == "Q"; }
 
 DigitEntry parse_digit_entry(std::string_view trimmed) {
   if (trimmed.size() == CODE_LENGTH) {
@@ -82,21 +80,6 @@ const std::string& message_for(EntryError error, const EntryMessages& messages) 
       break;
   }
   return messages.repeated_digit;
-}
-
-std::optional<Code> read_digit_entry(Console& console, std::string_view prompt,
-                                     std::string_view read_context, const EntryMessages& messages) {
-  for (;;) {
-    write_text(console, prompt);
-    const DigitEntry entry = parse_digit_entry(read_line_trimmed(console, read_context));
-    if (const auto* code = std::get_if<Code>(&entry)) {
-      return *code;
-    }
-    if (std::holds_alternative<QuitEntry>(entry)) {
-      return std::nullopt;
-    }
-    write_text(console, message_for(std::get<EntryError>(entry), messages));
-  }
 }
 
 }  // namespace safe_puzzle

@@ -1,4 +1,4 @@
-#include "console/json_string.hpp"
+#include "text/json_string.hpp"
 
 #include <array>
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
 #include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
@@ -36,8 +35,5 @@ std::string puzzle_story(const Puzzle& puzzle, std::string_view question,
 
 // The answer as the statement ends with it: a blank line, then "答案: " and the code.
 std::string answer_text(const Code& code, Language language = Language::TraditionalChinese);
-
-// The story, then the answer.
-void print_puzzle_statement(Console& console, const Puzzle& puzzle, std::string_view question);
 
 }  // namespace safe_puzzle

@@ -1,12 +1,10 @@
 #pragma once
 // The seven-digit entry shared by the guess prompts and the code prompt.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "console/console.hpp"
 #include "puzzle/language.hpp"
 #include "puzzle/types.hpp"
 
@@ -17,6 +15,9 @@ enum class EntryError { WrongLength, NotDigit, RepeatedDigit };
 struct QuitEntry {};
 
 using DigitEntry = std::variant<Code, QuitEntry, EntryError>;
+
+// "q" or "Q" and nothing else.
+bool is_quit_word(std::string_view trimmed) noexcept;
 
 // Seven distinct ASCII digits, the quit word, or why the text is neither. Lengths count bytes.
 DigitEntry parse_digit_entry(std::string_view trimmed);
@@ -40,9 +41,7 @@ const EntryMessages& code_entry_messages(Language language);
 
 const std::string& message_for(EntryError error, const EntryMessages& messages);
 
-// Writes `prompt` and reads entries until one is valid, answering each rejected one with its
-// message and the prompt again. Returns nothing when the user typed the quit word.
-std::optional<Code> read_digit_entry(Console& console, std::string_view prompt,
-                                     std::string_view read_context, const EntryMessages& messages);
+// What a failed read of a code entry reports, wherever a code is typed.
+inline constexpr std::string_view CODE_READ_CONTEXT = "讀取密碼失敗";
 
 }  // namespace safe_puzzle

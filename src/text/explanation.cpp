@@ -1,4 +1,4 @@
-#include "screens/explanation.hpp"
+#include "text/explanation.hpp"
 
 #include "puzzle/digits.hpp"
 #include "puzzle/expects.hpp"

@@ -1,6 +1,6 @@
-#include "console/typed_text.hpp"
+#include "text/typed_text.hpp"
 
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle {
 

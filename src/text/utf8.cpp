@@ -1,4 +1,4 @@
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace safe_puzzle {
 

@@ -1,13 +1,13 @@
-#include "screens/play_text.hpp"
+#include "text/play_text.hpp"
 
 #include "play/hint_text.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/rules.hpp"
-#include "screens/explanation.hpp"
-#include "screens/reasoning_text.hpp"
-#include "screens/statement.hpp"
+#include "text/explanation.hpp"
+#include "text/reasoning_text.hpp"
+#include "text/statement.hpp"
 
 namespace safe_puzzle {
 
