@@ -141,7 +141,7 @@ struct PlayRun {
 
   explicit PlayRun(std::string input) { streams->input = std::move(input); }
 
-  int run(const Puzzle& puzzle = readme_puzzle(), std::uint64_t seed = SEED) {
+  int run(const Puzzle& puzzle = readme_puzzle(), std::uint64_t seed = SEED) const {
     Console console = memory_console(streams);
     return run_session(console, [&] {
       run_play(console, puzzle, seed);

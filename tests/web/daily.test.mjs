@@ -62,7 +62,7 @@ test('two players get the same daily puzzle on a date and another one the next d
   const [morning, evening, nextDay] = seen;
   assert.equal(morning.link, '#daily=2026-12-15');
   // The seed the native core's tests pin for that date.
-  assert.match(morning.statement, /^種子: 15974719261702511980\n/);
+  assert.match(morning.statement, /^題號: 15974719261702511980\n/);
   assert.deepEqual(evening, morning);
   assert.notEqual(nextDay.statement, morning.statement);
   assert.equal(nextDay.link, '#daily=2026-12-16');

@@ -175,3 +175,39 @@ test('a saved game whose actions cannot be replayed starts afresh', async () => 
     }
   });
 });
+
+// The contrast of two CSS colours (rgb() as getComputedStyle gives them), as WCAG counts it.
+function contrast(first, second) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/\d+(\.\d+)?/g).slice(0, 3).map((part) => {
+      const channel = Number(part) / 255;
+      return channel <= 0.03928 ? channel / 12.92 : ((channel + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test('the hint highlights reach 7:1 in both schemes, and a phone fits the board, daily line and share', async () => {
+  for (const colorScheme of ['light', 'dark']) {
+    await withPage(async (page) => {
+      await goto(page, `${server.origin}/#seed=${SEED}`);
+      await page.click('#hint');
+      await page.click('#hint');
+      for (const kind of ['hint-rests', 'hint-changes']) {
+        // The legend shows both kinds; a cell of the step shows the kind it is.
+        const swatch = `.${kind === 'hint-rests' ? 'rests-on' : 'changes'} .legend-swatch`;
+        const [sign, ground, digit] = await page.$eval(swatch, (node) => [getComputedStyle(node, '::before').color,
+          getComputedStyle(node).backgroundColor, getComputedStyle(document.body).color]);
+        assert.ok(contrast(sign, ground) >= 7, `${colorScheme} ${kind} sign ${sign} on ${ground}`);
+        assert.ok(contrast(digit, ground) >= 7, `${colorScheme} ${kind} digit ${digit} on ${ground}`);
+      }
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320, colorScheme);
+      for (const target of ['#daily', '#play .share']) {
+        const box = await page.$eval(target, (node) => node.getBoundingClientRect().toJSON());
+        assert.ok(box.height >= 44 && box.width >= 44 && box.right <= 320, `${colorScheme} ${target} ${JSON.stringify(box)}`);
+      }
+    }, { viewport: { width: 320, height: 568 }, colorScheme, serviceWorkers: 'block' });
+  }
+});

@@ -2,7 +2,7 @@
 // visit, and a new version of the site taking the place of the old offline copy.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -137,4 +137,17 @@ test('a new version of the site replaces the old offline copy', async () => {
     writeServiceWorker(folder);
     await context.close();
   }
+});
+
+// Every file of the built site is in the offline copy, those of each part of the page alike, and
+// the page preloads every module its first puzzle imports.
+test('the service worker precaches every file of the site, and the page preloads every module', () => {
+  const worker = readFileSync(path.join(SITE, 'sw.js'), 'utf8');
+  const listed = JSON.parse(worker.match(/const FILES = (\[.*\]);/)[1].replaceAll("'", '"'));
+  const files = readdirSync(SITE).filter((name) => name !== 'sw.js').sort();
+  assert.deepEqual(listed, files);
+  const page = readFileSync(path.join(SITE, 'index.html'), 'utf8');
+  const preloaded = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((match) => match[1]);
+  const modules = files.filter((name) => name.endsWith('.js') && !['boot.js', 'offline.js'].includes(name));
+  assert.deepEqual([...preloaded].sort(), modules);
 });

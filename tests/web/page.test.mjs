@@ -434,9 +434,11 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#hint');
     await page.click('#hint');
     const english = await corePath(page, await boardGuesses(page), 'en');
+    // The count opens the path; the whole step ends with what follows from it, a line each.
+    const then = english.steps[0].then.map((line) => `\n  - ${line.text}`).join('');
     assert.deepEqual(await page.$$eval('#log li.hint', (items) => items.map((item) => item.innerText)), [
-      'Hint: Use \u201cTwo guesses\u201d: look at A and D, starting from A\'s places 2 and 7.',
-      `Hint: Step 1 (Two guesses): ${english.steps[0].text}`]);
+      'Hint: Use \u201cCounting places\u201d: look at place 3.',
+      `Hint: Step 1 (Counting places): ${english.steps[0].text}${then}`]);
     assert.match(english.steps[0].text, /^[\x20-\x7e]+$/);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');

@@ -18,8 +18,10 @@ test('the reasoning shows one step a line, after giving up and in Solve', async 
     const start = played.indexOf('推理過程：');
     assert.deepEqual(shown, played.slice(start, start + shown.length));
     assert.equal(await page.locator('#path ol > li').count(), shown.length - 2);
-    assert.ok(shown.length > 40);
-    assert.match(shown[12], /^步驟 12（層級 \d）：/);
+    assert.ok(shown.length > 10);
+    assert.match(shown[1], /^步驟 1（數位置）：/);
+    // What follows from a step stands on lines of its own, under it.
+    assert.ok(shown.some((line) => line.startsWith('  - ')), shown.join('\n'));
     await page.click('#mode-solve');
     await page.fill('#solve-guesses', README.join(' '));
     await page.click('#solve-submit');
@@ -28,14 +30,20 @@ test('the reasoning shows one step a line, after giving up and in Solve', async 
     await page.click('#language');
     const english = lines(await page.innerText('#solve-steps'));
     assert.equal(english[0], 'The reasoning:');
-    english.slice(1, -1).forEach((line, index) => assert.match(line, new RegExp(`^Step ${index + 1} \\(level \\d\\): `)));
+    english.slice(1, -1).filter((line) => !line.startsWith('  - '))
+      .forEach((line, index) => assert.match(line, new RegExp(`^Step ${index + 1} \\([^)]+\\): `)));
   }, { viewport: PHONE });
 });
 
 test('the log\'s numbers from 10 on are not cut off', async () => {
   await withPage(async (page) => {
     await goto(page, `${site.server.origin}/#seed=${SEED}`);
-    for (let entry = 0; entry < 12; entry += 1) await page.click('#hint');
+    // Wrong codes: the hints of a short path end the game before twelve entries.
+    for (let entry = 0; entry < 12; entry += 1) {
+      await page.fill('#code', '0123456');
+      await page.press('#code', 'Enter');
+    }
+    assert.equal(await page.locator('#log li').count(), 12);
     // The marker "12." sits in the list's left padding: its width must fit there.
     const [padding, marker] = await page.$eval('#log', (log) => {
       const probe = document.createElement('span');

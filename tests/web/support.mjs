@@ -52,6 +52,8 @@ export async function openPage(browser, origin, options = {}) {
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
+    // A context made with serviceWorkers: 'block' says so itself: the harness's word, not the page's.
+    if (message.text() === 'Service Worker registration blocked by Playwright') return;
     if (message.type() === 'error' || message.type() === 'warning') problems.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
