@@ -265,7 +265,7 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
     // The same steps in English under the English switch.
     await page.click('#language');
     const english = await corePath(page, guesses, 'en');
-    assert.equal(lines(await page.innerText('#solve-steps'))[1], `Step 1 (level ${english.steps[0].level}): ${english.steps[0].text}`);
+    assert.equal(lines(await page.innerText('#solve-steps'))[1], `Step 1 (${english.steps[0].name}): ${english.steps[0].text}`);
     assert.equal(lines(await page.innerText('#solve-steps')).at(-1), `Grade: ${path.difficulty}`);
   });
 });
