@@ -15,7 +15,6 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "reasoning/reasoning.hpp"
-#include "cli/play.hpp"
 #include "text/explanation.hpp"
 #include "text/play_text.hpp"
 #include "text/reasoning_text.hpp"

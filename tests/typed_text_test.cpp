@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "puzzle/digits.hpp"
 #include "text/entry.hpp"
 #include "text/typed_text.hpp"
 #include "text/utf8.hpp"
-#include "puzzle/digits.hpp"
 
 namespace safe_puzzle {
 namespace {

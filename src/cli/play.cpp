@@ -5,13 +5,13 @@
 #include <variant>
 
 #include "console/input.hpp"
-#include "text/typed_text.hpp"
 #include "play/session.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/entry.hpp"
 #include "text/play_text.hpp"
 #include "text/reasoning_text.hpp"
 #include "text/statement.hpp"
+#include "text/typed_text.hpp"
 
 namespace safe_puzzle {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "text/typed_text.hpp"
 #include "text/page_json.hpp"
+#include "text/typed_text.hpp"
 
 using namespace safe_puzzle;
 using namespace safe_puzzle::web;

@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "text/entry.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
+#include "text/entry.hpp"
 
 namespace safe_puzzle::web {
 

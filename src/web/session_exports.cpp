@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "text/entry.hpp"
 #include "play/session.hpp"
 #include "puzzle/solver.hpp"
+#include "text/entry.hpp"
 #include "text/page_json.hpp"
 #include "web/page_input.hpp"
 #include "web/session_view.hpp"

@@ -6,8 +6,8 @@
 #include "play/hint_text.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
-#include "text/play_text.hpp"
 #include "text/page_json.hpp"
+#include "text/play_text.hpp"
 
 namespace safe_puzzle::web {
 

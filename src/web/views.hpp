@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "text/entry.hpp"
 #include "generate/graded.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
+#include "text/entry.hpp"
 #include "text/page_json.hpp"
 #include "web/page_input.hpp"
 #include "web/text_exports.hpp"
