@@ -58,11 +58,14 @@ GuessesOrError guesses_or_error(std::string_view text, std::string_view separato
   return std::get<std::vector<Guess>>(std::move(list));
 }
 
+// A puzzle, and so a link, has exactly GUESS_COUNT guesses.
+constexpr bool is_puzzle_size(std::size_t count) noexcept { return count == GUESS_COUNT; }
+
 // The puzzle's guesses as the page keeps them: exactly GUESS_COUNT of them, comma-separated.
 GuessesOrError parse_puzzle_guesses(std::string_view text) {
   GuessesOrError list = guesses_or_error(text, ",");
   if (const auto* guesses = std::get_if<std::vector<Guess>>(&list);
-      guesses != nullptr && guesses->size() != GUESS_COUNT) {
+      guesses != nullptr && !is_puzzle_size(guesses->size())) {
     return count_error_json(guesses->size());
   }
   return list;
@@ -288,7 +291,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
       .add("outcome", outcome_name(codes.size()))
       .add("text", solve_outcome_text(guesses, codes))
       .add_raw("guesses", json_digit_strings(guesses))
-      .add_raw("labels", json_labels(guesses.size()));
+      .add_raw("labels", json_labels(guesses.size()))
+      // Guesses with one answer make a puzzle to play by link when they are a puzzle's number.
+      .add("linkable", codes.size() == 1 && is_puzzle_size(guesses.size()));
   add_explanation(object, explain_guesses(guesses), guesses);
   if (codes.size() == 1) {
     const std::optional<ReasoningPath> path = reason_out(guesses);

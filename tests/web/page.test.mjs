@@ -270,6 +270,26 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
   });
 });
 
+// A link holds a puzzle of four guesses: five guesses with one answer are solved but get no
+// link; a link's puzzle shows its grade as a seed's puzzle does.
+test('only a puzzle of four guesses gets a link, and a guesses link shows its grade', async () => {
+  const readme = ['8925407', '0491236', '9463852', '2193580'];
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/`);
+    await page.click('#mode-solve');
+    for (const [guesses, linked] of [[readme, true], [[...readme, '0729815'], false]]) {
+      await page.fill('#solve-guesses', guesses.join(' '));
+      await page.click('#solve-submit');
+      assert.match(await page.innerText('#solve-output'), /0123456/);
+      assert.equal(await page.isVisible('#solve-link'), linked, guesses.join(' '));
+    }
+    await goto(page, `${server.origin}/#guesses=${readme.join(',')}`);
+    const grade = lines(native(['solve', ...readme, '--steps'])).at(-1);
+    assert.match(grade, GRADE_LINE);
+    assert.ok(lines(await page.innerText('#statement')).includes(grade));
+  });
+});
+
 test('a graded link opens the first puzzle of that grade its seed draws, its grade shown', async () => {
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);

@@ -480,7 +480,7 @@ function renderSolve() {
     return;
   }
   output.textContent = english() ? trimStory(puzzleTexts(result).outcome) : `${result.text}${result.explanation}`;
-  if (result.outcome === 'unique' && result.guesses.length === GUESS_COUNT) {
+  if (result.linkable) {
     const link = linkOf({ guesses: result.guesses });
     $('solve-link').href = link;
     $('solve-link').textContent = new URL(link, location.href).href;
