@@ -94,8 +94,8 @@ wait_for "請執行「safe-puzzle solve --help」查看用法。"
 expect_status "$work/arguments_status" 2 "for a bad argument"
 
 # One puzzle played: seed 42's, whose code is 5208146. The story shows without its answer; a
-# wrong code gets the reason it fails, a hint gives the first step, full-width digits are too long,
-# and the right code is accepted.
+# wrong code gets the reason it fails, a hint points and then gives the first step, and the
+# right code is accepted in full-width digits.
 pane=play
 code=5208146
 play_prompt="請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）："
@@ -107,14 +107,14 @@ type_line $'\u30003209146\u3000'
 wait_for "密碼 3209146 不正確："
 wait_for "B 猜 3248960：在正確位置的 2 個數字相鄰（第 1、2 位），但它們不應相鄰。"
 type_line "h"
-wait_for "提示（共 63 步）："
-wait_for "步驟 1（層級 2）：若 A 猜對的是第 2、7 位，D 剩下的可能沒有一種與之相符，所以不是。"
-type_line "５２０８１４６"
-wait_for "密碼格式不正確！需要 7 個不同的數字。"
+wait_for "提示：用「數位置」，看第 3 位。再輸入 h 看完整的一步。"
+type_line "h"
+wait_for "提示：步驟 1（數位置）：4 人各猜對 2 位"
 if screen | grep -qF "$code"; then
   fail "the code shows before it was typed"
 fi
-type_line "$code"
-wait_for "恭喜！$code 正是保險箱的密碼。您猜了 2 次，用了 1 個提示。"
+# The right code typed in full-width digits, as a Chinese input method gives them.
+type_line "５２０８１４６"
+wait_for "恭喜！$code 正是保險箱的密碼。您猜了 2 次，用了 2 個提示。"
 expect_status "$work/play_status" 0 "after the right code"
 echo "console test passed"
