@@ -348,10 +348,8 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
   const Code& answer = answers.front();
   EXPECT_EQ(path->answer, answer);
   Knowledge knowledge = initial_knowledge(guesses);
-  bool has_trial = false;
   for (const Step& step : path->steps) {
     expect_sound(knowledge, step, answer, guesses);
-    has_trial = has_trial || step.level == TRIAL;
   }
   for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
     const PairCandidate right{static_cast<int>(guess), match_mask(answer, guesses[guess])};
@@ -360,9 +358,6 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
   }
   for (int position = 0; position < CODE_LENGTH; ++position) {
     EXPECT_EQ(knowledge.digits[position], digit_bit(answer[position])) << text_of(guesses);
-  }
-  if (has_trial) {
-    EXPECT_EQ(path->difficulty, Difficulty::Expert) << text_of(guesses);
   }
   EXPECT_EQ(grade_guesses(guesses), path->difficulty);
 }

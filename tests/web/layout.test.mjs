@@ -141,7 +141,8 @@ test('printing gives the puzzle as a clean sheet, and a sheet of several puzzles
     await page.click('.cell[data-guess="0"][data-position="0"]');
     await page.emulateMedia({ media: 'print' });
     const visible = (selector) => page.isVisible(selector);
-    for (const hidden of ['header', '#code-form', '#hint', '#give-up', '#log', '.link-line', '.sheet-tools', '#notes-help']) {
+    for (const hidden of ['header', '#code-form', '#hint', '#give-up', '#log', '.link-line', '.sheet-tools', '#notes-help',
+      '#cases', '.daily-line']) {
       assert.equal(await visible(hidden), false, hidden);
     }
     for (const shown of ['#statement', '#board', '.answer-line']) assert.equal(await visible(shown), true, shown);
@@ -150,7 +151,7 @@ test('printing gives the puzzle as a clean sheet, and a sheet of several puzzles
     await page.screenshot({ path: path.join(ARTIFACTS, 'look-print.png'), fullPage: true });
     await page.emulateMedia({ media: 'screen' });
     assert.equal(await visible('.answer-line'), false);
-    // The sheet: three easy puzzles from consecutive numbers, then their answers.
+    // The sheet: three easy puzzles of rising numbers, each its number's own, then their answers.
     await page.fill('#sheet-count', '3');
     await page.selectOption('#sheet-grade', 'easy');
     await page.click('#print-sheet');
@@ -164,12 +165,13 @@ test('printing gives the puzzle as a clean sheet, and a sheet of several puzzles
     assert.equal(key[0], '答案');
     puzzles.forEach((text, index) => {
       const number = /^第 \d 題（題號 (\d+)）/.exec(text)[1];
-      const expected = native(['random', '--seed', number, '--difficulty', 'easy']);
+      const expected = native(['random', '--seed', number]);
+      assert.match(expected, /\n難度: 易\n/);
       // Each puzzle as random writes it, under its own name for the seed, then the answer line.
       assert.deepEqual(lines(text).slice(1, -1), [`題號: ${number}`, ...lines(expected.slice(expected.indexOf('\n') + 1, expected.indexOf('\n答案:')))]);
       assert.equal(lines(text).at(-1), '答案：＿＿＿＿＿＿＿');
       assert.equal(key[index + 1], `第 ${index + 1} 題（題號 ${number}）：${/答案: (\d{7})/.exec(expected)[1]}`);
-      if (index > 0) assert.equal(BigInt(number), BigInt(/題號 (\d+)/.exec(puzzles[0])[1]) + BigInt(index));
+      if (index > 0) assert.ok(BigInt(number) > BigInt(/題號 (\d+)/.exec(puzzles[index - 1])[1]));
     });
     assert.equal(await page.$eval('.sheet-key', (node) => getComputedStyle(node).breakBefore), 'page');
     await page.screenshot({ path: path.join(ARTIFACTS, 'look-sheet.png'), fullPage: true });

@@ -573,14 +573,20 @@ $('board').addEventListener('focusin', (event) => {
 $('print-puzzle').addEventListener('click', () => window.print());
 $('print-sheet').addEventListener('click', () => {
   const grade = $('sheet-grade').value;
-  const seed = BigInt(randomSeed()) % 1000000n;
+  let next = BigInt(randomSeed()) % 1000000n;
   printSheet($('sheet'), {
     count: Number($('sheet-count').value),
-    // Consecutive numbers from a random one: each puzzle can be opened again by its number.
-    puzzle: (index) => {
-      const number = (seed + BigInt(index)).toString();
-      const loaded = grade ? call('web_graded_puzzle', number, grade) : call('web_seed_puzzle', number);
-      return { number, statement: statementText(loaded), code: call('web_give_up', loaded.guesses.join(',')).code };
+    // Rising numbers from a random one, each the puzzle of its own number (a sheet of a grade
+    // keeps the numbers whose puzzle has that grade), so its number alone opens it again.
+    puzzle: () => {
+      for (;;) {
+        const number = next.toString();
+        next += 1n;
+        const loaded = call('web_seed_puzzle', number);
+        if (!grade || loaded.difficulty === grade) {
+          return { number, statement: statementText(loaded), code: call('web_give_up', loaded.guesses.join(',')).code };
+        }
+      }
     },
     words: t(),
     gradeName: grade ? t().gradeOption(GRADES.find((known) => known.difficulty === grade)) : '',
