@@ -32,6 +32,7 @@
 #include "text/statement.hpp"
 #include "text/utf8.hpp"
 #include "web/conflict_text.hpp"
+#include "web/give.hpp"
 #include "web/notes.hpp"
 #include "web/page_input.hpp"
 #include "web/text_exports.hpp"
@@ -40,12 +41,6 @@
 namespace safe_puzzle::web {
 
 namespace {
-
-const char* give(std::string json) {
-  static std::string result;
-  result = std::move(json);
-  return result.c_str();
-}
 
 // Guesses as parse_guess_list reads them; or the JSON of what is wrong.
 using GuessesOrError = std::variant<std::vector<Guess>, std::string>;
