@@ -2,7 +2,10 @@
 // play, hints in rungs, and hints that start from the player's marks.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "play/hint_text.hpp"
 #include "play/session.hpp"
 #include "puzzle/digits.hpp"
+#include "reasoning/deductions.hpp"
+#include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
 #include "web/session_view.hpp"
 
@@ -173,6 +178,36 @@ std::vector<GuessMarks> true_marks(const Puzzle& puzzle, const std::vector<Guess
   return marks;
 }
 
+// A trial on a digit rests on no premise: its pointer names the place it supposes a digit at.
+// The state is the reasoning's own digit trial: A right at places 1 and 3, every place's digits
+// narrowed, and supposing place 5 is 7 leaves place 4 no digit.
+TEST(HintPointer, PointsATrialOnADigitAtItsPlace) {
+  const std::vector<Guess> guesses{code_of("0123456")};
+  Knowledge knowledge = initial_knowledge(guesses);
+  for (const MatchMask pair : PAIRS) {
+    if (pair != testing::mask_of({0, 2})) {
+      rule_out(knowledge, PairCandidate{0, pair});
+    }
+  }
+  const std::array<std::string_view, CODE_LENGTH> digits{"0", "78", "2", "78", "789", "3", "4"};
+  for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if (digits[position].find(static_cast<char>('0' + digit)) == std::string_view::npos) {
+        rule_out(knowledge, DigitCandidate{position, digit});
+      }
+    }
+  }
+  const std::optional<Step> trial = next_step(knowledge);
+  ASSERT_TRUE(trial.has_value());
+  ASSERT_EQ(trial->assumption, (Candidate{DigitCandidate{4, 7}}));
+  ASSERT_TRUE(trial->premises.empty());
+  EXPECT_EQ(hint_pointer_text(*trial, CHINESE),
+            "用「" + std::string{rule_name(*trial, CHINESE)} + "」，看第 5 位。");
+  EXPECT_EQ(hint_pointer_text(*trial, Language::English),
+            "Use \u201c" + std::string{rule_name(*trial, Language::English)} +
+                "\u201d: look at place 5.");
+}
+
 TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
   const Puzzle puzzle = seed_42();
   // A's 9 at place 1 is wrong (the code has 5), A's 0 at place 3 is right.
@@ -331,7 +366,8 @@ TEST(SessionView, ShowsEachActionWithItsFacts) {
         R"(\n  - Place 3 can only be 0, so no other place is 0.\n)",
         R"({"kind":"right","code":"5208146","tries":2,"hints":2,)",
         // A, right at place 3 after the count, keeps the 4 pairs with it and no neighbour.
-        R"("cases":[{"count":4,"pairs":[[0,2],[2,4],[2,5],[2,6]]},)"}) {
+        R"("cases":[{"count":4,"pairs":[[0,2],[2,4],[2,5],[2,6]],)",
+        R"("texts":["places 1 and 3","places 3 and 5","places 3 and 6","places 3 and 7"]},)"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
   EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q")), Language::TraditionalChinese)

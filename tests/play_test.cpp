@@ -96,7 +96,7 @@ const std::string INTRO =
 const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
 // A hint first points at its first, then gives it whole.
 const std::string HINT_1 =
-    "\n提示：用「兩人對照」，看 B 與 D，從 B 的第 1、4 位看起。再輸入 h 看完整的一步。\n";
+    "\n提示：用「兩人對照」，看 B 與 D，從 B 的第 1 位和第 4 位看起。再輸入 h 看完整的一步。\n";
 const std::string HINT_2 =
     "\n提示：步驟 1（兩人對照）：若 B 猜對的是第 1 和第 4 位（0 和 1），D 在第 1 位（那裡會是 B 的 "
     "0，"

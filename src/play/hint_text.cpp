@@ -1,11 +1,13 @@
 #include "play/hint_text.hpp"
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 #include "puzzle/expects.hpp"
 #include "puzzle/names.hpp"
 // Until the reasoning names its rules itself.
+#include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
@@ -15,21 +17,6 @@ namespace {
 bool english(Language language) { return language == Language::English; }
 
 std::string guess_name(int guess) { return guess_label(static_cast<std::size_t>(guess)); }
-
-// "第 2、7 位" or "places 2 and 7".
-std::string places(const std::vector<int>& positions, Language language) {
-  if (!english(language)) {
-    return places_text(std::span<const int>{positions});
-  }
-  std::string text = positions.size() == 1 ? "place " : "places ";
-  for (std::size_t index = 0; index < positions.size(); ++index) {
-    if (index > 0) {
-      text += index + 1 == positions.size() ? " and " : ", ";
-    }
-    text += std::to_string(positions[index] + 1);
-  }
-  return text;
-}
 
 // "A 與 D" or "A and D"; "A、B 與 C" or "A, B and C".
 std::string guess_names(const std::vector<int>& guesses, Language language) {
@@ -56,12 +43,22 @@ std::vector<int> first_guess_places(const Step& step) {
   return positions;
 }
 
+// The place a step about places alone starts from: its first premise, or for a trial on a
+// digit, which has none, the place it supposes a digit at.
+int starting_place(const Step& step) {
+  if (!step.premises.empty()) {
+    return step.premises.front().position;
+  }
+  const auto* supposed = step.assumption ? std::get_if<DigitCandidate>(&*step.assumption) : nullptr;
+  SAFE_PUZZLE_EXPECTS(supposed != nullptr);
+  return supposed->position;
+}
+
 // Where to look: the guesses and the places of the first, or the place a rule about places
 // alone starts from.
 std::string where_to_look(const Step& step, Language language) {
   if (step.guesses.empty()) {
-    SAFE_PUZZLE_EXPECTS(!step.premises.empty());
-    const std::string place = places({step.premises.front().position}, language);
+    const std::string place = places_words({starting_place(step)}, language);
     return english(language) ? "look at " + place : "看" + place;
   }
   const std::string first = guess_name(step.guesses.front());
@@ -70,16 +67,17 @@ std::string where_to_look(const Step& step, Language language) {
     if (positions.empty()) {
       return english(language) ? "look at " + first : "看 " + first;
     }
-    return english(language) ? "look at " + first + "'s " + places(positions, language)
-                             : "看 " + first + " 的" + places(positions, language);
+    return english(language) ? "look at " + first + "'s " + places_words(positions, language)
+                             : "看 " + first + " 的" + places_words(positions, language);
   }
   const std::string names = guess_names(step.guesses, language);
   if (positions.empty()) {
     return english(language) ? "look at " + names : "看 " + names;
   }
   return english(language)
-             ? "look at " + names + ", starting from " + first + "'s " + places(positions, language)
-             : "看 " + names + "，從 " + first + " 的" + places(positions, language) + "看起";
+             ? "look at " + names + ", starting from " + first + "'s " +
+                   places_words(positions, language)
+             : "看 " + names + "，從 " + first + " 的" + places_words(positions, language) + "看起";
 }
 
 }  // namespace
@@ -104,7 +102,7 @@ std::string wrong_mark_text(const HintWrongMark& wrong, const Puzzle& puzzle, La
   SAFE_PUZZLE_EXPECTS(cell.guess >= 0 && cell.guess < GUESS_COUNT && cell.position >= 0 &&
                       cell.position < CODE_LENGTH);
   const std::string digit = std::to_string(puzzle.guesses[cell.guess][cell.position]);
-  const std::string place = places({cell.position}, language);
+  const std::string place = places_words({cell.position}, language);
   const bool right = wrong.mark == Mark::Right;
   if (english(language)) {
     return guess_name(cell.guess) + "'s " + digit + " at " + place + " is marked " +

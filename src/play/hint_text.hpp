@@ -9,7 +9,9 @@
 
 namespace safe_puzzle {
 
-// The rule's name and where to look: "用「兩人對照」，看 A 與 D，從 A 的第 2、7 位看起。"
+// The rule's name and where to look: "用「兩人對照」，看 A 與 D，從 A 的第 2 位和第 7 位看起。"
+// Precondition: the step is as its rule finds it (a step about places alone has a premise or,
+// a trial on a digit, its assumption).
 std::string hint_pointer_text(const Step& step, Language language);
 
 // "步驟 3（兩人對照）：" or "Step 3 (Two guesses): ", before the step's sentence.

@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "puzzle/expects.hpp"
+#include "puzzle/overloaded.hpp"
 #include "puzzle/uniqueness.hpp"
 #include "reasoning/deductions.hpp"
 
 namespace safe_puzzle {
 
 namespace {
-
-template <typename... Visitors>
-struct Overloaded : Visitors... {
-  using Visitors::operator()...;
-};
-template <typename... Visitors>
-Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 int guess_count(const Knowledge& knowledge) { return static_cast<int>(knowledge.guesses.size()); }
 

@@ -32,6 +32,7 @@
 #include "text/statement.hpp"
 #include "text/utf8.hpp"
 #include "web/conflict_text.hpp"
+#include "web/give.hpp"
 #include "web/notes.hpp"
 #include "web/page_input.hpp"
 #include "web/text_exports.hpp"
@@ -40,12 +41,6 @@
 namespace safe_puzzle::web {
 
 namespace {
-
-const char* give(std::string json) {
-  static std::string result;
-  result = std::move(json);
-  return result.c_str();
-}
 
 // Guesses as parse_guess_list reads them; or the JSON of what is wrong.
 using GuessesOrError = std::variant<std::vector<Guess>, std::string>;
@@ -197,54 +192,26 @@ EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
   }));
 }
 
-// The player's entry against the puzzle of `list`, after `tries_text` codes and `hints_text`
-// hints (the saved game's counts, as decimal text): the right code, a wrong one with its
-// reasons, the quit word, or why the entry is no code.
-EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* list, const char* entry_text,
-                                           const char* tries_text, const char* hints_text) {
-  const std::optional<std::size_t> tries = parse_count(tries_text);
-  const std::optional<std::size_t> hints = parse_count(hints_text);
-  if (!tries || !hints) {
-    return give(error_json("counts"));
+// The player's entry read as `play` reads a line: a code, the quit word, or why it is no code.
+// Whether a code is right, and the counts, come from playing it through the game (web_play).
+EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* entry_text) {
+  const DigitEntry entry = parse_typed_entry(entry_text);
+  if (std::holds_alternative<QuitEntry>(entry)) {
+    return give(JsonObject().add("ok", true).add("kind", "quit").text());
   }
-  return give(with_one_answer(list, [&](const std::vector<Guess>& guesses, const Code& answer) {
-    const DigitEntry entry = parse_typed_entry(entry_text);
-    if (std::holds_alternative<QuitEntry>(entry)) {
-      return JsonObject().add("ok", true).add("kind", "quit").text();
-    }
-    if (const auto* error = std::get_if<EntryError>(&entry)) {
-      return JsonObject()
-          .add("ok", true)
-          .add("kind", "invalid")
-          .add("reason", entry_error_name(*error))
-          .add("text", message_for(*error, code_entry_messages()))
-          .text();
-    }
-    const Code& code = std::get<Code>(entry);
-    if (code == answer) {
-      return JsonObject()
-          .add("ok", true)
-          .add("kind", "right")
-          .add("code", digits_to_string(code))
-          .add("text", congratulation_text(code, *tries + 1, *hints))
-          .text();
-    }
-    std::vector<std::string> verdicts;
-    for (const Guess& guess : guesses) {
-      const GuessFit fit = judge_guess(code, guess);
-      verdicts.push_back(JsonObject()
-                             .add("verdict", verdict_name(fit.verdict))
-                             .add_raw("places", json_positions(fit.matches))
-                             .text());
-    }
-    return JsonObject()
-        .add("ok", true)
-        .add("kind", "wrong")
-        .add("code", digits_to_string(code))
-        .add("text", wrong_code_text(code, puzzle_of(guesses, answer)))
-        .add_raw("verdicts", json_array(verdicts))
-        .text();
-  }));
+  if (const auto* error = std::get_if<EntryError>(&entry)) {
+    return give(JsonObject()
+                    .add("ok", true)
+                    .add("kind", "invalid")
+                    .add("reason", entry_error_name(*error))
+                    .add("text", message_for(*error, code_entry_messages()))
+                    .text());
+  }
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add("kind", "code")
+                  .add("code", digits_to_string(std::get<Code>(entry)))
+                  .text());
 }
 
 // The whole reasoning from the guesses of `list` to their answer: every step in `language`,

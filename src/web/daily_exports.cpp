@@ -13,17 +13,11 @@
 
 #include "generate/daily.hpp"
 #include "text/page_json.hpp"
+#include "web/give.hpp"
 
 namespace safe_puzzle::web {
 
 namespace {
-
-// The answer stays valid until the next call, as every export's does.
-const char* give_daily(std::string json) {
-  static std::string result;
-  result = std::move(json);
-  return result.c_str();
-}
 
 // No longer than the days from 0001-01-01 to 9999-12-31: a kept count beyond it was not written
 // by the page.
@@ -75,13 +69,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* web_daily(const char* date_text_in) {
   const std::optional<std::chrono::year_month_day> date = parse_date(date_text_in);
   if (!date) {
-    return give_daily(date_error_json(date_text_in));
+    return give(date_error_json(date_text_in));
   }
-  return give_daily(JsonObject()
-                        .add("ok", true)
-                        .add("date", date_text(*date))
-                        .add("seed", std::to_string(daily_seed(*date)))
-                        .text());
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add("date", date_text(*date))
+                  .add("seed", std::to_string(daily_seed(*date)))
+                  .text());
 }
 
 // The kept streak (its last day and length, as the page stores them) as it stands on `today`:
@@ -90,10 +84,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_streak(const char* last, const char* days,
                                             const char* today_text) {
   const std::optional<std::chrono::year_month_day> today = parse_date(today_text);
   if (!today) {
-    return give_daily(date_error_json(today_text));
+    return give(date_error_json(today_text));
   }
   const std::optional<Streak> kept = kept_streak(last, days);
-  return give_daily(streak_json(kept, streak_on(kept, *today)));
+  return give(streak_json(kept, streak_on(kept, *today)));
 }
 
 // The streak after the puzzle of `puzzle_date` is solved on `today`.
@@ -103,11 +97,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_streak_solved(const char* last, const char*
   const std::optional<std::chrono::year_month_day> puzzle_date = parse_date(puzzle_date_text);
   const std::optional<std::chrono::year_month_day> today = parse_date(today_text);
   if (!puzzle_date || !today) {
-    return give_daily(date_error_json(puzzle_date ? today_text : puzzle_date_text));
+    return give(date_error_json(puzzle_date ? today_text : puzzle_date_text));
   }
   const std::optional<Streak> streak =
       streak_after_solving(kept_streak(last, days), *puzzle_date, *today);
-  return give_daily(streak_json(streak, streak_on(streak, *today)));
+  return give(streak_json(streak, streak_on(streak, *today)));
 }
 
 }  // extern "C"

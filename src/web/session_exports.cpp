@@ -14,6 +14,7 @@
 #include "puzzle/solver.hpp"
 #include "text/entry.hpp"
 #include "text/page_json.hpp"
+#include "web/give.hpp"
 #include "web/page_input.hpp"
 #include "web/session_view.hpp"
 #include "web/views.hpp"
@@ -21,12 +22,6 @@
 namespace safe_puzzle::web {
 
 namespace {
-
-const char* give(std::string json) {
-  static std::string result;
-  result = std::move(json);
-  return result.c_str();
-}
 
 // The puzzle of "G1,G2,G3,G4" when exactly one code fits its guesses.
 std::optional<Puzzle> playable_puzzle(std::string_view list) {

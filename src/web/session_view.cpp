@@ -6,19 +6,15 @@
 #include "play/hint_text.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
+#include "puzzle/overloaded.hpp"
+#include "reasoning/reason_text.hpp"
 #include "text/page_json.hpp"
 #include "text/play_text.hpp"
+#include "web/views.hpp"
 
 namespace safe_puzzle::web {
 
 namespace {
-
-template <typename... Visitors>
-struct Overloaded : Visitors... {
-  using Visitors::operator()...;
-};
-template <typename... Visitors>
-Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // Each state's name, in the order of PlayState.
 constexpr std::array<std::string_view, 3> STATE_NAMES{"playing", "solved", "revealed"};
@@ -41,20 +37,6 @@ std::string json_matches(const Code& code, std::span<const Guess> guesses) {
     items.push_back(json_positions(mask));
   }
   return json_array(items);
-}
-
-std::string_view verdict_name(FitVerdict verdict) {
-  switch (verdict) {
-    case FitVerdict::Fits:
-      return "fits";
-    case FitVerdict::TooFewMatches:
-      return "too-few";
-    case FitVerdict::TooManyMatches:
-      return "too-many";
-    case FitVerdict::NeighbouringMatches:
-      break;
-  }
-  return "neighbours";
 }
 
 JsonObject& add_hinted(JsonObject& object, const HintedStep& hinted, Language language) {
@@ -137,17 +119,21 @@ std::string shown_json(const Shown& shown, const Puzzle& puzzle, Language langua
       shown);
 }
 
-// Each guess's open cases: how many, and each as its places from 0.
-std::string cases_json(const PlaySession& session) {
+// Each guess's open cases: how many, each as its places from 0, and each as the reasoning
+// words it in `language`.
+std::string cases_json(const PlaySession& session, Language language) {
   std::vector<std::string> guesses;
   for (int guess = 0; guess < GUESS_COUNT; ++guess) {
     std::vector<std::string> pairs;
+    std::vector<std::string> texts;
     for (const MatchMask pair : open_cases(session, guess)) {
       pairs.push_back(json_positions(pair));
+      texts.push_back(json_string(pair_words(pair, language)));
     }
     guesses.push_back(JsonObject()
                           .add("count", static_cast<std::int64_t>(pairs.size()))
                           .add_raw("pairs", json_array(pairs))
+                          .add_raw("texts", json_array(texts))
                           .text());
   }
   return json_array(guesses);
@@ -168,7 +154,7 @@ std::string session_json(const Replayed& game, Language language) {
       .add("tries", static_cast<std::int64_t>(session.tries))
       .add("hints", static_cast<std::int64_t>(session.hints))
       .add_raw("shown", json_array(shown))
-      .add_raw("cases", cases_json(session))
+      .add_raw("cases", cases_json(session, language))
       .text();
 }
 

@@ -22,16 +22,11 @@
 #include "text/reasoning_text.hpp"
 #include "text/solve_outcome.hpp"
 #include "text/statement.hpp"
+#include "web/give.hpp"
 
 namespace safe_puzzle::web {
 
 namespace {
-
-const char* give_text(std::string json) {
-  static std::string result;
-  result = std::move(json);
-  return result.c_str();
-}
 
 Language page_language(std::string_view code) {
   return parse_language(code).value_or(Language::TraditionalChinese);
@@ -100,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_entry_reasons() {
   for (const EntryErrorName& entry : ENTRY_ERROR_NAMES) {
     object.add(entry.name, message_for(entry.error, reasons));
   }
-  return give_text(object.text());
+  return give(object.text());
 }
 
 // The texts about the guesses of `list` in `language`: the seed's and the grade's lines (empty
@@ -118,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_puzzle_texts(const char* list, const char* 
       std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), seed_number);
   const bool seed_read = error == std::errc{} && end == seed_text.data() + seed_text.size();
   if (!guesses || (!seed_text.empty() && !seed_read)) {
-    return give_text(failure_json());
+    return give(failure_json());
   }
   const std::vector<Code> codes = solve_guesses(*guesses);
   const Code answer = codes.size() == 1 ? codes.front() : Code{};
@@ -128,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_puzzle_texts(const char* list, const char* 
   if (codes.size() == 1) {
     code_story += answer_text(answer, chosen);
   }
-  return give_text(
+  return give(
       JsonObject()
           .add("ok", true)
           .add("seedLine", seed_text.empty() ? std::string{} : seed_line(seed_number, chosen))
@@ -153,39 +148,39 @@ EMSCRIPTEN_KEEPALIVE const char* web_entry_text(const char* list, const char* ki
   const Language chosen = page_language(language);
   const std::string_view what{kind};
   if (what == "no-puzzle") {
-    return give_text(text_json(
+    return give(text_json(
         std::string{in_language(chosen, NO_PUZZLE_FOR_CODE, NO_PUZZLE_FOR_CODE_ENGLISH)}));
   }
   if (what == "invalid") {
     const std::optional<EntryError> error = parse_entry_error(value);
-    return give_text(error ? text_json(message_for(*error, code_entry_messages(chosen)))
-                           : failure_json());
+    return give(error ? text_json(message_for(*error, code_entry_messages(chosen)))
+                      : failure_json());
   }
   const std::optional<std::vector<Guess>> guesses = guesses_of(list);
   if (!guesses || guesses->size() != static_cast<std::size_t>(GUESS_COUNT)) {
-    return give_text(failure_json());
+    return give(failure_json());
   }
   const std::vector<Code> codes = solve_guesses(*guesses);
   if (codes.size() != 1) {
-    return give_text(failure_json());
+    return give(failure_json());
   }
   const Puzzle puzzle = puzzle_of(*guesses, codes.front());
   if (what == "answer") {
-    return give_text(text_json(answer_with_reason(puzzle, chosen)));
+    return give(text_json(answer_with_reason(puzzle, chosen)));
   }
   const std::optional<Code> code = code_of(value);
   if (!code) {
-    return give_text(failure_json());
+    return give(failure_json());
   }
   if (what == "wrong") {
-    return give_text(text_json(wrong_code_text(*code, puzzle, chosen)));
+    return give(text_json(wrong_code_text(*code, puzzle, chosen)));
   }
   const std::optional<std::size_t> tried = count_of(tries);
   const std::optional<std::size_t> hinted = count_of(hints);
   if (what != "right" || !tried || !hinted) {
-    return give_text(failure_json());
+    return give(failure_json());
   }
-  return give_text(text_json(congratulation_text(*code, *tried, *hinted, chosen)));
+  return give(text_json(congratulation_text(*code, *tried, *hinted, chosen)));
 }
 
 }  // extern "C"

@@ -19,8 +19,6 @@
 
 namespace safe_puzzle::web {
 
-// "wrong-length", "not-digit", "repeated-digit".
-
 // "none", "unique" or "several", for the number of codes that fit.
 std::string_view outcome_name(std::size_t fitting);
 

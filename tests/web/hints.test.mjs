@@ -107,7 +107,7 @@ test('each guess shows its open cases after the hints given, and lists them', as
     assert.deepEqual(await counts(), ['A：剩 4 種可能', 'B：剩 7 種可能', 'C：剩 8 種可能', 'D：剩 4 種可能']);
     await page.click('#cases summary >> nth=0');
     const list = await page.innerText('#cases details[data-guess="0"] p');
-    assert.equal(list, '第 1、3 位；第 3、5 位；第 3、6 位；第 3、7 位');
+    assert.equal(list, '第 1 和第 3 位；第 3 和第 5 位；第 3 和第 6 位；第 3 和第 7 位');
     // The list stays open as the game goes on, and follows the language.
     await page.click('#language');
     assert.equal(await page.innerText('#cases details[data-guess="0"] summary'), 'A: 4 cases left');
@@ -131,7 +131,7 @@ test('a hint points out a wrong mark first, and starts from the right ones', asy
     await page.click('#hint');
     const pointer = (await hintLines(page))[1];
     assert.match(pointer, /^提示：用「/);
-    assert.doesNotMatch(pointer, /A 的第 2、7 位/);
+    assert.doesNotMatch(pointer, /A 的第 2 位和第 7 位/);
     await page.click('#hint');
     const marked = ['0,0', '0,2', '0,4'];
     assert.deepEqual((await cellsOf(page, 'hint-changes')).filter((key) => marked.includes(key)), []);

@@ -95,6 +95,9 @@ test('broken or hand-edited saved games reach a ready page with the puzzle playa
     ['a megabyte of marks', { [GAMES]: game({ marks: 'r'.repeat(1 << 20) }) }, 0, setAside],
     // And what is fine stays: a game replayed, another puzzle's game kept.
     ['a game of hints and codes', { [GAMES]: game({ actions: ['h', 'c0123456', `h${NO_MARKS}`] }) }, 3, null],
+    // A start that cannot be a past moment is dropped: the game plays on, its finish untimed.
+    ['started in the future', { [GAMES]: game({ actions: ['h'], started: 8.64e15 }) }, 1, null],
+    ['started as text', { [GAMES]: game({ actions: ['h'], started: '0' }) }, 1, null],
     ['another puzzle\'s game only', { [GAMES]: JSON.stringify([{ link: '#seed=7', marks: NO_MARKS, actions: ['h'] }]) }, 0, null],
   ];
   await withPage(async (page) => {
@@ -112,6 +115,7 @@ test('broken or hand-edited saved games reach a ready page with the puzzle playa
       // Playable: the right code is taken and counted from the replayed game.
       await typeCode(page, CODE);
       assert.match((await logLines(page)).at(-1), /^恭喜！5208146 正是保險箱的密碼。/, what);
+      if (what.startsWith('started')) assert.doesNotMatch(await seen(page, '#finish'), /花了/, what);
     }
     // Each case reopens the page: its files come from the server, not an offline copy.
   }, { serviceWorkers: 'block' });

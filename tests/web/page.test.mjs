@@ -381,12 +381,8 @@ test('the core refuses counts, actions and marks that a tampered saved game coul
   const guesses = '9405128,3248960,5819076,8906241';
   await withPage(async (page) => {
     await goto(page, `${server.origin}/`);
-    for (const bad of ['-1', '1e3', 'abc', '', ' 1', '+1', '2147483647', '18446744073709551615', '18446744073709551616']) {
-      assert.equal((await coreCall(page, 'web_judge', guesses, CODE, bad, '0')).ok, false, `tries ${bad}`);
-      assert.equal((await coreCall(page, 'web_judge', guesses, CODE, '0', bad)).ok, false, `hints ${bad}`);
-    }
-    const right = await coreCall(page, 'web_judge', guesses, CODE, '2147483646', '7');
-    assert.match(right.text, /您猜了 2147483647 次，用了 7 個提示/);
+    // An entry is only read: the counts and whether a code is right come from the game's actions.
+    assert.deepEqual(await coreCall(page, 'web_judge', CODE), { ok: true, kind: 'code', code: CODE });
     // A game's actions: the core's words, at most 1,000, none after the game's end.
     for (const bad of [Array(1001).fill('h').join(' '), 'q h', `c${CODE} h`, 'c 5208146', 'h'.repeat(2)]) {
       assert.equal((await coreCall(page, 'web_play', guesses, bad, 'en')).ok, false, bad.slice(0, 20));

@@ -144,6 +144,9 @@ test('solving ends with the board\'s right places and a message that has the foc
     await typeCode(page, '0123456');
     await page.click('#hint');
     await page.clock.fastForward(75_000);
+    // A reload mid-game keeps when the game began.
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
     await typeCode(page, CODE);
     assert.equal(await focused(page), 'finish');
     assert.equal(await page.innerText('#finish'), '解開了！猜了 2 次，用了 1 個提示，花了 1 分 15 秒。');

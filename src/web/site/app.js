@@ -378,7 +378,7 @@ function submitCode(event) {
   event.preventDefault();
   const field = $('code');
   // The entry read as play reads a line; a code is then an action of the game.
-  const result = call('web_judge', puzzle.guesses.join(','), typed(field.value), game.tries, game.hints);
+  const result = call('web_judge', typed(field.value));
   if (!result.ok) return;
   field.value = '';
   if (result.kind === 'quit') {
@@ -390,12 +390,13 @@ function submitCode(event) {
     game.typed.push({ kind: 'invalid', result, at: game.actions.length });
     showChange();
   } else {
-    if (result.kind === 'right' && Number.isFinite(game.started)) {
+    // The time so far, which the finish shows if this code is the right one.
+    if (Number.isFinite(game.started)) {
       game.seconds = Math.max(0, Math.round((Date.now() - game.started) / 1000));
     }
     act(`c${result.code}`);
   }
-  if (result.kind === 'right') $('finish').focus();
+  if (game.finished) $('finish').focus();
   else if (!field.disabled) field.focus();
 }
 

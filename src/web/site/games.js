@@ -1,5 +1,6 @@
 // The player's games, one a puzzle, the most recently played last: a link never wipes another
-// puzzle's game. A game holds only what the player did (its link, marks and actions); the page
+// puzzle's game. A game holds only what the player did (its link, marks and actions) and when
+// it began (started, for the time on finishing); the page
 // replays the actions through the core to show it. Whatever cannot be read is set aside
 // under SET_ASIDE, never deleted.
 const GAMES = 'safe-puzzle.games.3';
@@ -41,6 +42,10 @@ function parse(text) {
   }
 }
 
+// When the game began, in milliseconds since the epoch; a value that cannot be a past moment is
+// dropped, so the finish shows no time rather than a wrong one.
+const startedOf = (value) => (Number.isSafeInteger(value) && value >= 0 && value <= Date.now() ? value : undefined);
+
 export function openGames(store) {
   let games = [];
   let setAsideAtOpen = 0;
@@ -55,7 +60,7 @@ export function openGames(store) {
     const parsed = parse(saved);
     if (Array.isArray(parsed?.value)) {
       for (const game of parsed.value) {
-        if (isGame(game)) games.push(game);
+        if (isGame(game)) games.push({ link: game.link, marks: game.marks, actions: game.actions, started: startedOf(game.started) });
         else setAside(JSON.stringify(game) ?? String(game));
       }
       setAsideAtOpen = parsed.value.length - games.length;
@@ -89,7 +94,7 @@ export function openGames(store) {
     // Saves the game as the most recently played.
     put(game) {
       games = games.filter((kept) => kept.link !== game.link);
-      games.push({ link: game.link, marks: game.marks, actions: [...game.actions] });
+      games.push({ link: game.link, marks: game.marks, actions: [...game.actions], started: startedOf(game.started) });
       games = games.slice(-KEPT);
       write();
     },

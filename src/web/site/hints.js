@@ -10,7 +10,6 @@ const WORDS = {
     legend: '提示的標示',
     cases: '每人剩下的可能',
     caseCount: (label, count) => `${label}：剩 ${count} 種可能`,
-    pair: (places) => `第 ${places.map((p) => p + 1).join('、')} 位`,
     pairJoint: '；',
   },
   en: {
@@ -20,7 +19,6 @@ const WORDS = {
     legend: 'What the hint highlights',
     cases: 'Cases left for each guess',
     caseCount: (label, count) => `${label}: ${count} ${count === 1 ? 'case' : 'cases'} left`,
-    pair: (places) => `places ${places.map((p) => p + 1).join(' and ')}`,
     pairJoint: '; ',
   },
 };
@@ -82,7 +80,7 @@ export function renderHintAids({ board, view, shown, labels, language }) {
     details.open = open.has(String(g));
     const summary = document.createElement('summary');
     summary.textContent = words.caseCount(labels[g], guess.count);
-    const list = Object.assign(document.createElement('p'), { textContent: guess.pairs.map(words.pair).join(words.pairJoint) });
+    const list = Object.assign(document.createElement('p'), { textContent: guess.texts.join(words.pairJoint) });
     details.append(summary, list);
     return details;
   }));
