@@ -166,7 +166,7 @@ test_suites += test-web
 test_jobs += web
 
 # Built for size: the .wasm is most of the site, which a phone loads before the first puzzle
-# (-Os: 179 KiB against 284 KiB with -O2).
+# (-Os: 177 KiB against 284 KiB with -O2).
 web:
 	$(call need,build web)
 	$(web_env) emcmake cmake -S . -B $(web_build) -DCMAKE_BUILD_TYPE=MinSizeRel -DSAFE_PUZZLE_WERROR=ON $(CMAKE_FLAGS)
