@@ -30,7 +30,7 @@ const std::vector<Puzzle>& corpus() {
     RandomEngine engine = seeded_engine(CORPUS_SEED);
     std::vector<Puzzle> result(CORPUS_SIZE);
     for (Puzzle& puzzle : result) {
-      puzzle.code = random_code(engine);
+      puzzle.code = random_code(engine, CLASSIC_SIZE.digits);
       for (Guess& guess : puzzle.guesses) {
         guess = generate_guess(puzzle.code, engine);
       }
@@ -70,7 +70,7 @@ void is_only_answer_per_call(benchmark::State& state) {
 void random_puzzle(benchmark::State& state) {
   RandomEngine engine = seeded_engine(CORPUS_SEED + 1);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(generate_random_puzzle(engine));
+    benchmark::DoNotOptimize(generate_random_puzzle(engine, CLASSIC_SIZE));
   }
 }
 
@@ -78,7 +78,7 @@ void random_puzzle(benchmark::State& state) {
 void graded_random_puzzle(benchmark::State& state) {
   RandomEngine engine = seeded_engine(CORPUS_SEED + 1);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(generate_graded_puzzle(engine));
+    benchmark::DoNotOptimize(generate_graded_puzzle(engine, CLASSIC_SIZE));
   }
 }
 
@@ -87,7 +87,7 @@ void puzzle_for_code(benchmark::State& state) {
   const auto& sets = corpus();
   std::size_t index = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(find_puzzle_for_code(sets[index].code, engine));
+    benchmark::DoNotOptimize(find_puzzle_for_code(sets[index].code, CLASSIC_SIZE.people, engine));
     index = (index + 1) % sets.size();
   }
 }
@@ -111,7 +111,7 @@ const std::vector<std::vector<Guess>>& conflicting_sets() {
     while (result.size() < SETS) {
       std::vector<Guess> guesses(GuessCount);
       for (Guess& guess : guesses) {
-        guess = random_code(engine);
+        guess = random_code(engine, CLASSIC_SIZE.digits);
       }
       if (solve_guesses(guesses).empty()) {
         result.push_back(std::move(guesses));
@@ -139,7 +139,7 @@ const std::vector<Puzzle>& random_puzzles() {
     RandomEngine engine = seeded_engine(CORPUS_SEED + 3);
     std::vector<Puzzle> result(COUNT);
     for (Puzzle& puzzle : result) {
-      puzzle = generate_random_puzzle(engine);
+      puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     }
     return result;
   }();
@@ -169,7 +169,7 @@ void puzzle_of_grade(benchmark::State& state, Difficulty difficulty) {
   RandomEngine engine = seeded_engine(CORPUS_SEED + 4);
   double draws = 0;
   for (auto _ : state) {
-    const GradedPuzzle graded = generate_puzzle_of(engine, difficulty);
+    const GradedPuzzle graded = generate_puzzle_of(engine, CLASSIC_SIZE, difficulty);
     draws += graded.draws;
     benchmark::DoNotOptimize(graded);
   }

@@ -43,7 +43,7 @@ int run() {
   std::vector<int> hardest;
   for (int seed = 0; seed < PUZZLES; ++seed) {
     RandomEngine engine = seeded_engine(static_cast<std::uint64_t>(seed));
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     const std::optional<ReasoningPath> path = reason_out(puzzle.guesses);
     if (!path || path->answer != puzzle.code) {
       std::fprintf(stderr, "no path to the answer of seed %d\n", seed);

@@ -438,7 +438,7 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
     const std::string& output = streams.streams->output;
     for (auto match = std::sregex_iterator(output.begin(), output.end(), line);
          match != std::sregex_iterator(); ++match, ++puzzles) {
-      const std::array<Guess, GUESS_COUNT> guesses = {
+      const std::array<Guess, CLASSIC_SIZE.people> guesses = {
           code_of((*match)[3].str()), code_of((*match)[4].str()), code_of((*match)[5].str()),
           code_of((*match)[6].str())};
       EXPECT_EQ((*match)[1].str(), std::to_string(c.first_seed + puzzles));
@@ -478,13 +478,13 @@ TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
   RandomEngine engine = seeded_engine(2718);
   std::vector<std::vector<Guess>> sets;
   for (int round = 0; round < 4; ++round) {
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     sets.emplace_back(puzzle.guesses.begin(), puzzle.guesses.end());
   }
   for (int round = 0; round < 12; ++round) {
     sets.emplace_back(static_cast<std::size_t>(3 + round % 4));
     for (Guess& guess : sets.back()) {
-      guess = random_code(engine);
+      guess = random_code(engine, CLASSIC_SIZE.digits);
     }
   }
   std::array<int, 3> outcomes{};  // unique, none, several
@@ -508,7 +508,7 @@ TEST(RunCommandLine, ExplainedSolveInJsonAgreesWithTheOracle) {
       ASSERT_EQ(lists.size(), guesses.size()) << output;
       for (std::size_t index = 0; index < guesses.size(); ++index) {
         std::vector<std::size_t> places;
-        for (std::size_t place = 0; place < CODE_LENGTH; ++place) {
+        for (std::size_t place = 0; place < CLASSIC_SIZE.digits; ++place) {
           if (answer[place] == guesses[index][place]) {
             places.push_back(place + 1);
           }

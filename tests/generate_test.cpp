@@ -76,7 +76,7 @@ TEST(Random, CodesAreUniformOverArrangements) {
   constexpr int draws = 900000;
   std::vector<double> counts(100);
   for (int round = 0; round < draws; ++round) {
-    const Code code = random_code(engine);
+    const Code code = random_code(engine, CLASSIC_SIZE.digits);
     ASSERT_EQ(std::set<Digit>(code.begin(), code.end()).size(), 7U);
     counts[code[0] * 10 + code[6]] += 1;
   }
@@ -177,7 +177,7 @@ TEST(RandomPuzzle, CodeIsTheOnlyAnswer) {
   RandomEngine engine = seeded_engine(41);
   bool leading_zero = false;
   for (int round = 0; round < 40; ++round) {
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     ASSERT_EQ(brute_force_solve(puzzle.guesses), std::vector<Code>{puzzle.code});
     for (const Guess& guess : puzzle.guesses) {
       ASSERT_TRUE(guess_fits_code(puzzle.code, guess));
@@ -191,7 +191,7 @@ TEST(PuzzleForCode, KeepsTheCodeWithFourDifferentGuessesAndAUniqueAnswer) {
   RandomEngine engine = seeded_engine(43);
   for (const char* text : {"0123456", "0987654", "9876543", "1357902", "5032719"}) {
     const Code code = code_of(text);
-    const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, engine);
+    const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, CLASSIC_SIZE.people, engine);
     ASSERT_TRUE(puzzle.has_value()) << text;
     EXPECT_EQ(puzzle->code, code);
     const std::set<Guess> distinct(puzzle->guesses.begin(), puzzle->guesses.end());
@@ -203,17 +203,17 @@ TEST(PuzzleForCode, KeepsTheCodeWithFourDifferentGuessesAndAUniqueAnswer) {
 TEST(PuzzleForCode, GivesUpAfterItsAttemptLimit) {
   RandomEngine engine = seeded_engine(47);
   const Code code = code_of("0123456");
-  EXPECT_FALSE(find_puzzle_for_code(code, engine, 0).has_value());
+  EXPECT_FALSE(find_puzzle_for_code(code, CLASSIC_SIZE.people, engine, 0).has_value());
   // A unique set comes up a few times in ten thousand: ten attempts fail with this seed.
-  EXPECT_FALSE(find_puzzle_for_code(code, engine, 10).has_value());
+  EXPECT_FALSE(find_puzzle_for_code(code, CLASSIC_SIZE.people, engine, 10).has_value());
 }
 
 // A source that repeats itself never gives four different guesses: the attempt ends after its
 // cap of draws instead of drawing for ever.
 TEST(PuzzleForCode, AnAttemptStopsDrawingAtItsCap) {
-  std::array<Guess, GUESS_COUNT> guesses{};
-  int draws = 0;
-  const auto same_guess = [&](int) {
+  std::array<Guess, CLASSIC_SIZE.people> guesses{};
+  std::size_t draws = 0;
+  const auto same_guess = [&](std::size_t) {
     if (++draws > MAX_GUESS_DRAWS) {
       throw std::runtime_error("drew past the cap");
     }
@@ -222,7 +222,7 @@ TEST(PuzzleForCode, AnAttemptStopsDrawingAtItsCap) {
   EXPECT_FALSE(detail::draw_different_guesses(guesses, same_guess));
   EXPECT_EQ(draws, MAX_GUESS_DRAWS);
   int next = 0;
-  const auto new_guesses = [&](int) { return code_of("012345" + std::to_string(7 + next++ % 3)); };
+  const auto new_guesses = [&](std::size_t) { return code_of("012345" + std::to_string(7 + next++ % 3)); };
   EXPECT_FALSE(detail::draw_different_guesses(guesses, new_guesses));  // three different only
 }
 

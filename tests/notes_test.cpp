@@ -26,7 +26,7 @@ std::vector<GuessMarks> marks_of(const std::vector<std::string>& rows) {
   for (const std::string& row : rows) {
     text += row;
   }
-  const auto marks = parse_marks(text, rows.size());
+  const auto marks = parse_marks(text, rows.size(), 7);
   EXPECT_TRUE(marks.has_value()) << text;
   return marks.value_or(std::vector<GuessMarks>(rows.size()));
 }
@@ -91,16 +91,16 @@ TEST(FindConflicts, OneGuessMarkingsAgainstEveryFittingCode) {
   for (const Code& code : testing::brute_force_all(std::span(&guess, 1))) {
     right_places.insert(match_mask(code, guess));
   }
-  std::vector<GuessMarks> marks(1);
+  std::vector<GuessMarks> marks(1, GuessMarks(CLASSIC_SIZE.digits));
   int markings = 1;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     markings *= 3;
   }
   for (int marking = 0; marking < markings; ++marking) {
     unsigned rights = 0;
     unsigned wrongs = 0;
     int rest = marking;
-    for (int position = 0; position < CODE_LENGTH; ++position, rest /= 3) {
+    for (int position = 0; position < CLASSIC_SIZE.digits; ++position, rest /= 3) {
       marks[0][position] = static_cast<Mark>(rest % 3);
       rights |= marks[0][position] == Mark::Right ? 1U << position : 0U;
       wrongs |= marks[0][position] == Mark::Wrong ? 1U << position : 0U;
@@ -114,10 +114,10 @@ TEST(FindConflicts, OneGuessMarkingsAgainstEveryFittingCode) {
 }
 
 TEST(ParseMarks, RefusesAnotherLengthOrCharacter) {
-  EXPECT_TRUE(parse_marks(std::string(14, '.'), 2).has_value());
-  EXPECT_FALSE(parse_marks(std::string(13, '.'), 2).has_value());
-  EXPECT_FALSE(parse_marks(std::string(15, '.'), 2).has_value());
-  EXPECT_FALSE(parse_marks("r.w.R..", 1).has_value());
+  EXPECT_TRUE(parse_marks(std::string(14, '.'), 2, 7).has_value());
+  EXPECT_FALSE(parse_marks(std::string(13, '.'), 2, 7).has_value());
+  EXPECT_FALSE(parse_marks(std::string(15, '.'), 2, 7).has_value());
+  EXPECT_FALSE(parse_marks("r.w.R..", 1, 7).has_value());
 }
 
 TEST(ConflictText, NamesTheGuessesAndPlacesInEachLanguage) {

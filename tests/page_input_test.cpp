@@ -76,7 +76,7 @@ TEST(PageInput, GuessListsNameTheirFirstBadItem) {
 // A saved game's actions are the core's own words, read by the core's one reader with the
 // limits of a game kept in storage.
 TEST(PageInput, SavedActionsAreReadOrRefusedWhole) {
-  const std::string marks(std::size_t{GUESS_COUNT} * CODE_LENGTH, '.');
+  const std::string marks(std::size_t{CLASSIC_SIZE.people} * CLASSIC_SIZE.digits, '.');
   std::string most_hints = "h";
   for (std::size_t index = 1; index < MOST_ACTIONS; ++index) {
     most_hints += " h";
@@ -100,7 +100,7 @@ TEST(PageInput, SavedActionsAreReadOrRefusedWhole) {
       {most_hints + " q", std::nullopt},
   };
   for (const Case& c : cases) {
-    const std::optional<std::vector<PlayAction>> actions = parse_actions(c.text, GUESS_COUNT);
+    const std::optional<std::vector<PlayAction>> actions = parse_actions(c.text, CLASSIC_SIZE);
     EXPECT_EQ(actions.has_value(), c.count.has_value()) << c.text.substr(0, 40);
     if (actions && c.count) {
       EXPECT_EQ(actions->size(), *c.count) << c.text.substr(0, 40);

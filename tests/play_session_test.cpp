@@ -86,7 +86,7 @@ std::vector<std::string> describe_all(const std::vector<Shown>& shown) {
 }
 
 std::vector<PlayAction> actions_of(std::string_view text) {
-  return *parse_actions(text, GUESS_COUNT);
+  return *parse_actions(text, CLASSIC_SIZE);
 }
 
 TEST(PlaySession, EachActionShowsWhatItShould) {
@@ -138,7 +138,7 @@ TEST(PlaySession, EachActionShowsWhatItShould) {
 TEST(PlaySession, HintsInRungsWalkThePathThenShowTheAnswer) {
   for (std::uint64_t seed : {42U, 7U, 331U}) {
     RandomEngine engine = seeded_engine(seed);
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     const ReasoningPath path = *reason_out(puzzle.guesses);
     PlaySession session = start_play(puzzle);
     for (std::size_t index = 0; index < path.steps.size(); ++index) {
@@ -158,7 +158,7 @@ TEST(PlaySession, HintsInRungsWalkThePathThenShowTheAnswer) {
     EXPECT_EQ(session.state, PlayState::Revealed);
     EXPECT_EQ(session.hints, 2 * path.steps.size() + 1) << seed;
     // Every guess is down to its one pair, the answer's.
-    for (int guess = 0; guess < GUESS_COUNT; ++guess) {
+    for (int guess = 0; guess < CLASSIC_SIZE.people; ++guess) {
       EXPECT_EQ(open_cases(session, guess),
                 std::vector<MatchMask>{match_mask(puzzle.code, puzzle.guesses[guess])});
     }
@@ -167,10 +167,7 @@ TEST(PlaySession, HintsInRungsWalkThePathThenShowTheAnswer) {
 
 // The marks that the answer gives every cell of the listed guesses' places.
 std::vector<GuessMarks> true_marks(const Puzzle& puzzle, const std::vector<GuessCell>& cells) {
-  std::vector<GuessMarks> marks(GUESS_COUNT);
-  for (auto& guess : marks) {
-    guess.fill(Mark::None);
-  }
+  std::vector<GuessMarks> marks(puzzle.guesses.size(), GuessMarks(puzzle.code.size()));
   for (const GuessCell& cell : cells) {
     const bool right = puzzle.guesses[cell.guess][cell.position] == puzzle.code[cell.position];
     marks[cell.guess][cell.position] = right ? Mark::Right : Mark::Wrong;
@@ -184,13 +181,13 @@ std::vector<GuessMarks> true_marks(const Puzzle& puzzle, const std::vector<Guess
 TEST(HintPointer, PointsATrialOnADigitAtItsPlace) {
   const std::vector<Guess> guesses{code_of("0123456")};
   Knowledge knowledge = initial_knowledge(guesses);
-  for (const MatchMask pair : PAIRS) {
+  for (const MatchMask pair : pair_masks(pairs_of_length(CLASSIC_SIZE.digits))) {
     if (pair != testing::mask_of({0, 2})) {
       rule_out(knowledge, PairCandidate{0, pair});
     }
   }
-  const std::array<std::string_view, CODE_LENGTH> digits{"0", "78", "2", "78", "789", "3", "4"};
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  const std::array<std::string_view, CLASSIC_SIZE.digits> digits{"0", "78", "2", "78", "789", "3", "4"};
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       if (digits[position].find(static_cast<char>('0' + digit)) == std::string_view::npos) {
         rule_out(knowledge, DigitCandidate{position, digit});
@@ -236,7 +233,7 @@ TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
 TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
   for (std::uint64_t seed = 0; seed < 30; ++seed) {
     RandomEngine engine = seeded_engine(seed);
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     // The first step of the path that settles cells, and the marks it would lead to.
     PlaySession plain = start_play(puzzle);
     std::optional<HintedStep> settling;
@@ -271,8 +268,8 @@ TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
 TEST(PlaySession, MarksThatSettleEveryCellLeaveNoStep) {
   const Puzzle puzzle = seed_42();
   std::vector<GuessCell> every;
-  for (int guess = 0; guess < GUESS_COUNT; ++guess) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int guess = 0; guess < CLASSIC_SIZE.people; ++guess) {
+    for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
       every.push_back({guess, position});
     }
   }
@@ -285,7 +282,7 @@ TEST(PlaySession, MarksThatSettleEveryCellLeaveNoStep) {
 TEST(PlaySession, ReplayEqualsLivePlay) {
   for (std::uint64_t seed = 0; seed < 20; ++seed) {
     RandomEngine engine = seeded_engine(seed);
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     PlaySession live = start_play(puzzle);
     std::vector<PlayAction> actions;
     std::vector<Shown> shown;
@@ -293,7 +290,7 @@ TEST(PlaySession, ReplayEqualsLivePlay) {
       const auto draw = draw_below(engine, 10);
       PlayAction action = AskHint{};
       if (draw == 0) {
-        action = TryCode{random_code(engine)};
+        action = TryCode{random_code(engine, CLASSIC_SIZE.digits)};
       } else if (draw == 1 && turn > 30) {
         action = GiveUp{};
       } else if (draw < 5) {
@@ -301,8 +298,8 @@ TEST(PlaySession, ReplayEqualsLivePlay) {
         std::vector<GuessCell> cells;
         cells.reserve(3);
         for (int cell = 0; cell < 3; ++cell) {
-          cells.push_back({static_cast<int>(draw_below(engine, GUESS_COUNT)),
-                           static_cast<int>(draw_below(engine, CODE_LENGTH))});
+          cells.push_back({static_cast<int>(draw_below(engine, CLASSIC_SIZE.people)),
+                           static_cast<int>(draw_below(engine, CLASSIC_SIZE.digits))});
         }
         std::vector<GuessMarks> marks = true_marks(puzzle, cells);
         if (draw == 4) {
@@ -316,7 +313,7 @@ TEST(PlaySession, ReplayEqualsLivePlay) {
         break;  // a game given up takes no further word
       }
     }
-    const std::vector<PlayAction> parsed = *parse_actions(actions_text(actions), GUESS_COUNT);
+    const std::vector<PlayAction> parsed = *parse_actions(actions_text(actions), CLASSIC_SIZE);
     EXPECT_EQ(parsed, actions);
     const Replayed game = replay(puzzle, parsed);
     EXPECT_EQ(describe_all(game.shown), describe_all(shown)) << seed;
@@ -329,13 +326,13 @@ TEST(PlaySession, ReplayEqualsLivePlay) {
 }
 
 TEST(PlayActions, TextRoundTripsAndRefusesWhatIsNoAction) {
-  const std::string marks(std::size_t{GUESS_COUNT} * CODE_LENGTH, '.');
+  const std::string marks(std::size_t{CLASSIC_SIZE.people} * CLASSIC_SIZE.digits, '.');
   const std::string text = std::string{"c5208146 h h"}.append(marks).append(" q");
-  const std::optional<std::vector<PlayAction>> actions = parse_actions(text, GUESS_COUNT);
+  const std::optional<std::vector<PlayAction>> actions = parse_actions(text, CLASSIC_SIZE);
   ASSERT_TRUE(actions.has_value());
   EXPECT_EQ(actions->size(), 4);
   EXPECT_EQ(actions_text(*actions), text);
-  EXPECT_EQ(parse_actions("  h   q ", GUESS_COUNT)->size(), 2);
+  EXPECT_EQ(parse_actions("  h   q ", CLASSIC_SIZE)->size(), 2);
   const std::vector<std::string> bad_texts{"x",
                                            "c520814",
                                            "c5208145",
@@ -348,7 +345,7 @@ TEST(PlayActions, TextRoundTripsAndRefusesWhatIsNoAction) {
                                            "q h",
                                            "Q"};
   for (const std::string& bad : bad_texts) {
-    EXPECT_FALSE(parse_actions(bad, GUESS_COUNT).has_value()) << bad;
+    EXPECT_FALSE(parse_actions(bad, CLASSIC_SIZE).has_value()) << bad;
   }
 }
 

@@ -70,7 +70,7 @@ TEST(ExplanationText, EachOutcome) {
             "B: 6384017\n"
             "C: 4325798\n"
             "D: 3780465\n");
-  const std::vector<Guess> several(GUESS_COUNT, code_of("0123456"));
+  const std::vector<Guess> several(CLASSIC_SIZE.people, code_of("0123456"));
   EXPECT_EQ(explanation_text(explain_guesses(several), several),
             "符合所有猜測的密碼共有 " + std::to_string(testing::brute_force_all(several).size()) +
                 " 個。\n");
@@ -240,11 +240,11 @@ TEST(PlayScreen, APuzzleWithoutOneAnswerFailsWithAReport) {
 TEST(PlayScreen, TheCodeShowsOnlyOnceFoundOrGivenUp) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     RandomEngine engine = seeded_engine(seed);
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     const std::string code = digits_to_string(puzzle.code);
     std::string input = "h\nh\n";
     for (int wrong = 0; wrong < 6; ++wrong) {
-      const Code other = random_code(engine);
+      const Code other = random_code(engine, CLASSIC_SIZE.digits);
       if (other != puzzle.code) {
         input += digits_to_string(other) + "\nh\n";
       }

@@ -58,6 +58,19 @@ TEST(PreconditionDeathTest, ADigitOutsideZeroToNineStopsEveryEntry) {
 
 // Grading skips the solve, so it stops on a puzzle whose code is not the one answer: one with
 // several answers, and one whose code is not its answer.
+// The guesses give the code's length, so there must be some, all of one length the puzzle
+// comes in.
+TEST(PreconditionDeathTest, GuessesWithoutOneLengthStopTheSolver) {
+  const std::vector<Guess> mixed{{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5}};
+  const std::vector<Guess> short_ones{{0, 1, 2}, {3, 4, 5}};
+  expect_each_stops({
+      {"no guesses", [] { static_cast<void>(solve_guesses({})); }},
+      {"mixed lengths", [&mixed] { static_cast<void>(solve_guesses(mixed)); }},
+      {"three digits", [&short_ones] { static_cast<void>(count_fitting_codes(short_ones)); }},
+      {"reasoning of mixed lengths", [&mixed] { static_cast<void>(reason_out(mixed)); }},
+  });
+}
+
 TEST(PreconditionDeathTest, GradingStopsUnlessTheCodeIsTheOnlyAnswer) {
   // 0789465 fits 0123456 at places 1 and 5; four of it leave many codes.
   const Guess loose{0, 7, 8, 9, 4, 6, 5};
@@ -85,7 +98,7 @@ TEST(PreconditionDeathTest, ACandidateOrStepOutsideTheStateStops) {
   Knowledge knowledge = initial_knowledge(guesses);
   const MatchMask neighbours = 0b11;
   const std::vector<Candidate> strangers{PairCandidate{0, neighbours}, PairCandidate{1, 0b101},
-                                         PairCandidate{-1, 0b101}, DigitCandidate{CODE_LENGTH, 0},
+                                         PairCandidate{-1, 0b101}, DigitCandidate{7, 0},
                                          DigitCandidate{0, DIGIT_COUNT}};
   Calls calls;
   for (const Candidate& stranger : strangers) {
@@ -111,7 +124,7 @@ TEST(PreconditionDeathTest, ACandidateOrStepOutsideTheStateStops) {
                        [step] { static_cast<void>(step_text(step, Language::English)); });
   }
   calls.emplace_back("first_digit", [] { static_cast<void>(first_digit(0)); });
-  calls.emplace_back("first_pair", [] { static_cast<void>(first_pair(0)); });
+  calls.emplace_back("first_pair", [&knowledge] { static_cast<void>(first_pair(knowledge, 0)); });
   calls.emplace_back("places_text of no positions",
                      [] { static_cast<void>(places_text(std::span<const int>{})); });
   calls.emplace_back("places_text of an empty mask",

@@ -28,7 +28,7 @@ std::vector<std::string> rendered(const std::vector<Code>& codes) {
 }
 
 // Any seven distinct digits.
-Guess random_permutation_guess(RandomEngine& engine) { return random_code(engine); }
+Guess random_permutation_guess(RandomEngine& engine) { return random_code(engine, CLASSIC_SIZE.digits); }
 
 TEST(DigitsToString, RendersEachDigitWithoutSeparators) {
   const std::vector<Digit> some{0, 5, 9};
@@ -61,10 +61,6 @@ TEST(FitRule, TableOfCases) {
   }
 }
 
-TEST(Solver, NoGuessesGiveTheTwoSmallestCodes) {
-  EXPECT_EQ(rendered(solve_guesses({})), (std::vector<std::string>{"0123456", "0123457"}));
-}
-
 TEST(Solver, FourEqualGuessesNeverHaveAUniqueAnswer) {
   RandomEngine engine = seeded_engine(7);
   for (int round = 0; round < 50; ++round) {
@@ -79,7 +75,7 @@ TEST(Solver, FourEqualGuessesNeverHaveAUniqueAnswer) {
 TEST(Solver, GivesBackThePuzzleCodeOfAGeneratedPuzzle) {
   RandomEngine engine = seeded_engine(11);
   for (int round = 0; round < 20; ++round) {
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     EXPECT_EQ(solve_guesses(puzzle.guesses), std::vector<Code>{puzzle.code});
   }
 }
@@ -97,16 +93,16 @@ TEST(Solver, EqualsBruteForceOnThousandsOfGuessSets) {
   RandomEngine engine = seeded_engine(2024);
   std::vector<std::vector<Guess>> sets;
   for (int round = 0; round < 1500; ++round) {  // drawn as the builders draw them
-    const Code code = random_code(engine);
+    const Code code = random_code(engine, CLASSIC_SIZE.digits);
     std::vector<Guess> guesses;
-    for (int index = 0; index < GUESS_COUNT; ++index) {
+    for (int index = 0; index < CLASSIC_SIZE.people; ++index) {
       guesses.push_back(generate_guess(code, engine));
     }
     sets.push_back(guesses);
   }
   for (int round = 0; round < 400; ++round) {  // four to seven unrelated guesses: often none
     std::vector<Guess> guesses;
-    for (int index = 0; index < GUESS_COUNT + round % 4; ++index) {
+    for (int index = 0; index < CLASSIC_SIZE.people + round % 4; ++index) {
       guesses.push_back(random_permutation_guess(engine));
     }
     sets.push_back(guesses);
@@ -134,7 +130,7 @@ TEST(Solver, EqualsBruteForceOnThousandsOfGuessSets) {
 
 TEST(Solver, HandlesMoreGuessesThanTheSearchTakes) {
   RandomEngine engine = seeded_engine(99);
-  const Puzzle puzzle = generate_random_puzzle(engine);
+  const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
   std::vector<Guess> guesses;
   for (int index = 0; index < 70; ++index) {
     guesses.push_back(generate_guess(puzzle.code, engine));
@@ -151,21 +147,21 @@ TEST(Solver, EqualsBruteForceOnGuessesWithRepeatedDigits) {
   auto near = [&](const Code& code) {
     Guess guess = code;
     for (int change = 0; change < 3; ++change) {
-      guess[draw_below(engine, CODE_LENGTH)] = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
+      guess[draw_below(engine, CLASSIC_SIZE.digits)] = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
     }
     return guess;
   };
   int repeats = 0;
   std::array<int, 3> outcomes{};  // none, unique, several
   for (int round = 0; round < 3000; ++round) {
-    const Code code = random_code(engine);
+    const Code code = random_code(engine, CLASSIC_SIZE.digits);
     std::vector<Guess> guesses(static_cast<std::size_t>(1 + round % 5));
     for (Guess& guess : guesses) {
       guess = round % 3 == 0   ? testing::any_digits(engine)
               : round % 3 == 1 ? near(code)
                                : generate_guess(code, engine);
       if (round % 3 == 2 && draw_below(engine, 2) == 0) {
-        guess[draw_below(engine, CODE_LENGTH)] = guess[draw_below(engine, CODE_LENGTH)];
+        guess[draw_below(engine, CLASSIC_SIZE.digits)] = guess[draw_below(engine, CLASSIC_SIZE.digits)];
       }
       repeats += is_code(guess) ? 0 : 1;
     }
@@ -189,12 +185,13 @@ TEST(Solver, AGuessOfOneRepeatedDigitFitsNoCode) {
 
 // Every fitting code, not only the first two: the listing the command line prints.
 TEST(AllFittingCodes, EqualsBruteForce) {
-  // No guess: every code fits.
-  EXPECT_EQ(all_fitting_codes({}), testing::all_codes());
+  // One guess leaves most codes.
+  const std::vector<Guess> one{testing::code_of("0123456")};
+  EXPECT_EQ(all_fitting_codes(one), testing::brute_force_all(one));
   RandomEngine engine = seeded_engine(808);
   for (int round = 0; round < 120; ++round) {
     std::vector<Guess> guesses(static_cast<std::size_t>(1 + round % 4));
-    const Code code = random_code(engine);
+    const Code code = random_code(engine, CLASSIC_SIZE.digits);
     for (Guess& guess : guesses) {
       guess = round % 2 == 0 ? generate_guess(code, engine) : random_permutation_guess(engine);
     }
@@ -209,7 +206,7 @@ TEST(AllFittingCodes, EqualsBruteForce) {
 TEST(OnlyAnswer, AgreesWithTheSolverOnALargeCorpus) {
   RandomEngine engine = seeded_engine(31337);
   int unique = 0;
-  auto check = [&](const Code& code, const std::array<Guess, GUESS_COUNT>& guesses) {
+  auto check = [&](const Code& code, const std::vector<Guess>& guesses) {
     const bool expected = solve_guesses(guesses) == std::vector<Code>{code};
     ASSERT_EQ(is_only_answer(code, guesses), expected) << digits_to_string(code);
     unique += expected ? 1 : 0;
@@ -217,6 +214,7 @@ TEST(OnlyAnswer, AgreesWithTheSolverOnALargeCorpus) {
   for (int round = 0; round < 100000; ++round) {
     Puzzle puzzle;
     puzzle.code = random_permutation_guess(engine);
+    puzzle.guesses.resize(CLASSIC_SIZE.people);
     for (Guess& guess : puzzle.guesses) {
       guess = generate_guess(puzzle.code, engine);
     }
@@ -225,7 +223,7 @@ TEST(OnlyAnswer, AgreesWithTheSolverOnALargeCorpus) {
     check(random_permutation_guess(engine), puzzle.guesses);
   }
   for (int round = 0; round < 100; ++round) {
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     check(puzzle.code, puzzle.guesses);
   }
   EXPECT_GT(unique, 120);
@@ -235,8 +233,8 @@ TEST(OnlyAnswer, AgreesWithTheSolverForAnyNumberOfGuesses) {
   RandomEngine engine = seeded_engine(4242);
   int unique = 0;
   for (int round = 0; round < 20000; ++round) {
-    const Code code = random_code(engine);
-    std::vector<Guess> guesses(static_cast<std::size_t>(round % 11));  // none to ten
+    const Code code = random_code(engine, CLASSIC_SIZE.digits);
+    std::vector<Guess> guesses(static_cast<std::size_t>(1 + round % 10));  // one to ten
     for (Guess& guess : guesses) {
       guess = generate_guess(code, engine);
     }

@@ -42,7 +42,7 @@ std::string text_of(std::span<const Guess> guesses) {
 // Whether some code of seven different digits has each place's digit in its set: a matching of
 // places to digits, found by augmenting paths. Exact, and quick enough to ask for every
 // combination of cases a step of two or three guesses speaks of.
-bool some_code_within(const std::array<DigitSet, CODE_LENGTH>& allowed) {
+bool some_code_within(const std::array<DigitSet, MAX_CODE_LENGTH>& allowed) {
   std::array<int, DIGIT_COUNT> place_of{};
   place_of.fill(-1);
   const auto assign = [&](auto& self, int position, unsigned& seen) -> bool {
@@ -59,7 +59,7 @@ bool some_code_within(const std::array<DigitSet, CODE_LENGTH>& allowed) {
     }
     return false;
   };
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     unsigned seen = 0;
     if (!assign(assign, position, seen)) {
       return false;
@@ -69,11 +69,11 @@ bool some_code_within(const std::array<DigitSet, CODE_LENGTH>& allowed) {
 }
 
 // The digits each place may hold by what is known, with each guess right exactly at its case.
-std::array<DigitSet, CODE_LENGTH> within(const Knowledge& knowledge,
-                                         std::span<const PairCandidate> cases) {
-  std::array<DigitSet, CODE_LENGTH> allowed = knowledge.digits;
+std::array<DigitSet, MAX_CODE_LENGTH> within(const Knowledge& knowledge,
+                                             std::span<const PairCandidate> cases) {
+  std::array<DigitSet, MAX_CODE_LENGTH> allowed = knowledge.digits;
   for (const PairCandidate& case_of : cases) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < knowledge.length; ++position) {
       const DigitSet digit = digit_bit(knowledge.guesses[case_of.guess][position]);
       allowed[position] &=
           has_place(case_of.places, position) ? digit : static_cast<DigitSet>(ALL_DIGITS & ~digit);
@@ -84,9 +84,9 @@ std::array<DigitSet, CODE_LENGTH> within(const Knowledge& knowledge,
 
 std::vector<MatchMask> cases_left(const Knowledge& knowledge, int guess) {
   std::vector<MatchMask> cases;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of_length(CLASSIC_SIZE.digits).count; ++index) {
     if (((knowledge.pairs[guess] >> static_cast<unsigned>(index)) & 1U) != 0) {
-      cases.push_back(PAIRS[index]);
+      cases.push_back(pairs_of_length(CLASSIC_SIZE.digits).masks[index]);
     }
   }
   return cases;
@@ -117,7 +117,7 @@ bool no_code_fits(const Knowledge& knowledge, std::vector<PairCandidate> suppose
 void expect_real_clash(const Knowledge& knowledge, const std::vector<PairCandidate>& supposed,
                        const Clash& clash, const std::string& where) {
   EXPECT_TRUE(clash_holds(knowledge, supposed, clash)) << where;
-  std::array<DigitSet, CODE_LENGTH> allowed;
+  std::array<DigitSet, MAX_CODE_LENGTH> allowed;
   if (clash.kind == Clash::Kind::NoDigitLeft || clash.kind == Clash::Kind::DigitTwice) {
     std::vector<PairCandidate> all = supposed;
     all.push_back(PairCandidate{clash.cell.guess, clash.places});
@@ -210,9 +210,9 @@ int guesses_showing(const Knowledge& state, std::span<const Guess> guesses, int 
   int showing = 0;
   for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
     bool possible = false;
-    for (int index = 0; index < PAIR_COUNT; ++index) {
+    for (int index = 0; index < pairs_of_length(CLASSIC_SIZE.digits).count; ++index) {
       possible = possible ||
-                 (((state.pairs[guess] >> index) & 1U) != 0 && has_place(PAIRS[index], position));
+                 (((state.pairs[guess] >> index) & 1U) != 0 && has_place(pairs_of_length(CLASSIC_SIZE.digits).masks[index], position));
     }
     showing += possible && guesses[guess][position] == digit ? 1 : 0;
   }
@@ -227,9 +227,9 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
   ASSERT_TRUE(step.tally.has_value());
   const Tally& tally = *step.tally;
   EXPECT_EQ(tally.right_places, static_cast<int>(guesses.size()) * REQUIRED_MATCHES);
-  std::array<int, CODE_LENGTH> largest{};
+  std::array<int, CLASSIC_SIZE.digits> largest{};
   int most_right = 0;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       largest[position] =
           std::max(largest[position], guesses_showing(before, guesses, position, digit));
@@ -237,7 +237,7 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
     most_right += largest[position];
   }
   EXPECT_EQ(tally.most_right, most_right) << text_of(guesses);
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     EXPECT_EQ(tally.fewest_right[position],
               std::max(0, largest[position] - (most_right - tally.right_places)))
         << text_of(guesses);
@@ -270,7 +270,7 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
   EXPECT_FALSE(is_true_of(*trial.assumption, answer, guesses)) << text_of(guesses);
   Knowledge supposed = before;
   if (const auto* pair = std::get_if<PairCandidate>(&*trial.assumption)) {
-    for (const MatchMask places : PAIRS) {
+    for (const MatchMask places : pair_masks(pairs_of_length(CLASSIC_SIZE.digits))) {
       if (places != pair->places) {
         rule_out(supposed, PairCandidate{pair->guess, places});
       }
@@ -356,7 +356,7 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
     EXPECT_TRUE(is_single(knowledge.pairs[guess]) && is_possible(knowledge, right))
         << text_of(guesses);
   }
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     EXPECT_EQ(knowledge.digits[position], digit_bit(answer[position])) << text_of(guesses);
   }
   EXPECT_EQ(grade_guesses(guesses), path->difficulty);
@@ -365,7 +365,7 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
 TEST(ReasoningOracle, RandomPuzzlesOfTheMenu) {
   RandomEngine engine = seeded_engine(17);
   for (int count = 0; count < 1500; ++count) {
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     expect_sound_and_complete(puzzle.guesses, solve_guesses(puzzle.guesses));
     EXPECT_EQ(grade_puzzle(puzzle), grade_guesses(puzzle.guesses));
   }
@@ -377,15 +377,15 @@ TEST(ReasoningOracle, MoreGuessesAndRepeatedDigits) {
   RandomEngine engine = seeded_engine(18);
   int unique = 0;
   for (int count = 0; count < 1500; ++count) {
-    const Code code = random_code(engine);
+    const Code code = random_code(engine, CLASSIC_SIZE.digits);
     std::vector<Guess> guesses(5 + draw_below(engine, 3));
     generate_guesses(code, engine, guesses);
     if (count % 3 == 0) {
       // The digit of a wrong place copied to another wrong place: the code still fits.
       Guess& guess = guesses[draw_below(engine, static_cast<std::uint32_t>(guesses.size()))];
       const MatchMask right = match_mask(code, guess);
-      const int from = static_cast<int>(draw_below(engine, CODE_LENGTH));
-      const int to = static_cast<int>(draw_below(engine, CODE_LENGTH));
+      const int from = static_cast<int>(draw_below(engine, CLASSIC_SIZE.digits));
+      const int to = static_cast<int>(draw_below(engine, CLASSIC_SIZE.digits));
       if (!has_place(right, from) && !has_place(right, to) && guess[from] != code[to]) {
         guess[to] = guess[from];
       }
@@ -404,7 +404,7 @@ TEST(ReasoningOracle, UnrelatedGuesses) {
   for (int count = 0; count < 1500; ++count) {
     std::vector<Guess> guesses(2 + draw_below(engine, 7));
     for (Guess& guess : guesses) {
-      guess = random_code(engine);
+      guess = random_code(engine, CLASSIC_SIZE.digits);
     }
     const std::vector<Code> answers = solve_guesses(guesses);
     unique += answers.size() == 1 ? 1 : 0;

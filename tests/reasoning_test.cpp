@@ -57,7 +57,7 @@ std::vector<Candidate> all_digits_but(int position, Digit kept) {
 
 std::vector<Candidate> everywhere_but(int kept, Digit digit) {
   std::vector<Candidate> removed;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     if (position != kept) {
       removed.emplace_back(DigitCandidate{position, digit});
     }
@@ -65,11 +65,11 @@ std::vector<Candidate> everywhere_but(int kept, Digit digit) {
   return removed;
 }
 
-// A's pairs in their order in PAIRS, those `keep` accepts left out.
+// A's pairs in their order in pair_masks(pairs_of_length(CLASSIC_SIZE.digits)), those `keep` accepts left out.
 template <typename Keep>
 std::vector<Candidate> pairs_of_a_but(Keep keep) {
   std::vector<Candidate> removed;
-  for (const MatchMask pair : PAIRS) {
+  for (const MatchMask pair : pair_masks(pairs_of_length(CLASSIC_SIZE.digits))) {
     if (!keep(pair)) {
       removed.emplace_back(PairCandidate{0, pair});
     }
@@ -453,15 +453,15 @@ TEST(Rules, CountingOpensThePath) {
 // three places that share two digits are a contradiction that only a supposed digit shows.
 // These states reach those trials directly: A = 0123456 right at places 1 and 3, the other
 // places' digits as given.
-Knowledge decided_pairs_state(const std::array<const char*, CODE_LENGTH>& digits) {
+Knowledge decided_pairs_state(const std::array<const char*, CLASSIC_SIZE.digits>& digits) {
   const std::vector<Guess> guesses{code_of("0123456")};
   Knowledge knowledge = initial_knowledge(guesses);
-  for (const MatchMask pair : PAIRS) {
+  for (const MatchMask pair : pair_masks(pairs_of_length(CLASSIC_SIZE.digits))) {
     if (pair != mask_of({0, 2})) {
       rule_out(knowledge, PairCandidate{0, pair});
     }
   }
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       if (std::string_view{digits[position]}.find(static_cast<char>('0' + digit)) ==
           std::string_view::npos) {
@@ -478,7 +478,7 @@ void expect_false_of_every_code_left(const Knowledge& knowledge, const Candidate
   int left = 0;
   for (const Code& code : testing::all_codes()) {
     bool within = true;
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
       within = within && has_digit(knowledge.digits[position], code[position]);
     }
     for (std::size_t guess = 0; within && guess < knowledge.guesses.size(); ++guess) {
@@ -547,8 +547,8 @@ TEST(Trial, EveryPairDecidedLeavesNoDigitToSuppose) {
   RandomEngine engine = seeded_engine(21);
   int unique = 0;
   for (int count = 0; count < 10000; ++count) {
-    const Code code = random_code(engine);
-    std::vector<Guess> guesses(count < 5000 ? GUESS_COUNT : 5 + draw_below(engine, 5));
+    const Code code = random_code(engine, CLASSIC_SIZE.digits);
+    std::vector<Guess> guesses(count < 5000 ? CLASSIC_SIZE.people : 5 + draw_below(engine, 5));
     generate_guesses(code, engine, guesses);
     if (solve_guesses(guesses).size() != 1) {
       continue;
@@ -556,7 +556,7 @@ TEST(Trial, EveryPairDecidedLeavesNoDigitToSuppose) {
     ++unique;
     Knowledge knowledge = initial_knowledge(guesses);
     for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
-      for (const MatchMask pair : PAIRS) {
+      for (const MatchMask pair : pair_masks(pairs_of_length(CLASSIC_SIZE.digits))) {
         if (pair != match_mask(code, guesses[guess])) {
           rule_out(knowledge, PairCandidate{static_cast<int>(guess), pair});
         }
@@ -589,7 +589,7 @@ TEST(Difficulty, NamesAndLabels) {
 // step: moving a bound by one check moves one of them to the next grade.
 TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
   struct Case {
-    std::array<const char*, GUESS_COUNT> guesses;
+    std::array<const char*, CLASSIC_SIZE.people> guesses;
     int hardest_step;
     Difficulty difficulty;
   };
@@ -633,7 +633,7 @@ TEST(Difficulty, EachGradeHoldsAFairShareOfRandomPuzzles) {
   std::map<Difficulty, int> counts;
   std::map<Difficulty, std::vector<int>> checks;
   for (int count = 0; count < PUZZLES; ++count) {
-    const Puzzle puzzle = generate_random_puzzle(engine);
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
     const ReasoningMeasure measure = measure_reasoning(puzzle.guesses);
     ++counts[difficulty_of(measure)];
     checks[difficulty_of(measure)].push_back(measure.checks);
@@ -658,17 +658,17 @@ TEST(GradedGeneration, FirstPuzzleOfTheGradeTheEngineDraws) {
        {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert}) {
     for (std::uint64_t seed = 40; seed < 45; ++seed) {
       RandomEngine engine = seeded_engine(seed);
-      const GradedPuzzle graded = generate_puzzle_of(engine, difficulty);
+      const GradedPuzzle graded = generate_puzzle_of(engine, CLASSIC_SIZE, difficulty).value();
       EXPECT_EQ(graded.difficulty, difficulty);
       EXPECT_EQ(reason_out(graded.puzzle.guesses)->difficulty, difficulty);
 
       RandomEngine again = seeded_engine(seed);
       for (int draw = 1; draw < graded.draws; ++draw) {
-        EXPECT_NE(grade_puzzle(generate_random_puzzle(again)), difficulty);
+        EXPECT_NE(grade_puzzle(generate_random_puzzle(again, CLASSIC_SIZE)), difficulty);
       }
-      EXPECT_EQ(generate_random_puzzle(again), graded.puzzle);
+      EXPECT_EQ(generate_random_puzzle(again, CLASSIC_SIZE), graded.puzzle);
       RandomEngine twin = seeded_engine(seed);
-      EXPECT_EQ(generate_puzzle_of(twin, difficulty), graded);
+      EXPECT_EQ(generate_puzzle_of(twin, CLASSIC_SIZE, difficulty), graded);
     }
   }
 }

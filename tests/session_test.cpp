@@ -95,14 +95,14 @@ TEST(Session, PuzzleScreensDrawFromTheEngineTheyAreGiven) {
     session.engine = seeded_engine_source(seed);
     EXPECT_EQ(run_program(session.console, session.engine), 0);
     RandomEngine engine = seeded_engine(seed);
-    const Puzzle random = generate_random_puzzle(engine);
+    const Puzzle random = generate_random_puzzle(engine, CLASSIC_SIZE);
     const std::optional<Puzzle> for_code =
-        find_puzzle_for_code(testing::code_of("0123456"), engine);
+        find_puzzle_for_code(testing::code_of("0123456"), CLASSIC_SIZE.people, engine);
     ASSERT_TRUE(for_code.has_value());
     const std::string& output = session.streams->output;
-    const std::size_t random_story = output.find(puzzle_story(random, RANDOM_PUZZLE_QUESTION));
+    const std::size_t random_story = output.find(puzzle_story(random, random_puzzle_question(CLASSIC_SIZE.people)));
     ASSERT_NE(random_story, std::string::npos) << seed;
-    EXPECT_NE(output.find(puzzle_story(*for_code, CODE_PUZZLE_QUESTION), random_story),
+    EXPECT_NE(output.find(puzzle_story(*for_code, code_puzzle_question(CLASSIC_SIZE.people)), random_story),
               std::string::npos)
         << seed;
   }

@@ -19,7 +19,7 @@ TEST(Views, AGeneratedPuzzleKeepsItsSeedAsTextAndItsGrade) {
   // The largest seed: a JSON number would reach JavaScript rounded.
   constexpr std::uint64_t SEED = 18446744073709551615U;
   RandomEngine engine = seeded_engine(SEED);
-  const Puzzle puzzle = generate_random_puzzle(engine);
+  const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
   const std::string json = generated_puzzle_json(SEED, puzzle, grade_puzzle(puzzle));
   EXPECT_NE(json.find(R"("seed":"18446744073709551615")"), std::string::npos) << json;
   EXPECT_NE(json.find(R"("labels":["A","B","C","D"])"), std::string::npos) << json;

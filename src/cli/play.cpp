@@ -70,8 +70,7 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed, Langua
   // The seed and grade lines and the story, as `random` writes them.
   write_text(console, seed_line(seed, language) + difficulty_line(path->difficulty, language) +
                           puzzle_story(puzzle,
-                                       in_language(language, RANDOM_PUZZLE_QUESTION,
-                                                   RANDOM_PUZZLE_QUESTION_ENGLISH),
+                                       random_puzzle_question(puzzle.guesses.size(), language),
                                        language));
   PlaySession session = start_play(puzzle);
   while (session.state == PlayState::Playing) {

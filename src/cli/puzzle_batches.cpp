@@ -26,15 +26,25 @@ std::string puzzle_text(std::uint64_t seed, const Puzzle& puzzle, Difficulty dif
 }
 
 // The first puzzle for `code` the builder makes of `difficulty`, or nothing once one search
-// gives up: as with random puzzles, every grade is common enough that the searches end.
-std::optional<Puzzle> find_puzzle_of(const Code& code, RandomEngine& engine, Difficulty difficulty,
-                                     int max_attempts) {
-  for (;;) {
-    std::optional<Puzzle> puzzle = find_puzzle_for_code(code, engine, max_attempts);
+// gives up or MAX_GRADE_DRAWS puzzles had other grades (some sizes have grades that are rare or
+// empty).
+std::optional<Puzzle> find_puzzle_of(const Code& code, int people, RandomEngine& engine,
+                                     Difficulty difficulty, int max_attempts) {
+  for (int draws = 0; draws < MAX_GRADE_DRAWS; ++draws) {
+    std::optional<Puzzle> puzzle = find_puzzle_for_code(code, people, engine, max_attempts);
     if (!puzzle || grade_puzzle(*puzzle) == difficulty) {
       return puzzle;
     }
   }
+  return std::nullopt;
+}
+
+// In place of a random puzzle of a grade that the draws did not give.
+std::string no_puzzle_text(std::uint64_t seed, const BatchRequest& batch) {
+  return batch.json ? no_graded_puzzle_json(seed)
+                    : seed_line(seed, batch.language) +
+                          std::string{in_language(batch.language, NO_PUZZLE_OF_GRADE,
+                                                  NO_PUZZLE_OF_GRADE_ENGLISH)};
 }
 
 void write_batch(Console& console, const BatchRequest& batch,
@@ -59,20 +69,30 @@ std::uint64_t puzzle_seed(std::uint64_t first_seed, std::uint64_t index) noexcep
   return first_seed + index;  // unsigned: wraps modulo 2^64
 }
 
-GradedPuzzle random_puzzle_of_seed(std::uint64_t seed, std::optional<Difficulty> difficulty) {
+std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,
+                                                  std::optional<Difficulty> difficulty) {
   RandomEngine engine = seeded_engine(seed);
-  return difficulty ? generate_puzzle_of(engine, *difficulty) : generate_graded_puzzle(engine);
+  if (difficulty) {
+    return generate_puzzle_of(engine, size, *difficulty);
+  }
+  return generate_graded_puzzle(engine, size);
 }
 
 int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t first_seed) {
+  std::atomic<bool> gave_up = false;
   write_batch(console, batch, [&](std::uint64_t index) {
     const std::uint64_t seed = puzzle_seed(first_seed, index);
-    const GradedPuzzle graded = random_puzzle_of_seed(seed, batch.difficulty);
+    const std::optional<GradedPuzzle> graded =
+        random_puzzle_of_seed(seed, batch.size, batch.difficulty);
+    if (!graded) {
+      gave_up = true;
+      return no_puzzle_text(seed, batch);
+    }
     return puzzle_text(
-        seed, graded.puzzle, graded.difficulty,
-        in_language(batch.language, RANDOM_PUZZLE_QUESTION, RANDOM_PUZZLE_QUESTION_ENGLISH), batch);
+        seed, graded->puzzle, graded->difficulty,
+        random_puzzle_question(graded->puzzle.guesses.size(), batch.language), batch);
   });
-  return DONE_STATUS;
+  return gave_up ? NOT_DONE_STATUS : DONE_STATUS;
 }
 
 int run_for_code_batch(Console& console, const Code& code, const BatchRequest& batch,
@@ -82,13 +102,14 @@ int run_for_code_batch(Console& console, const Code& code, const BatchRequest& b
     const std::uint64_t seed = puzzle_seed(first_seed, index);
     RandomEngine engine = seeded_engine(seed);
     const std::optional<Puzzle> puzzle =
-        batch.difficulty ? find_puzzle_of(code, engine, *batch.difficulty, max_attempts)
-                         : find_puzzle_for_code(code, engine, max_attempts);
+        batch.difficulty
+            ? find_puzzle_of(code, batch.size.people, engine, *batch.difficulty, max_attempts)
+            : find_puzzle_for_code(code, batch.size.people, engine, max_attempts);
     if (puzzle) {
       const Difficulty difficulty = batch.difficulty ? *batch.difficulty : grade_puzzle(*puzzle);
       return puzzle_text(
           seed, *puzzle, difficulty,
-          in_language(batch.language, CODE_PUZZLE_QUESTION, CODE_PUZZLE_QUESTION_ENGLISH), batch);
+          code_puzzle_question(puzzle->guesses.size(), batch.language), batch);
     }
     gave_up = true;
     return batch.json ? no_puzzle_json(seed, code)

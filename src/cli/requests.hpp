@@ -31,6 +31,7 @@ struct BatchRequest {
   bool json = false;
   std::optional<Difficulty> difficulty;  // none: puzzles of any grade
   Language language = Language::TraditionalChinese;
+  Size size = CLASSIC_SIZE;  // for-code: the people only, its code has the digits
 };
 
 struct RandomRequest {
@@ -47,6 +48,7 @@ struct PlayRequest {
   std::optional<std::uint64_t> seed;  // none: drawn from the system
   std::optional<Difficulty> difficulty;
   Language language = Language::TraditionalChinese;
+  Size size = CLASSIC_SIZE;
 };
 
 struct HelpRequest {

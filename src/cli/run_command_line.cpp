@@ -13,6 +13,7 @@
 #include "console/session.hpp"
 #include "console/system_random.hpp"
 #include "generate/random.hpp"
+#include "text/statement.hpp"
 #include "version.hpp"
 
 namespace safe_puzzle {
@@ -38,8 +39,15 @@ struct CommandRunner {
 
   int operator()(const PlayRequest& request) const {
     return with_seed(request.seed, [&](std::uint64_t seed) {
-      run_play(console, random_puzzle_of_seed(seed, request.difficulty).puzzle, seed,
-               request.language);
+      const std::optional<GradedPuzzle> graded =
+          random_puzzle_of_seed(seed, request.size, request.difficulty);
+      if (!graded) {
+        write_text(console, seed_line(seed, request.language) +
+                                std::string{in_language(request.language, NO_PUZZLE_OF_GRADE,
+                                                        NO_PUZZLE_OF_GRADE_ENGLISH)});
+        return NOT_DONE_STATUS;
+      }
+      run_play(console, graded->puzzle, seed, request.language);
       return DONE_STATUS;
     });
   }

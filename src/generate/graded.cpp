@@ -4,22 +4,24 @@
 
 namespace safe_puzzle {
 
-GradedPuzzle generate_graded_puzzle(RandomEngine& engine) {
+GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size) {
   GradedPuzzle graded;
-  graded.puzzle = generate_random_puzzle(engine);
+  graded.puzzle = generate_random_puzzle(engine, size);
   graded.difficulty = grade_puzzle(graded.puzzle);
   graded.draws = 1;
   return graded;
 }
 
-GradedPuzzle generate_puzzle_of(RandomEngine& engine, Difficulty difficulty) {
-  for (int draws = 1;; ++draws) {
-    GradedPuzzle graded = generate_graded_puzzle(engine);
+std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
+                                               Difficulty difficulty) {
+  for (int draws = 1; draws <= MAX_GRADE_DRAWS; ++draws) {
+    GradedPuzzle graded = generate_graded_puzzle(engine, size);
     if (graded.difficulty == difficulty) {
       graded.draws = draws;
       return graded;
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace safe_puzzle

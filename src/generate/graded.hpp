@@ -1,6 +1,8 @@
 #pragma once
 // Puzzles of a chosen grade: random puzzles drawn until one has it.
 
+#include <optional>
+
 #include "generate/random.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
@@ -15,12 +17,19 @@ struct GradedPuzzle {
 };
 
 // A random puzzle (generate_random_puzzle's) with its grade.
-GradedPuzzle generate_graded_puzzle(RandomEngine& engine);
+// Precondition: is_puzzle_size(size).
+GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size);
 
-// The first random puzzle of `difficulty` the engine draws. No bound on the draws, as with
-// generate_random_puzzle itself: every grade holds at least 5% of random puzzles (a test
-// keeps it so), so the draws follow a geometric law with a mean of at most 20, and more than
-// 500 draws happen less than once in 10^11 (0.95^500).
-GradedPuzzle generate_puzzle_of(RandomEngine& engine, Difficulty difficulty);
+// Random puzzles drawn in a row before a grade is given up on. At seven digits and four
+// people every grade holds at least 5% of random puzzles (a test keeps it so), so more than
+// 500 draws happen less than once in 10^11 (0.95^500); other sizes have grades that are rare
+// or empty (few digits leave little to reason about).
+inline constexpr int MAX_GRADE_DRAWS = 2'000;
+
+// The first random puzzle of `difficulty` the engine draws, or nothing when MAX_GRADE_DRAWS
+// draws had none.
+// Precondition: is_puzzle_size(size).
+std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
+                                               Difficulty difficulty);
 
 }  // namespace safe_puzzle

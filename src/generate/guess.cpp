@@ -13,6 +13,9 @@ namespace safe_puzzle {
 
 namespace {
 
+// Seven-digit guesses are drawn as they always were, so that a seed gives the puzzle it gave
+// before sizes other than seven existed: published links and the end-to-end cases hold them.
+constexpr int CODE_LENGTH = CLASSIC_SIZE.digits;
 constexpr int FREE_POSITIONS = CODE_LENGTH - REQUIRED_MATCHES;
 
 // 7! orders of the positions.
@@ -100,7 +103,7 @@ struct GuessDecoding {
 
 GuessDecoding start_decoding(const Code& code, std::uint64_t outcome) noexcept {
   GuessDecoding decoding;
-  decoding.guess = code;
+  decoding.guess = code;  // the exact positions keep the code's digits
   const unsigned exact = EXACT_POSITIONS_BY_ORDER[outcome % POSITION_ORDERS];
   decoding.free_positions = ~exact & ((1U << CODE_LENGTH) - 1);
   for (unsigned positions = exact; positions != 0; positions &= positions - 1) {
@@ -134,10 +137,8 @@ void fill_next_position(GuessDecoding& decoding, const Code& code, std::size_t s
 // in step keep the processor busy.
 constexpr std::size_t DECODED_TOGETHER = 4;
 
-}  // namespace
-
-void generate_guesses(const Code& code, RandomEngine& engine, std::span<Guess> guesses) {
-  SAFE_PUZZLE_EXPECTS(holds_only_digits(code));
+void generate_seven_digit_guesses(const Code& code, RandomEngine& engine,
+                                  std::span<Guess> guesses) {
   for (std::size_t start = 0; start < guesses.size(); start += DECODED_TOGETHER) {
     const std::size_t count = std::min(DECODED_TOGETHER, guesses.size() - start);
     std::array<GuessDecoding, DECODED_TOGETHER> decodings;
@@ -152,6 +153,60 @@ void generate_guesses(const Code& code, RandomEngine& engine, std::span<Guess> g
     for (std::size_t index = 0; index < count; ++index) {
       guesses[start + index] = decodings[index].guess;
     }
+  }
+}
+
+// Any other length, one draw per choice with the same law: the first exact position uniform,
+// the second uniform among those not next to it (the first of them in a shuffled order of
+// the positions, as above), then each free position from left to right a uniform choice among
+// the digits neither taken by the guess nor the code's there. Only ten digits can run out:
+// the last free position may be left with the code's own digit alone, and the guess is
+// drawn again.
+Guess generic_guess(const Code& code, RandomEngine& engine) {
+  const int length = code.length();
+  for (;;) {
+    Guess guess = code;
+    const auto first = static_cast<int>(draw_below(engine, static_cast<std::uint32_t>(length)));
+    std::array<int, MAX_CODE_LENGTH> apart{};
+    int apart_count = 0;
+    for (int position = 0; position < length; ++position) {
+      if (position < first - 1 || position > first + 1) {
+        apart[apart_count++] = position;
+      }
+    }
+    const int second = apart[draw_below(engine, static_cast<std::uint32_t>(apart_count))];
+    DigitSet taken = static_cast<DigitSet>(digit_bit(code[first]) | digit_bit(code[second]));
+    bool filled = true;
+    for (int position = 0; position < length && filled; ++position) {
+      if (position == first || position == second) {
+        continue;
+      }
+      const unsigned candidates =
+          ((1U << DIGIT_COUNT) - 1) & ~unsigned{taken} & ~unsigned{digit_bit(code[position])};
+      const detail::DigitList& list = detail::DIGIT_LISTS[candidates];
+      filled = list.count != 0;
+      if (filled) {
+        const Digit digit = list.digits[draw_below(engine, list.count)];
+        guess[position] = digit;
+        taken = static_cast<DigitSet>(taken | digit_bit(digit));
+      }
+    }
+    if (filled) {
+      return guess;
+    }
+  }
+}
+
+}  // namespace
+
+void generate_guesses(const Code& code, RandomEngine& engine, std::span<Guess> guesses) {
+  SAFE_PUZZLE_EXPECTS(is_code(code));
+  if (code.length() == CODE_LENGTH) {
+    generate_seven_digit_guesses(code, engine, guesses);
+    return;
+  }
+  for (Guess& guess : guesses) {
+    guess = generic_guess(code, engine);
   }
 }
 

@@ -8,9 +8,9 @@
 
 namespace safe_puzzle {
 
-// A guess with seven distinct digits that matches `code` at exactly two positions, at least
-// two apart, and differs from it everywhere else.
-// Precondition: `code` holds seven distinct digits 0 to 9.
+// A guess of distinct digits, as long as `code`, that matches it at exactly two positions, at
+// least two apart, and differs from it everywhere else.
+// Precondition: `code` is a code (4 to 10 distinct digits).
 Guess generate_guess(const Code& code, RandomEngine& engine);
 
 // Fills `guesses` with independent guesses for `code`: the same as one `generate_guess` after

@@ -14,10 +14,12 @@
 
 namespace safe_puzzle {
 
-Puzzle generate_random_puzzle(RandomEngine& engine) {
+Puzzle generate_random_puzzle(RandomEngine& engine, Size size) {
+  SAFE_PUZZLE_EXPECTS(is_puzzle_size(size));
+  Puzzle puzzle;
+  puzzle.guesses.resize(static_cast<std::size_t>(size.people));
   for (;;) {
-    Puzzle puzzle;
-    puzzle.code = random_code(engine);
+    puzzle.code = random_code(engine, size.digits);
     generate_guesses(puzzle.code, engine, puzzle.guesses);
     if (has_no_other_answer(puzzle.code, puzzle.guesses)) {
       return puzzle;
@@ -25,19 +27,21 @@ Puzzle generate_random_puzzle(RandomEngine& engine) {
   }
 }
 
-std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engine,
+std::optional<Puzzle> find_puzzle_for_code(const Code& code, int people, RandomEngine& engine,
                                            int max_attempts) {
-  SAFE_PUZZLE_EXPECTS(is_code(code));
+  SAFE_PUZZLE_EXPECTS(is_code(code) && is_puzzle_size(Size{code.length(), people}));
   Puzzle puzzle;
   puzzle.code = code;
+  puzzle.guesses.resize(static_cast<std::size_t>(people));
+  std::array<Guess, MAX_PEOPLE> first_draws;
+  const std::span<Guess> first = std::span(first_draws).first(puzzle.guesses.size());
   for (int attempt = 0; attempt < max_attempts; ++attempt) {
-    static_assert(MAX_GUESS_DRAWS >= GUESS_COUNT);
-    // The first four draws always happen, so they are made together; a repeat is thrown away
-    // and counts as a draw, then guesses are drawn one by one.
-    std::array<Guess, GUESS_COUNT> first_draws;
-    generate_guesses(code, engine, first_draws);
-    const bool drawn = detail::draw_different_guesses(puzzle.guesses, [&](int draw) {
-      return draw < GUESS_COUNT ? first_draws[draw] : generate_guess(code, engine);
+    static_assert(MAX_GUESS_DRAWS >= MAX_PEOPLE);
+    // The first draws, one per person, always happen, so they are made together; a repeat is
+    // thrown away and counts as a draw, then guesses are drawn one by one.
+    generate_guesses(code, engine, first);
+    const bool drawn = detail::draw_different_guesses(puzzle.guesses, [&](std::size_t draw) {
+      return draw < first.size() ? first[draw] : generate_guess(code, engine);
     });
     if (drawn && has_no_other_answer(code, puzzle.guesses)) {
       return puzzle;

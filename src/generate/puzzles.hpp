@@ -4,21 +4,24 @@
 #include <optional>
 
 #include "generate/random.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle {
 
 inline constexpr int MAX_PUZZLE_ATTEMPTS = 100'000;
-inline constexpr int MAX_GUESS_DRAWS = 1'000;
+inline constexpr std::size_t MAX_GUESS_DRAWS = 1'000;
 
-// A random code with four guesses (repeats allowed) that make it the only answer. Tries until
-// it succeeds.
-Puzzle generate_random_puzzle(RandomEngine& engine);
+// A random code of the size's digits with a guess per person (repeats allowed) that make it
+// the only answer. Tries until it succeeds: every size that is_puzzle_size allows gives one
+// often enough.
+// Precondition: is_puzzle_size(size).
+Puzzle generate_random_puzzle(RandomEngine& engine, Size size);
 
-// Four different guesses that make `code` the only answer, or nothing after `max_attempts`
-// attempts without success.
-// Precondition: `code` holds seven distinct digits 0 to 9.
-std::optional<Puzzle> find_puzzle_for_code(const Code& code, RandomEngine& engine,
+// A different guess per person that together make `code` the only answer, or nothing after
+// `max_attempts` attempts without success.
+// Precondition: `code` is a code and is_puzzle_size({its length, people}).
+std::optional<Puzzle> find_puzzle_for_code(const Code& code, int people, RandomEngine& engine,
                                            int max_attempts = MAX_PUZZLE_ATTEMPTS);
 
 }  // namespace safe_puzzle

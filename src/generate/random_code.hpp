@@ -6,7 +6,8 @@
 
 namespace safe_puzzle {
 
-// Seven distinct digits, every arrangement equally likely.
-Code random_code(RandomEngine& engine);
+// `length` distinct digits, every arrangement equally likely.
+// Precondition: a length the puzzle comes in (4 to 10).
+Code random_code(RandomEngine& engine, int length);
 
 }  // namespace safe_puzzle

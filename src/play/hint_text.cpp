@@ -99,8 +99,9 @@ std::string hint_step_head(const HintedStep& hinted, Language language) {
 
 std::string wrong_mark_text(const HintWrongMark& wrong, const Puzzle& puzzle, Language language) {
   const GuessCell cell = wrong.cell;
-  SAFE_PUZZLE_EXPECTS(cell.guess >= 0 && cell.guess < GUESS_COUNT && cell.position >= 0 &&
-                      cell.position < CODE_LENGTH);
+  SAFE_PUZZLE_EXPECTS(cell.guess >= 0 && cell.guess < static_cast<int>(puzzle.guesses.size()) &&
+                      cell.position >= 0 &&
+                      cell.position < puzzle.code.length());
   const std::string digit = std::to_string(puzzle.guesses[cell.guess][cell.position]);
   const std::string place = places_words({cell.position}, language);
   const bool right = wrong.mark == Mark::Right;

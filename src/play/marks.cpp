@@ -11,13 +11,14 @@ constexpr std::array<char, 3> MARK_CHARACTERS{'.', 'r', 'w'};
 
 }  // namespace
 
-std::optional<std::vector<GuessMarks>> parse_marks(std::string_view text, std::size_t guesses) {
-  if (text.size() != guesses * CODE_LENGTH) {
+std::optional<std::vector<GuessMarks>> parse_marks(std::string_view text, std::size_t guesses,
+                                                   std::size_t length) {
+  if (length == 0 || text.size() != guesses * length) {
     return std::nullopt;
   }
-  std::vector<GuessMarks> marks(guesses);
+  std::vector<GuessMarks> marks(guesses, GuessMarks(length));
   for (std::size_t index = 0; index < text.size(); ++index) {
-    Mark& mark = marks[index / CODE_LENGTH][index % CODE_LENGTH];
+    Mark& mark = marks[index / length][index % length];
     const auto* found = std::find(MARK_CHARACTERS.begin(), MARK_CHARACTERS.end(), text[index]);
     if (found == MARK_CHARACTERS.end()) {
       return std::nullopt;

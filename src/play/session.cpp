@@ -14,28 +14,29 @@ namespace {
 int guess_count(const Knowledge& knowledge) { return static_cast<int>(knowledge.guesses.size()); }
 
 // The pairs of the set that hold the place (or, with `holding` false, that do not).
-PairSet pairs_with_place(PairSet pairs, int position, bool holding) {
-  unsigned kept = 0;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
-    if (has_place(PAIRS[index], position) == holding) {
-      kept |= 1U << static_cast<unsigned>(index);
+PairSet pairs_with_place(const Knowledge& knowledge, PairSet pairs, int position,
+                         bool holding) {
+  PairSet kept = 0;
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
+    if (has_place(pairs_of(knowledge).masks[index], position) == holding) {
+      kept |= PairSet{1} << static_cast<unsigned>(index);
     }
   }
-  return static_cast<PairSet>(pairs & kept);
+  return pairs & kept;
 }
 
 // What is known with the player's marks taken as true: a cell marked right is a right place of
 // its guess and holds its digit there, a cell marked wrong neither.
 Knowledge with_marks(Knowledge knowledge, std::span<const GuessMarks> marks) {
   for (int guess = 0; guess < static_cast<int>(marks.size()); ++guess) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < knowledge.length; ++position) {
       const Mark mark = marks[guess][position];
       if (mark == Mark::None) {
         continue;
       }
       const bool right = mark == Mark::Right;
       const DigitSet digit = digit_bit(knowledge.guesses[guess][position]);
-      knowledge.pairs[guess] = pairs_with_place(knowledge.pairs[guess], position, right);
+      knowledge.pairs[guess] = pairs_with_place(knowledge, knowledge.pairs[guess], position, right);
       DigitSet& digits = knowledge.digits[position];
       digits = static_cast<DigitSet>(right ? digits & digit : digits & ~digit);
     }
@@ -46,7 +47,7 @@ Knowledge with_marks(Knowledge knowledge, std::span<const GuessMarks> marks) {
 // The first mark the answer contradicts, guess by guess.
 std::optional<HintWrongMark> wrong_mark(const Puzzle& puzzle, std::span<const GuessMarks> marks) {
   for (int guess = 0; guess < static_cast<int>(marks.size()); ++guess) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < puzzle.code.length(); ++position) {
       const Mark mark = marks[guess][position];
       const bool right = puzzle.guesses[guess][position] == puzzle.code[position];
       if ((mark == Mark::Right && !right) || (mark == Mark::Wrong && right)) {
@@ -64,10 +65,10 @@ CellState cell_state(const Knowledge& knowledge, int guess, int position) {
   const Digit digit = knowledge.guesses[guess][position];
   const DigitSet digits = knowledge.digits[position];
   const PairSet pairs = knowledge.pairs[guess];
-  if (!has_digit(digits, digit) || pairs_with_place(pairs, position, true) == 0) {
+  if (!has_digit(digits, digit) || pairs_with_place(knowledge, pairs, position, true) == 0) {
     return CellState::Wrong;
   }
-  if (digits == digit_bit(digit) || pairs_with_place(pairs, position, false) == 0) {
+  if (digits == digit_bit(digit) || pairs_with_place(knowledge, pairs, position, false) == 0) {
     return CellState::Right;
   }
   return CellState::Open;
@@ -76,7 +77,7 @@ CellState cell_state(const Knowledge& knowledge, int guess, int position) {
 std::vector<GuessCell> settled_cells(const Knowledge& before, const Knowledge& after) {
   std::vector<GuessCell> cells;
   for (int guess = 0; guess < guess_count(before); ++guess) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < before.length; ++position) {
       if (cell_state(before, guess, position) != cell_state(after, guess, position)) {
         cells.push_back(GuessCell{guess, position});
       }
@@ -169,8 +170,9 @@ Shown play(PlaySession& session, const PlayAction& action) {
       Overloaded{
           [&](const TryCode& tried) { return try_code(session, tried.code); },
           [&](const AskHint& asked) {
-            SAFE_PUZZLE_EXPECTS(asked.marks.empty() || asked.marks.size() == GUESS_COUNT);
-            return ask_hint(session, asked.marks.size() == GUESS_COUNT
+            const std::size_t people = session.puzzle.guesses.size();
+            SAFE_PUZZLE_EXPECTS(asked.marks.empty() || asked.marks.size() == people);
+            return ask_hint(session, asked.marks.size() == people
                                          ? std::span<const GuessMarks>{asked.marks}
                                          : std::span<const GuessMarks>{});
           },
@@ -194,9 +196,10 @@ Replayed replay(const Puzzle& puzzle, std::span<const PlayAction> actions) {
 std::vector<MatchMask> open_cases(const PlaySession& session, int guess) {
   SAFE_PUZZLE_EXPECTS(guess >= 0 && guess < guess_count(session.known));
   std::vector<MatchMask> cases;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
-    if (((session.known.pairs[guess] >> static_cast<unsigned>(index)) & 1U) != 0) {
-      cases.push_back(PAIRS[index]);
+  const PairList& pairs = pairs_of(session.known);
+  for (int index = 0; index < pairs.count; ++index) {
+    if (has_pair(session.known.pairs[guess], index)) {
+      cases.push_back(pairs.masks[index]);
     }
   }
   return cases;
@@ -225,14 +228,14 @@ std::string actions_text(std::span<const PlayAction> actions) {
 
 namespace {
 
-// "c" and seven different digits.
-std::optional<Code> tried_code(std::string_view word) {
-  if (word.size() != CODE_LENGTH + 1) {
+// "c" and `length` different digits.
+std::optional<Code> tried_code(std::string_view word, int length) {
+  if (word.size() != static_cast<std::size_t>(length) + 1) {
     return std::nullopt;
   }
-  Code code{};
+  Code code(length);
   DigitSet seen = 0;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < length; ++position) {
     const char character = word[position + 1];
     if (character < '0' || character > '9' || has_digit(seen, character - '0')) {
       return std::nullopt;
@@ -243,12 +246,12 @@ std::optional<Code> tried_code(std::string_view word) {
   return code;
 }
 
-std::optional<PlayAction> parse_action(std::string_view word, std::size_t guesses) {
+std::optional<PlayAction> parse_action(std::string_view word, Size size) {
   if (word == "q") {
     return GiveUp{};
   }
   if (word.front() == 'c') {
-    const std::optional<Code> code = tried_code(word);
+    const std::optional<Code> code = tried_code(word, size.digits);
     return code ? std::optional<PlayAction>{TryCode{*code}} : std::nullopt;
   }
   if (word.front() != 'h') {
@@ -257,13 +260,14 @@ std::optional<PlayAction> parse_action(std::string_view word, std::size_t guesse
   if (word.size() == 1) {
     return AskHint{};
   }
-  std::optional<std::vector<GuessMarks>> marks = parse_marks(word.substr(1), guesses);
+  std::optional<std::vector<GuessMarks>> marks = parse_marks(word.substr(1), static_cast<std::size_t>(size.people),
+                                                               static_cast<std::size_t>(size.digits));
   return marks ? std::optional<PlayAction>{AskHint{std::move(*marks)}} : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, std::size_t guesses) {
+std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, Size size) {
   std::vector<PlayAction> actions;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -273,7 +277,7 @@ std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, std:
       if (given_up || actions.size() == MOST_ACTIONS) {
         return std::nullopt;
       }
-      std::optional<PlayAction> action = parse_action(text.substr(start, end - start), guesses);
+      std::optional<PlayAction> action = parse_action(text.substr(start, end - start), size);
       if (!action) {
         return std::nullopt;
       }

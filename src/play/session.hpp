@@ -119,6 +119,6 @@ constexpr std::size_t MOST_ACTIONS = 1000;
 // words, or a word follows giving up (a game given up takes nothing more). Every word has a
 // fixed length, so no word of a saved game is longer than a hint with its marks.
 std::string actions_text(std::span<const PlayAction> actions);
-std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, std::size_t guesses);
+std::optional<std::vector<PlayAction>> parse_actions(std::string_view text, Size size);
 
 }  // namespace safe_puzzle

@@ -71,7 +71,7 @@ GuessFit judge_guess(const Code& code, const Guess& guess) noexcept {
 
 std::vector<int> positions_of(MatchMask mask) {
   std::vector<int> positions;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < MAX_CODE_LENGTH; ++position) {
     if (((mask >> position) & 1U) != 0) {
       positions.push_back(position);
     }

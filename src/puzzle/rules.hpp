@@ -6,10 +6,11 @@
 
 namespace safe_puzzle {
 
-// The positions where guess and code hold the same digit.
+// The positions where guess and code hold the same digit, over the shorter of the two.
 constexpr MatchMask match_mask(const Code& code, const Guess& guess) noexcept {
   unsigned mask = 0;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  const int length = std::min(code.length(), guess.length());
+  for (int position = 0; position < length; ++position) {
     if (code[position] == guess[position]) {
       mask |= 1U << static_cast<unsigned>(position);
     }
@@ -17,7 +18,8 @@ constexpr MatchMask match_mask(const Code& code, const Guess& guess) noexcept {
   return static_cast<MatchMask>(mask);
 }
 
-// Exactly REQUIRED_MATCHES positions, no two of them neighbours (0 and 6 are not).
+// Exactly REQUIRED_MATCHES positions, no two of them neighbours (the first and the last are
+// not).
 constexpr bool mask_fits(MatchMask mask) noexcept {
   int matches = 0;
   for (unsigned bits = mask; bits != 0; bits &= bits - 1) {
@@ -26,8 +28,9 @@ constexpr bool mask_fits(MatchMask mask) noexcept {
   return matches == REQUIRED_MATCHES && (mask & (mask << 1U)) == 0;
 }
 
+// A guess of another length never fits.
 constexpr bool guess_fits_code(const Code& code, const Guess& guess) noexcept {
-  return mask_fits(match_mask(code, guess));
+  return code.length() == guess.length() && mask_fits(match_mask(code, guess));
 }
 
 }  // namespace safe_puzzle

@@ -42,7 +42,7 @@ std::vector<Code> solve_guesses(std::span<const Guess> guesses) {
       }
       const Code& bound = smallest[kept - 1];
       const auto lowest_unused = static_cast<Digit>(std::countr_zero(~unsigned{shape.used}));
-      for (int position = 0; position < CODE_LENGTH; ++position) {
+      for (int position = 0; position < tables.length; ++position) {
         const Digit digit = shape.digits[position];
         const Digit lowest = digit != EMPTY_POSITION ? digit : lowest_unused;
         if (lowest != bound[position]) {

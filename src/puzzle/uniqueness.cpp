@@ -21,7 +21,7 @@ bool free_position_has_another_digit(const Code& code, std::span<const Guess> gu
   for (const Digit digit : code) {
     used = static_cast<DigitSet>(used | digit_bit(digit));
   }
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < code.length(); ++position) {
     DigitSet excluded = used;
     bool matched = false;
     for (const Guess& guess : guesses) {
@@ -47,17 +47,17 @@ bool is_only_answer(const Code& code, std::span<const Guess> guesses) {
 
 bool has_no_other_answer(const Code& code, std::span<const Guess> guesses) {
   SAFE_PUZZLE_EXPECTS(holds_only_digits(code) && holds_only_digits(guesses));
-  if (free_position_has_another_digit(code, guesses)) {
+  SAFE_PUZZLE_EXPECTS(have_one_length(guesses, code.length()));
+  if (guesses.empty() || free_position_has_another_digit(code, guesses)) {
     return false;
   }
   detail::PairTables tables = detail::make_pair_tables(guesses);
   // Other answers mostly share much of the code's shape: look near it first.
   for (std::size_t index = 0; index < tables.searched_count; ++index) {
     const MatchMask own = match_mask(code, guesses[index]);
-    const auto pair = std::find(detail::MATCH_PAIRS.begin(), detail::MATCH_PAIRS.end(), own);
-    SAFE_PUZZLE_EXPECTS(pair != detail::MATCH_PAIRS.end());
-    tables.try_first[index] =
-        static_cast<detail::PairSet>(1U << (pair - detail::MATCH_PAIRS.begin()));
+    const int pair = pair_index(*tables.pairs, own);
+    SAFE_PUZZLE_EXPECTS(pair >= 0);
+    tables.try_first[index] = PairSet{1} << static_cast<unsigned>(pair);
   }
   return !detail::search_codes(tables, [&](const Code& found) {
     return found != code && detail::fits_unsearched_guesses(found, guesses);

@@ -25,9 +25,9 @@ bool in_group(const Knowledge& knowledge, std::size_t guess, int position, Digit
       !has_digit(knowledge.digits[position], digit)) {
     return false;
   }
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (((knowledge.pairs[guess] >> static_cast<unsigned>(index)) & 1U) != 0U &&
-        has_place(PAIRS[index], position)) {
+        has_place(pairs_of(knowledge).masks[index], position)) {
       return true;
     }
   }
@@ -54,14 +54,15 @@ int largest_group(const Knowledge& knowledge, int position) {
 
 Tally count_right_places(const Knowledge& knowledge) {
   Tally tally;
+  tally.places = knowledge.length;
   tally.right_places = static_cast<int>(knowledge.guesses.size()) * REQUIRED_MATCHES;
-  std::array<int, CODE_LENGTH> largest{};
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  std::array<int, MAX_CODE_LENGTH> largest{};
+  for (int position = 0; position < knowledge.length; ++position) {
     largest[position] = largest_group(knowledge, position);
     tally.most_right += largest[position];
   }
   const int slack = tally.most_right - tally.right_places;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     tally.fewest_right[position] = std::max(0, largest[position] - slack);
   }
   return tally;
@@ -75,7 +76,7 @@ std::optional<Step> find_counting(const Knowledge& knowledge) {
   Step step;
   step.rule = RuleId::Counting;
   step.level = rule_row(RuleId::Counting).level;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     const int fewest = tally.fewest_right[position];
     for (Digit digit = 0; digit < DIGIT_COUNT && fewest > 0; ++digit) {
       if (has_digit(knowledge.digits[position], digit) &&
@@ -88,7 +89,7 @@ std::optional<Step> find_counting(const Knowledge& knowledge) {
     return std::nullopt;
   }
   // The cells of the places' largest groups where guesses agree: what the count rests on.
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     const int largest = largest_group(knowledge, position);
     for (Digit digit = 0; digit < DIGIT_COUNT && largest > 1; ++digit) {
       if (group_size(knowledge, position, digit) != largest) {

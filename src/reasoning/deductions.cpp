@@ -14,10 +14,6 @@ namespace {
 
 int guess_count(const Knowledge& knowledge) { return static_cast<int>(knowledge.guesses.size()); }
 
-bool has_pair(PairSet pairs, int index) {
-  return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
-}
-
 Step step_of(RuleId rule) {
   Step step;
   step.rule = rule;
@@ -31,7 +27,7 @@ void name_cell(Step& step, const Knowledge& knowledge, int guess, int position) 
 }
 
 void name_cells(Step& step, const Knowledge& knowledge, int guess, MatchMask places) {
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     if (has_place(places, position)) {
       name_cell(step, knowledge, guess, position);
     }
@@ -42,9 +38,9 @@ void name_cells(Step& step, const Knowledge& knowledge, int guess, MatchMask pla
 template <typename Keep>
 std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep keep) {
   std::vector<Candidate> removes;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
-    if (has_pair(knowledge.pairs[guess], index) && !keep(PAIRS[index])) {
-      removes.emplace_back(PairCandidate{guess, PAIRS[index]});
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
+    if (has_pair(knowledge.pairs[guess], index) && !keep(pairs_of(knowledge).masks[index])) {
+      removes.emplace_back(PairCandidate{guess, pairs_of(knowledge).masks[index]});
     }
   }
   return removes;
@@ -61,7 +57,7 @@ std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
     const Guess& digits = knowledge.guesses[guess];
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       unsigned holding = 0;
-      for (int position = 0; position < CODE_LENGTH; ++position) {
+      for (int position = 0; position < knowledge.length; ++position) {
         holding |= digits[position] == digit ? 1U << static_cast<unsigned>(position) : 0U;
       }
       Step step = step_of(RuleId::RepeatedDigit);
@@ -80,14 +76,14 @@ std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
 // A place with one digit left holds it, so no other place does. Place 2 can only be 8: places
 // 1, 3, ... lose 8.
 std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     const DigitSet digits = knowledge.digits[position];
     if (!is_single(digits)) {
       continue;
     }
     const Digit digit = first_digit(digits);
     Step step = step_of(RuleId::DigitTaken);
-    for (int other = 0; other < CODE_LENGTH; ++other) {
+    for (int other = 0; other < knowledge.length; ++other) {
       if (other != position && has_digit(knowledge.digits[other], digit)) {
         step.removes.emplace_back(DigitCandidate{other, digit});
       }
@@ -104,7 +100,7 @@ std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
 // A = 0153246 has 5 there: A's right places are none of {1,3}, {3,5}, {3,6}, {3,7}.
 std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < knowledge.length; ++position) {
       if (has_digit(knowledge.digits[position], knowledge.guesses[guess][position])) {
         continue;
       }
@@ -126,7 +122,7 @@ std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
 // {3,7} stay.
 std::optional<Step> find_known_digit(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < knowledge.length; ++position) {
       if (knowledge.digits[position] != digit_bit(knowledge.guesses[guess][position])) {
         continue;
       }
@@ -146,17 +142,17 @@ std::optional<Step> find_known_digit(const Knowledge& knowledge) {
 namespace {
 
 // The places in every pair a guess has left, and those in none.
-MatchMask places_in_every_pair(PairSet pairs) {
-  unsigned common = (1U << CODE_LENGTH) - 1U;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
-    common &= has_pair(pairs, index) ? PAIRS[index] : common;
+MatchMask places_in_every_pair(const Knowledge& knowledge, PairSet pairs) {
+  unsigned common = (1U << static_cast<unsigned>(knowledge.length)) - 1U;
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
+    common &= has_pair(pairs, index) ? pairs_of(knowledge).masks[index] : common;
   }
   return static_cast<MatchMask>(common);
 }
-MatchMask places_in_some_pair(PairSet pairs) {
+MatchMask places_in_some_pair(const Knowledge& knowledge, PairSet pairs) {
   unsigned some = 0;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
-    some |= has_pair(pairs, index) ? PAIRS[index] : 0U;
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
+    some |= has_pair(pairs, index) ? pairs_of(knowledge).masks[index] : 0U;
   }
   return static_cast<MatchMask>(some);
 }
@@ -171,9 +167,9 @@ std::optional<Step> find_right_in_every_case(const Knowledge& knowledge) {
     if (pairs == 0) {
       continue;
     }
-    const MatchMask common = places_in_every_pair(pairs);
+    const MatchMask common = places_in_every_pair(knowledge, pairs);
     Step step = step_of(RuleId::RightInEveryCase);
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < knowledge.length; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
       const DigitSet digits = knowledge.digits[position];
       // Without the digit the pairs themselves are wrong: digit-ruled-out says so.
@@ -203,9 +199,9 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge) {
     if (pairs == 0) {
       continue;
     }
-    const MatchMask some = places_in_some_pair(pairs);
+    const MatchMask some = places_in_some_pair(knowledge, pairs);
     Step step = step_of(RuleId::WrongInEveryCase);
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    for (int position = 0; position < knowledge.length; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
       if (!has_place(some, position) && has_digit(knowledge.digits[position], digit)) {
         name_cell(step, knowledge, guess, position);
@@ -237,11 +233,11 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
       return true;
     }
     const int other = others[chosen - 1];
-    for (int index = 0; index < PAIR_COUNT; ++index) {
+    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
       if (!has_pair(knowledge.pairs[other], index)) {
         continue;
       }
-      choices[chosen] = PairCandidate{other, PAIRS[index]};
+      choices[chosen] = PairCandidate{other, pairs_of(knowledge).masks[index]};
       if (fit_together(knowledge, std::span{choices.data(), chosen + 1}) &&
           self(self, chosen + 1)) {
         return true;
@@ -249,11 +245,11 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
     }
     return false;
   };
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (!has_pair(knowledge.pairs[guess], index)) {
       continue;
     }
-    choices[0] = PairCandidate{guess, PAIRS[index]};
+    choices[0] = PairCandidate{guess, pairs_of(knowledge).masks[index]};
     if (!supported(supported, 1)) {
       removes.emplace_back(choices[0]);
     }
@@ -351,9 +347,9 @@ namespace {
 std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int depth,
                               std::vector<Step>& chain) {
   if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
-    for (int index = 0; index < PAIR_COUNT; ++index) {
-      if (PAIRS[index] != pair->places) {
-        rule_out(knowledge, PairCandidate{pair->guess, PAIRS[index]});
+    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
+      if (pairs_of(knowledge).masks[index] != pair->places) {
+        rule_out(knowledge, PairCandidate{pair->guess, pairs_of(knowledge).masks[index]});
       }
     }
   } else {
@@ -398,20 +394,20 @@ std::vector<Candidate> trial_order(const Knowledge& knowledge) {
     return count_of(knowledge.pairs[left]) < count_of(knowledge.pairs[right]);
   });
   for (const int guess : guesses) {
-    for (int index = 0; index < PAIR_COUNT; ++index) {
+    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
       if (has_pair(knowledge.pairs[guess], index)) {
-        order.emplace_back(PairCandidate{guess, PAIRS[index]});
+        order.emplace_back(PairCandidate{guess, pairs_of(knowledge).masks[index]});
       }
     }
   }
-  std::array<int, CODE_LENGTH> places{};
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  std::array<int, MAX_CODE_LENGTH> places{};
+  for (int position = 0; position < knowledge.length; ++position) {
     places[position] = position;
   }
-  std::stable_sort(places.begin(), places.end(), [&knowledge](int left, int right) {
+  std::stable_sort(places.begin(), places.begin() + knowledge.length, [&knowledge](int left, int right) {
     return count_of(knowledge.digits[left]) < count_of(knowledge.digits[right]);
   });
-  for (const int position : places) {
+  for (const int position : std::span(places).first(static_cast<std::size_t>(knowledge.length))) {
     if (count_of(knowledge.digits[position]) > 1) {
       for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
         if (has_digit(knowledge.digits[position], digit)) {
@@ -453,10 +449,10 @@ void apply_step(Knowledge& knowledge, Step& step) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     const PairSet pairs = knowledge.pairs[guess];
     if (is_single(pairs) && pairs != before.pairs[guess]) {
-      step.fixes.emplace_back(PairCandidate{guess, first_pair(pairs)});
+      step.fixes.emplace_back(PairCandidate{guess, first_pair(knowledge, pairs)});
     }
   }
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     const DigitSet digits = knowledge.digits[position];
     if (is_single(digits) && digits != before.digits[position]) {
       step.fixes.emplace_back(DigitCandidate{position, first_digit(digits)});

@@ -25,20 +25,16 @@ const Grade& grade_of(Difficulty difficulty) noexcept {
   return GRADES.back();
 }
 
-bool has_pair(PairSet pairs, int index) {
-  return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
-}
-
 // The checks of `removed` against every pair `first` has left and, for each that agrees with
 // it, every pair `second` has left.
 int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int first, int second) {
   int checks = 0;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (!has_pair(knowledge.pairs[first], index)) {
       continue;
     }
     ++checks;
-    const std::array<PairCandidate, 2> chosen{removed, PairCandidate{first, PAIRS[index]}};
+    const std::array<PairCandidate, 2> chosen{removed, PairCandidate{first, pairs_of(knowledge).masks[index]}};
     if (fit_together(knowledge, chosen)) {
       checks += count_of(knowledge.pairs[second]);
     }
@@ -94,9 +90,9 @@ std::optional<DeadEnd> settle_counted(Knowledge& knowledge, int highest_level,
 int trial_checks(Knowledge knowledge, const Candidate& assumed) {
   if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
     knowledge.pairs[pair->guess] = 0;
-    for (int index = 0; index < PAIR_COUNT; ++index) {
-      if (PAIRS[index] == pair->places) {
-        knowledge.pairs[pair->guess] = static_cast<PairSet>(1U << static_cast<unsigned>(index));
+    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
+      if (pairs_of(knowledge).masks[index] == pair->places) {
+        knowledge.pairs[pair->guess] = static_cast<PairSet>(PairSet{1} << static_cast<unsigned>(index));
       }
     }
   } else {

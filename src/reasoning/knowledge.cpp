@@ -1,5 +1,6 @@
 #include "reasoning/knowledge.hpp"
 
+#include <algorithm>
 #include <bit>
 
 #include "puzzle/expects.hpp"
@@ -13,14 +14,10 @@ DigitSet allowed_by(const Guess& guess, MatchMask places, int position) {
   return has_place(places, position) ? digit : static_cast<DigitSet>(ALL_DIGITS & ~digit);
 }
 
-int pair_index(MatchMask places) {
-  for (int index = 0; index < PAIR_COUNT; ++index) {
-    if (PAIRS[index] == places) {
-      return index;
-    }
-  }
-  SAFE_PUZZLE_EXPECTS(false && "not a pair of places a guess may have right");
-  return 0;
+int pair_index_of(const Knowledge& knowledge, MatchMask places) {
+  const int index = pair_index(pairs_of(knowledge), places);
+  SAFE_PUZZLE_EXPECTS(index >= 0 && "not a pair of places a guess may have right");
+  return index;
 }
 
 // Whether the candidate names one of the state's guesses or places; pair_index checks the pair.
@@ -30,37 +27,39 @@ int pair_index(MatchMask places) {
     return pair->guess >= 0 && static_cast<std::size_t>(pair->guess) < knowledge.pairs.size();
   }
   const auto& digit = std::get<DigitCandidate>(candidate);
-  return digit.position >= 0 && digit.position < CODE_LENGTH && digit.digit >= 0 &&
+  return digit.position >= 0 && digit.position < knowledge.length && digit.digit >= 0 &&
          digit.digit < DIGIT_COUNT;
 }
 
 }  // namespace
 
-int count_of(unsigned bits) noexcept { return std::popcount(bits); }
+int count_of(std::uint64_t bits) noexcept { return std::popcount(bits); }
 
 Digit first_digit(DigitSet digits) {
   SAFE_PUZZLE_EXPECTS(digits != 0);
   return std::countr_zero(static_cast<unsigned>(digits));
 }
 
-MatchMask first_pair(PairSet pairs) {
+MatchMask first_pair(const Knowledge& knowledge, PairSet pairs) {
   SAFE_PUZZLE_EXPECTS(pairs != 0);
-  return PAIRS[std::countr_zero(static_cast<unsigned>(pairs))];
+  return pairs_of(knowledge).masks[static_cast<std::size_t>(std::countr_zero(pairs))];
 }
 
 Knowledge initial_knowledge(std::span<const Guess> guesses) {
-  SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
+  SAFE_PUZZLE_EXPECTS(!guesses.empty() && have_one_length(guesses, guesses.front().length()) &&
+                      holds_only_digits(guesses));
   Knowledge knowledge;
+  knowledge.length = guesses.front().length();
   knowledge.guesses.assign(guesses.begin(), guesses.end());
-  knowledge.pairs.assign(guesses.size(), ALL_PAIRS);
-  knowledge.digits.fill(ALL_DIGITS);
+  knowledge.pairs.assign(guesses.size(), pairs_of(knowledge).all);
+  std::fill_n(knowledge.digits.begin(), knowledge.length, ALL_DIGITS);
   return knowledge;
 }
 
 bool is_possible(const Knowledge& knowledge, const Candidate& candidate) {
   SAFE_PUZZLE_EXPECTS(belongs_to(knowledge, candidate));
   if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
-    return (knowledge.pairs[pair->guess] & (1U << pair_index(pair->places))) != 0;
+    return (knowledge.pairs[pair->guess] & (PairSet{1} << pair_index_of(knowledge, pair->places))) != 0;
   }
   const auto& digit = std::get<DigitCandidate>(candidate);
   return has_digit(knowledge.digits[digit.position], digit.digit);
@@ -70,7 +69,7 @@ void rule_out(Knowledge& knowledge, const Candidate& candidate) {
   SAFE_PUZZLE_EXPECTS(belongs_to(knowledge, candidate));
   if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
     PairSet& pairs = knowledge.pairs[pair->guess];
-    pairs = static_cast<PairSet>(pairs & ~(1U << pair_index(pair->places)));
+    pairs = static_cast<PairSet>(pairs & ~(PairSet{1} << pair_index_of(knowledge, pair->places)));
     return;
   }
   const auto& digit = std::get<DigitCandidate>(candidate);
@@ -84,12 +83,8 @@ bool is_solved(const Knowledge& knowledge) {
       return false;
     }
   }
-  for (const DigitSet digits : knowledge.digits) {
-    if (!is_single(digits)) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(knowledge.digits.begin(), knowledge.digits.begin() + knowledge.length,
+                     [](DigitSet digits) { return is_single(digits); });
 }
 
 std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge) {
@@ -98,7 +93,7 @@ std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge) {
       return DeadEnd{DeadEnd::Kind::NoPairLeft, static_cast<int>(guess)};
     }
   }
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     if (knowledge.digits[position] == 0) {
       return DeadEnd{DeadEnd::Kind::NoDigitLeft, position};
     }
@@ -117,7 +112,7 @@ DigitSet digits_allowed(const Knowledge& knowledge, std::span<const PairCandidat
 
 bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices) {
   DigitSet placed = 0;  // the digits already left as the only one of a place
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     const DigitSet allowed = digits_allowed(knowledge, choices, position);
     if (allowed == 0 || (is_single(allowed) && (placed & allowed) != 0)) {
       return false;

@@ -7,50 +7,34 @@
 #include <span>
 #include <vector>
 
+#include "puzzle/pairs.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 
-// Every set of REQUIRED_MATCHES places, no two of them neighbours, that a guess's right places
-// may be: with seven places and two matches, the 15 pairs {1,3}, {1,4}, ..., {5,7}.
-inline constexpr int PAIR_COUNT = [] {
-  int count = 0;
-  for (unsigned mask = 0; mask < (1U << CODE_LENGTH); ++mask) {
-    count += mask_fits(static_cast<MatchMask>(mask)) ? 1 : 0;
-  }
-  return count;
-}();
-inline constexpr std::array<MatchMask, PAIR_COUNT> PAIRS = [] {
-  std::array<MatchMask, PAIR_COUNT> pairs{};
-  int next = 0;
-  for (unsigned mask = 0; mask < (1U << CODE_LENGTH); ++mask) {
-    if (mask_fits(static_cast<MatchMask>(mask))) {
-      pairs[next++] = static_cast<MatchMask>(mask);
-    }
-  }
-  return pairs;
-}();
-static_assert(CODE_LENGTH != 7 || REQUIRED_MATCHES != 2 || PAIR_COUNT == 15);
-
-// Bit i stands for PAIRS[i].
-using PairSet = std::uint16_t;
-static_assert(PAIR_COUNT <= std::numeric_limits<PairSet>::digits);
-inline constexpr PairSet ALL_PAIRS = static_cast<PairSet>((1U << PAIR_COUNT) - 1U);
 inline constexpr DigitSet ALL_DIGITS = static_cast<DigitSet>((1U << DIGIT_COUNT) - 1U);
 
 struct Knowledge {
   std::vector<Guess> guesses;
-  std::vector<PairSet> pairs;                // per guess, the pairs it may still have
-  std::array<DigitSet, CODE_LENGTH> digits;  // per place, the digits it may still hold
+  std::vector<PairSet> pairs;  // per guess, the pairs it may still have, of its length's list
+  // Per place, the digits it may still hold: the first `length` entries.
+  std::array<DigitSet, MAX_CODE_LENGTH> digits{};
+  int length = 0;  // the places of the code
 };
 
+// The pairs of places of the knowledge's length, which its pair sets index.
+inline const PairList& pairs_of(const Knowledge& knowledge) noexcept {
+  return pairs_of_length(knowledge.length);
+}
+
 // Nothing known yet: every pair for every guess, every digit for every place.
+// Precondition: at least one guess, all of one length 4 to 10.
 Knowledge initial_knowledge(std::span<const Guess> guesses);
 
-// Precondition for both: the candidate is one of the state's, a pair of PAIRS for one of its
-// guesses or a digit 0 to 9 for a place.
+// Precondition for both: the candidate is one of the state's, a pair of its length for one of
+// its guesses or a digit 0 to 9 for a place.
 bool is_possible(const Knowledge& knowledge, const Candidate& candidate);
 void rule_out(Knowledge& knowledge, const Candidate& candidate);
 
@@ -71,14 +55,20 @@ DigitSet digits_allowed(const Knowledge& knowledge, std::span<const PairCandidat
 constexpr bool has_place(MatchMask mask, int position) noexcept {
   return ((mask >> static_cast<unsigned>(position)) & 1U) != 0;
 }
+// Whether the set holds pair `index` of its length's list.
+constexpr bool has_pair(PairSet pairs, int index) noexcept {
+  return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
+}
 constexpr bool has_digit(DigitSet digits, Digit digit) noexcept {
   return (digits & digit_bit(digit)) != 0;
 }
-constexpr bool is_single(unsigned bits) noexcept { return bits != 0 && (bits & (bits - 1)) == 0; }
-int count_of(unsigned bits) noexcept;
+constexpr bool is_single(std::uint64_t bits) noexcept {
+  return bits != 0 && (bits & (bits - 1)) == 0;
+}
+int count_of(std::uint64_t bits) noexcept;
 // The lowest digit of the set. Precondition: the set is not empty.
 Digit first_digit(DigitSet digits);
 // The places of the first pair of the set. Precondition: the set is not empty.
-MatchMask first_pair(PairSet pairs);
+MatchMask first_pair(const Knowledge& knowledge, PairSet pairs);
 
 }  // namespace safe_puzzle

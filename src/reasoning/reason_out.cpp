@@ -25,7 +25,7 @@ namespace {
 // with every pair decided, places that share too few digits. The Trial tests reach both.
 std::optional<Step> next_step_or_deeper_trial(const Knowledge& knowledge) {
   std::optional<Step> step = next_step(knowledge);
-  const int deepest = static_cast<int>(knowledge.guesses.size()) + CODE_LENGTH + 1;
+  const int deepest = static_cast<int>(knowledge.guesses.size()) + knowledge.length + 1;
   for (int depth = 2; !step && depth <= deepest; ++depth) {
     step = find_trial(knowledge, depth);
   }

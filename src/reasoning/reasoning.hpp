@@ -122,9 +122,10 @@ enum class RuleId : std::uint8_t {
 // there), and so the fewest right guesses each place holds: its largest group less the
 // difference of the two (at least 0).
 struct Tally {
+  int places = 0;  // the code's
   int right_places = 0;
   int most_right = 0;
-  std::array<int, CODE_LENGTH> fewest_right{};
+  std::array<int, MAX_CODE_LENGTH> fewest_right{};  // the first `places` entries
   friend bool operator==(const Tally&, const Tally&) = default;
 };
 

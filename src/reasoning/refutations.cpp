@@ -13,10 +13,6 @@ namespace safe_puzzle {
 
 namespace {
 
-bool has_pair(PairSet pairs, int index) {
-  return ((pairs >> static_cast<unsigned>(index)) & 1U) != 0;
-}
-
 std::vector<PairCandidate> with(std::span<const PairCandidate> supposed, PairCandidate more) {
   std::vector<PairCandidate> all(supposed.begin(), supposed.end());
   all.push_back(more);
@@ -29,7 +25,7 @@ Clash case_clash(const Knowledge& knowledge, std::span<const PairCandidate> supp
   const std::vector<PairCandidate> all = with(supposed, PairCandidate{guess, places});
   std::array<int, DIGIT_COUNT> single_at{};
   single_at.fill(-1);
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     const DigitSet allowed = digits_allowed(knowledge, all, position);
     if (allowed == 0) {
       Clash clash;
@@ -101,26 +97,26 @@ std::optional<Clash> right_there(const Knowledge& knowledge,
 std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const PairCandidate> supposed,
                                 int guess, PairSet cases) {
   std::vector<Clash> marks;  // every crossed-out place and every place the guess must hold
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  for (int position = 0; position < knowledge.length; ++position) {
     if (auto clash = cell_clash(knowledge, supposed, guess, position)) {
       marks.push_back(*clash);
     } else if (auto right = right_there(knowledge, supposed, guess, position)) {
       marks.push_back(*right);
     }
   }
-  const auto ruled_out = [](const Clash& clash, int index) {
-    return rules_out(clash, PAIRS[index]);
+  const auto ruled_out = [&knowledge](const Clash& clash, int index) {
+    return rules_out(clash, pairs_of(knowledge).masks[index]);
   };
   PairSet open = 0;     // the cases no chosen mark rules out yet
   PairSet without = 0;  // the cases no mark rules out
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (!has_pair(cases, index)) {
       continue;
     }
     const bool any = std::any_of(marks.begin(), marks.end(),
                                  [&](const Clash& mark) { return ruled_out(mark, index); });
     PairSet& into = any ? open : without;
-    into = static_cast<PairSet>(into | (1U << static_cast<unsigned>(index)));
+    into = static_cast<PairSet>(into | (PairSet{1} << static_cast<unsigned>(index)));
   }
   std::vector<std::size_t> chosen;
   while (open != 0) {
@@ -128,7 +124,7 @@ std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const Pair
     int best_count = 0;
     for (std::size_t mark = 0; mark < marks.size(); ++mark) {
       int count = 0;
-      for (int index = 0; index < PAIR_COUNT; ++index) {
+      for (int index = 0; index < pairs_of(knowledge).count; ++index) {
         count += has_pair(open, index) && ruled_out(marks[mark], index) ? 1 : 0;
       }
       if (count > best_count) {
@@ -138,9 +134,9 @@ std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const Pair
     }
     SAFE_PUZZLE_EXPECTS(best < marks.size());
     chosen.push_back(best);
-    for (int index = 0; index < PAIR_COUNT; ++index) {
+    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
       if (ruled_out(marks[best], index)) {
-        open = static_cast<PairSet>(open & ~(1U << static_cast<unsigned>(index)));
+        open = static_cast<PairSet>(open & ~(PairSet{1} << static_cast<unsigned>(index)));
       }
     }
   }
@@ -150,9 +146,9 @@ std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const Pair
   for (const std::size_t mark : chosen) {
     clashes.push_back(marks[mark]);
   }
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (has_pair(without, index)) {
-      clashes.push_back(case_clash(knowledge, supposed, guess, PAIRS[index]));
+      clashes.push_back(case_clash(knowledge, supposed, guess, pairs_of(knowledge).masks[index]));
     }
   }
   return clashes;
@@ -162,10 +158,10 @@ std::vector<Clash> no_case_left(const Knowledge& knowledge, std::span<const Pair
 PairSet fitting_cases(const Knowledge& knowledge, std::span<const PairCandidate> supposed,
                       int guess) {
   PairSet fitting = 0;
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (has_pair(knowledge.pairs[guess], index) &&
-        fit_together(knowledge, with(supposed, PairCandidate{guess, PAIRS[index]}))) {
-      fitting = static_cast<PairSet>(fitting | (1U << static_cast<unsigned>(index)));
+        fit_together(knowledge, with(supposed, PairCandidate{guess, pairs_of(knowledge).masks[index]}))) {
+      fitting = static_cast<PairSet>(fitting | (PairSet{1} << static_cast<unsigned>(index)));
     }
   }
   return fitting;
@@ -195,13 +191,13 @@ Refutation refute_one(const Knowledge& knowledge, const PairCandidate& removed,
   refutation.last_cases = cases_to_list(knowledge, refutation.last);
   refutation.narrowing = no_case_left(knowledge, supposed, middle,
                                       static_cast<PairSet>(knowledge.pairs[middle] & ~kept));
-  for (int index = 0; index < PAIR_COUNT; ++index) {
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (has_pair(kept, index)) {
-      const std::array<PairCandidate, 2> chain{removed, PairCandidate{middle, PAIRS[index]}};
+      const std::array<PairCandidate, 2> chain{removed, PairCandidate{middle, pairs_of(knowledge).masks[index]}};
       Branch branch;
-      branch.middle_places = PAIRS[index];
-      for (int position = 0; position < CODE_LENGTH; ++position) {
-        if (has_place(PAIRS[index], position)) {
+      branch.middle_places = pairs_of(knowledge).masks[index];
+      for (int position = 0; position < knowledge.length; ++position) {
+        if (has_place(pairs_of(knowledge).masks[index], position)) {
           branch.middle_digits.push_back(knowledge.guesses[middle][position]);
         }
       }
@@ -246,7 +242,7 @@ void give_reasons(const Knowledge& before, Step& step) {
   Knowledge knowledge = before;
   if (step.assumption) {
     if (const auto* pair = std::get_if<PairCandidate>(&*step.assumption)) {
-      for (const MatchMask places : PAIRS) {
+      for (const MatchMask places : pair_masks(pairs_of(knowledge))) {
         if (places != pair->places) {
           rule_out(knowledge, PairCandidate{pair->guess, places});
         }
@@ -272,9 +268,9 @@ std::vector<MatchMask> cases_to_list(const Knowledge& knowledge, int guess) {
   constexpr int MOST_LISTED = 4;
   std::vector<MatchMask> cases;
   if (count_of(knowledge.pairs[guess]) <= MOST_LISTED) {
-    for (int index = 0; index < PAIR_COUNT; ++index) {
+    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
       if (has_pair(knowledge.pairs[guess], index)) {
-        cases.push_back(PAIRS[index]);
+        cases.push_back(pairs_of(knowledge).masks[index]);
       }
     }
   }
@@ -299,7 +295,7 @@ std::optional<Clash> cell_clash(const Knowledge& knowledge, std::span<const Pair
       clash.kind = Clash::Kind::WrongThere;
       return clash;
     }
-    for (int right = 0; right < CODE_LENGTH; ++right) {
+    for (int right = 0; right < knowledge.length; ++right) {
       if (right != position && has_place(case_of.places, right) && other[right] == digit) {
         clash.kind = Clash::Kind::UsedElsewhere;
         clash.against = GuessCell{case_of.guess, right};

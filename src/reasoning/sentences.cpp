@@ -284,7 +284,7 @@ std::string count_conclusion(const Step& step, const Words& words) {
   if (!fixed.empty()) {
     parts.push_back(words.digits(fixed, true));
   }
-  for (int fewest = 1; fewest <= CODE_LENGTH; ++fewest) {
+  for (int fewest = 1; fewest <= tally.places; ++fewest) {
     std::vector<int> positions;
     for (const DigitCandidate removed : removed_digits(step)) {
       const bool is_fixed = std::any_of(fixed.begin(), fixed.end(), [&](const DigitCandidate& f) {
@@ -325,7 +325,7 @@ std::string counting_text(const Step& step, const Words& words) {
   const std::string guesses = std::to_string(tally.right_places / REQUIRED_MATCHES);
   const std::string each = std::to_string(REQUIRED_MATCHES);
   const std::string right = std::to_string(tally.right_places);
-  const std::string places = std::to_string(CODE_LENGTH);
+  const std::string places = std::to_string(tally.places);
   const std::string most = std::to_string(tally.most_right);
   const std::string slack = std::to_string(tally.most_right - tally.right_places);
   const bool exact = tally.most_right == tally.right_places;

@@ -12,7 +12,7 @@ namespace safe_puzzle {
 ScreenEnd run_manual_solve(Console& console) {
   write_text(console, "\n請輸入四個7位數的猜測，每個數字不能重複：\n");
   std::vector<Guess> guesses;
-  for (int number = 1; number <= GUESS_COUNT; ++number) {
+  for (int number = 1; number <= CLASSIC_SIZE.people; ++number) {
     const std::string prompt =
         "請輸入第 " + std::to_string(number) + " 個猜測（或輸入 q 返回選單）：\n";
     const std::optional<Guess> guess =

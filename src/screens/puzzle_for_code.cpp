@@ -13,8 +13,8 @@ ScreenEnd run_puzzle_for_code(Console& console, RandomEngine& engine, int max_at
   if (!code) {
     return ScreenEnd::Quit;
   }
-  if (const std::optional<Puzzle> puzzle = find_puzzle_for_code(*code, engine, max_attempts)) {
-    print_puzzle_statement(console, *puzzle, CODE_PUZZLE_QUESTION);
+  if (const std::optional<Puzzle> puzzle = find_puzzle_for_code(*code, CLASSIC_SIZE.people, engine, max_attempts)) {
+    print_puzzle_statement(console, *puzzle, code_puzzle_question(CLASSIC_SIZE.people));
   } else {
     write_text(console, NO_PUZZLE_FOR_CODE);
   }

@@ -5,7 +5,8 @@
 namespace safe_puzzle {
 
 ScreenEnd run_random_puzzle(Console& console, RandomEngine& engine) {
-  print_puzzle_statement(console, generate_random_puzzle(engine), RANDOM_PUZZLE_QUESTION);
+  print_puzzle_statement(console, generate_random_puzzle(engine, CLASSIC_SIZE),
+                         random_puzzle_question(CLASSIC_SIZE.people));
   return ScreenEnd::Finished;
 }
 

@@ -1,14 +1,17 @@
 #include "text/entry.hpp"
 
+#include "puzzle/expects.hpp"
+
 namespace safe_puzzle {
 
 bool is_quit_word(std::string_view trimmed) noexcept { return trimmed == "q" || trimmed == "Q"; }
 
-DigitEntry parse_digit_entry(std::string_view trimmed) {
-  if (trimmed.size() == CODE_LENGTH) {
-    Code digits{};
+DigitEntry parse_digit_entry(std::string_view trimmed, int length) {
+  SAFE_PUZZLE_EXPECTS(is_code_length(length));
+  if (trimmed.size() == static_cast<std::size_t>(length)) {
+    Code digits(length);
     DigitSet seen = 0;
-    for (int index = 0; index < CODE_LENGTH; ++index) {
+    for (int index = 0; index < length; ++index) {
       const char character = trimmed[index];
       if (character < '0' || character > '9') {
         return EntryError::NotDigit;
@@ -28,49 +31,43 @@ DigitEntry parse_digit_entry(std::string_view trimmed) {
   return EntryError::WrongLength;
 }
 
-const EntryMessages& guess_entry_messages() {
-  static const EntryMessages messages{
-      "輸入不合法，必須為 " + std::to_string(CODE_LENGTH) + " 個數字\n",
+EntryMessages guess_entry_messages(int length) {
+  return {
+      "輸入不合法，必須為 " + std::to_string(length) + " 個數字\n",
       "輸入不合法，請只輸入數字。\n",
       "輸入不合法，不能有重複的數字。\n",
   };
-  return messages;
 }
 
-const EntryMessages& code_entry_messages() {
-  static const EntryMessages messages{
-      "密碼格式不正確！需要 " + std::to_string(CODE_LENGTH) + " 個不同的數字。\n",
+EntryMessages code_entry_messages(int length) {
+  return {
+      "密碼格式不正確！需要 " + std::to_string(length) + " 個不同的數字。\n",
       "密碼格式不正確！請只輸入數字。\n",
       "密碼格式不正確！每個數字必須不同。\n",
   };
-  return messages;
 }
 
-const EntryMessages& english_entry_reasons() {
-  static const EntryMessages reasons{
-      "must be " + std::to_string(CODE_LENGTH) + " digits.",
+EntryMessages english_entry_reasons(int length) {
+  return {
+      "must be " + std::to_string(length) + " digits.",
       "may hold digits only.",
       "may not repeat a digit.",
   };
-  return reasons;
 }
 
-const EntryMessages& code_entry_messages(Language language) {
+EntryMessages code_entry_messages(Language language, int length) {
   if (language != Language::English) {
-    return code_entry_messages();
+    return code_entry_messages(length);
   }
-  static const EntryMessages messages = [] {
-    const EntryMessages& reasons = english_entry_reasons();
-    const auto message = [](const std::string& reason) {
-      return "That is no code: it " + reason + "\n";
-    };
-    return EntryMessages{message(reasons.wrong_length), message(reasons.not_digit),
-                         message(reasons.repeated_digit)};
-  }();
-  return messages;
+  const EntryMessages reasons = english_entry_reasons(length);
+  const auto message = [](const std::string& reason) {
+    return "That is no code: it " + reason + "\n";
+  };
+  return {message(reasons.wrong_length), message(reasons.not_digit),
+          message(reasons.repeated_digit)};
 }
 
-const std::string& message_for(EntryError error, const EntryMessages& messages) {
+std::string message_for(EntryError error, const EntryMessages& messages) {
   switch (error) {
     case EntryError::WrongLength:
       return messages.wrong_length;

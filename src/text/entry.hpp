@@ -1,5 +1,5 @@
 #pragma once
-// The seven-digit entry shared by the guess prompts and the code prompt.
+// The entry of a row of digits shared by the guess prompts and the code prompt.
 
 #include <string>
 #include <string_view>
@@ -19,8 +19,9 @@ using DigitEntry = std::variant<Code, QuitEntry, EntryError>;
 // "q" or "Q" and nothing else.
 bool is_quit_word(std::string_view trimmed) noexcept;
 
-// Seven distinct ASCII digits, the quit word, or why the text is neither. Lengths count bytes.
-DigitEntry parse_digit_entry(std::string_view trimmed);
+// `length` distinct ASCII digits, the quit word, or why the text is neither. Lengths count
+// bytes.
+DigitEntry parse_digit_entry(std::string_view trimmed, int length = CLASSIC_SIZE.digits);
 
 // What each screen answers to a rejected entry.
 struct EntryMessages {
@@ -29,17 +30,18 @@ struct EntryMessages {
   std::string repeated_digit;
 };
 
-const EntryMessages& guess_entry_messages();
-const EntryMessages& code_entry_messages();
+// Each for entries of `length` digits.
+EntryMessages guess_entry_messages(int length = CLASSIC_SIZE.digits);
+EntryMessages code_entry_messages(int length = CLASSIC_SIZE.digits);
 
 // Why an entry is no code, as the English texts finish a sentence about it: "must be 7
 // digits.", with no line feed.
-const EntryMessages& english_entry_reasons();
+EntryMessages english_entry_reasons(int length = CLASSIC_SIZE.digits);
 
 // The code entry's messages in `language`: in English "That is no code: it must be 7 digits.".
-const EntryMessages& code_entry_messages(Language language);
+EntryMessages code_entry_messages(Language language, int length = CLASSIC_SIZE.digits);
 
-const std::string& message_for(EntryError error, const EntryMessages& messages);
+std::string message_for(EntryError error, const EntryMessages& messages);
 
 // What a failed read of a code entry reports, wherever a code is typed.
 inline constexpr std::string_view CODE_READ_CONTEXT = "讀取密碼失敗";

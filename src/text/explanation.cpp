@@ -56,9 +56,9 @@ std::string several_answers_text(const SeveralAnswers& answer, Language language
 std::string marked_guess_text(std::size_t index, const Guess& guess, MatchMask places,
                               Language language) {
   const std::string guess_line = labelled_guess(index, guess);
-  std::string marks(guess_line.size() - CODE_LENGTH, ' ');
+  std::string marks(guess_line.size() - guess.size(), ' ');
   for (const int position : positions_of(places)) {
-    marks.resize(guess_line.size() - CODE_LENGTH + static_cast<std::size_t>(position), ' ');
+    marks.resize(guess_line.size() - guess.size() + static_cast<std::size_t>(position), ' ');
     marks += MARK;
   }
   return guess_line + "  " + places_text(places, language) + "\n" + marks + "\n";

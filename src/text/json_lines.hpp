@@ -22,6 +22,9 @@ std::string puzzle_json(std::uint64_t seed, const Puzzle& puzzle,
 // A code the builder gave up on: the same object with no guesses.
 std::string no_puzzle_json(std::uint64_t seed, const Code& code);
 
+// A grade the random draws of a seed did not give: {"seed":"42","code":"","guesses":[]}.
+std::string no_graded_puzzle_json(std::uint64_t seed);
+
 // {"guesses":[…],"result":"…","codes":[…]} and a line feed. An explanation adds one member at
 // the end, with places and guesses numbered from 1 as the texts number them: for one answer
 // "matches":[[p,q],…], a list of places per guess; for none "conflict":[i,j,…]; for several

@@ -1,6 +1,9 @@
 #include "text/statement.hpp"
 
+#include <array>
+
 #include "puzzle/digits.hpp"
+#include "puzzle/expects.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
 
@@ -13,10 +16,37 @@ std::string seed_line(std::uint64_t seed, Language language) {
 
 namespace {
 
+// One to ten in words, as the story counts digits and people; larger counts, which only
+// solving someone's own list of guesses meets, as numerals.
+constexpr std::array<std::string_view, 11> CHINESE_NUMBERS{
+    "", "一", "兩", "三", "四", "五", "六", "七", "八", "九", "十"};
+constexpr std::array<std::string_view, 11> ENGLISH_NUMBERS{
+    "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+
+std::string capitalised(std::string_view word) {
+  std::string text{word};
+  if (!text.empty()) {
+    text.front() = static_cast<char>(text.front() - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string number_word(std::size_t number, Language language) {
+  if (number == 0 || number >= CHINESE_NUMBERS.size()) {
+    return std::to_string(number);
+  }
+  return std::string{language == Language::English ? ENGLISH_NUMBERS[number]
+                                                   : CHINESE_NUMBERS[number]};
+}
+
 std::string english_story(const Puzzle& puzzle, std::string_view question) {
-  static_assert(CODE_LENGTH == 7 && REQUIRED_MATCHES == 2, "the story spells out the numbers");
-  std::string text = "\nThe code of Pelto’s private safe is seven different digits.\n";
-  text += "Four people guess it: ";
+  static_assert(REQUIRED_MATCHES == 2, "the story spells out the number");
+  const std::size_t people = puzzle.guesses.size();
+  std::string text = "\nThe code of Pelto’s private safe is " +
+                     number_word(puzzle.guesses.front().size(), Language::English) +
+                     " different digits.\n";
+  text += capitalised(number_word(people, Language::English)) +
+          (people == 1 ? " person guesses it: " : " people guess it: ");
   for (std::size_t index = 0; index < puzzle.guesses.size(); ++index) {
     text += (index > 0 ? ", " : "") + guess_label(index) + " guesses " +
             digits_to_string(puzzle.guesses[index]);
@@ -30,16 +60,44 @@ std::string english_story(const Puzzle& puzzle, std::string_view question) {
 
 }  // namespace
 
+std::string people_count_text(std::size_t people, Language language) {
+  if (language == Language::English) {
+    return number_word(people, language);
+  }
+  const std::string count = number_word(people, language);
+  return people >= CHINESE_NUMBERS.size() ? count + " 人" : count + "人";
+}
+
+std::string random_puzzle_question(std::size_t people, Language language) {
+  if (language == Language::English) {
+    return "If the " + people_count_text(people, language) +
+           " are clever enough, can they reason out the code? What is it?\n";
+  }
+  return "假設" + people_count_text(people, language) +
+         "足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n";
+}
+
+std::string code_puzzle_question(std::size_t people, Language language) {
+  if (language == Language::English) {
+    return "If the " + people_count_text(people, language) +
+           " are clever enough, can they reason out the code?\n";
+  }
+  return "假設" + people_count_text(people, language) + "足夠聰明，請問他們能否推理出正確的密碼？\n";
+}
+
 std::string puzzle_story(const Puzzle& puzzle, std::string_view question, Language language) {
+  SAFE_PUZZLE_EXPECTS(!puzzle.guesses.empty());
   if (language == Language::English) {
     return english_story(puzzle, question);
   }
-  const auto& guesses = puzzle.guesses;
-  std::string text = "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n";
-  text += "現有四人猜測密碼，A 猜 " + digits_to_string(guesses[0]);
-  text += ", B 猜 " + digits_to_string(guesses[1]);
-  text += ", C 猜 " + digits_to_string(guesses[2]);
-  text += ", D 猜 " + digits_to_string(guesses[3]) + "。\n";
+  std::string text = "\nPelto 的私人保險箱密碼為 " +
+                     std::to_string(puzzle.guesses.front().length()) + " 個不同的數字。\n";
+  text += "現有" + people_count_text(puzzle.guesses.size(), language) + "猜測密碼";
+  for (std::size_t index = 0; index < puzzle.guesses.size(); ++index) {
+    text += (index > 0 ? ", " : "，") + guess_label(index) + " 猜 " +
+            digits_to_string(puzzle.guesses[index]);
+  }
+  text += "。\n";
   text += "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n";
   text += question;
   return text;

@@ -179,7 +179,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
     JsonObject object;
     object.add("ok", true)
         .add("outcome", outcome_name(codes.size()))
-        .add("story", puzzle_story(puzzle_of(guesses, Code{}), RANDOM_PUZZLE_QUESTION))
+        .add("story", puzzle_story(puzzle_of(guesses, Code{}),
+                                   random_puzzle_question(guesses.size())))
         .add_raw("guesses", json_digit_strings(guesses))
         .add_raw("labels", json_labels(guesses.size()));
     if (codes.size() != 1) {
@@ -301,7 +302,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
       JsonObject()
           .add("ok", true)
           .add("code", digits_to_string(puzzle->code))
-          .add("story", puzzle_story(*puzzle, CODE_PUZZLE_QUESTION) + answer_text(puzzle->code))
+          .add("story", puzzle_story(*puzzle, code_puzzle_question(puzzle->guesses.size())) + answer_text(puzzle->code))
           .add_raw("guesses", json_digit_strings(puzzle->guesses))
           .add_raw("labels", json_labels(puzzle->guesses.size()))
           .text());

@@ -12,7 +12,8 @@ namespace {
 // The cells of guess `guess` that carry `mark`, left to right.
 std::vector<NoteCell> cells_marked(std::span<const GuessMarks> marks, Mark mark, int guess) {
   std::vector<NoteCell> cells;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
+  const auto length = static_cast<int>(marks[guess].size());
+  for (int position = 0; position < length; ++position) {
     if (marks[guess][position] == mark) {
       cells.push_back({guess, position});
     }
@@ -26,12 +27,13 @@ std::vector<NoteCell> cells_marked(std::span<const GuessMarks> marks, Mark mark,
 bool some_pair_fits(const GuessMarks& marks) {
   unsigned rights = 0;
   unsigned wrongs = 0;
-  for (int position = 0; position < CODE_LENGTH; ++position) {
-    const unsigned bit = 1U << static_cast<unsigned>(position);
+  const auto length = static_cast<unsigned>(marks.size());
+  for (unsigned position = 0; position < length; ++position) {
+    const unsigned bit = 1U << position;
     rights |= marks[position] == Mark::Right ? bit : 0U;
     wrongs |= marks[position] == Mark::Wrong ? bit : 0U;
   }
-  for (unsigned mask = 0; mask < (1U << CODE_LENGTH); ++mask) {
+  for (unsigned mask = 0; mask < (1U << length); ++mask) {
     if (mask_fits(static_cast<MatchMask>(mask)) && (mask & rights) == rights &&
         (mask & wrongs) == 0) {
       return true;
@@ -74,7 +76,8 @@ void check_across_guesses(std::span<const Guess> guesses, std::span<const GuessM
   std::vector<NoteCell> wrongs;
   const auto guess_count = static_cast<int>(marks.size());
   for (int guess = 0; guess < guess_count; ++guess) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
+    const auto length = static_cast<int>(marks[guess].size());
+    for (int position = 0; position < length; ++position) {
       if (marks[guess][position] == Mark::Right) {
         rights.push_back({guess, position});
       } else if (marks[guess][position] == Mark::Wrong) {

@@ -123,7 +123,8 @@ std::string shown_json(const Shown& shown, const Puzzle& puzzle, Language langua
 // words it in `language`.
 std::string cases_json(const PlaySession& session, Language language) {
   std::vector<std::string> guesses;
-  for (int guess = 0; guess < GUESS_COUNT; ++guess) {
+  const auto people = static_cast<int>(session.puzzle.guesses.size());
+  for (int guess = 0; guess < people; ++guess) {
     std::vector<std::string> pairs;
     std::vector<std::string> texts;
     for (const MatchMask pair : open_cases(session, guess)) {

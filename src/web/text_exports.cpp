@@ -119,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_puzzle_texts(const char* list, const char* 
   const Code answer = codes.size() == 1 ? codes.front() : Code{};
   const Puzzle puzzle = puzzle_of(*guesses, answer);
   std::string code_story = puzzle_story(
-      puzzle, in_language(chosen, CODE_PUZZLE_QUESTION, CODE_PUZZLE_QUESTION_ENGLISH), chosen);
+      puzzle, code_puzzle_question(puzzle.guesses.size(), chosen), chosen);
   if (codes.size() == 1) {
     code_story += answer_text(answer, chosen);
   }
@@ -129,8 +129,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_puzzle_texts(const char* list, const char* 
           .add("seedLine", seed_text.empty() ? std::string{} : seed_line(seed_number, chosen))
           .add("gradeLine", grade ? difficulty_line(*grade, chosen) : std::string{})
           .add("story", puzzle_story(puzzle,
-                                     in_language(chosen, RANDOM_PUZZLE_QUESTION,
-                                                 RANDOM_PUZZLE_QUESTION_ENGLISH),
+                                     random_puzzle_question(puzzle.guesses.size(), chosen),
                                      chosen))
           .add("codeStory", code_story)
           .add("outcome", solve_outcome_text(*guesses, codes, chosen) +

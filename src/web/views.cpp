@@ -157,7 +157,7 @@ std::string generated_puzzle_json(std::uint64_t seed, const Puzzle& puzzle, Diff
       .add("seed", std::to_string(seed))
       .add("outcome", "unique")  // the generator's puzzles have one answer
       .add("seedLine", seed_line(seed))
-      .add("story", puzzle_story(puzzle, RANDOM_PUZZLE_QUESTION))
+      .add("story", puzzle_story(puzzle, random_puzzle_question(puzzle.guesses.size())))
       .add_raw("guesses", json_digit_strings(puzzle.guesses))
       .add_raw("labels", json_labels(puzzle.guesses.size()));
   return add_difficulty(object, difficulty).text();
@@ -169,8 +169,8 @@ std::string count_error_json(std::size_t count) {
       .add("ok", false)
       .add("error", "count")
       .add("count", static_cast<std::int64_t>(count))
-      .add("expected", static_cast<std::int64_t>(GUESS_COUNT))
-      .add("text", "猜測必須剛好 " + std::to_string(GUESS_COUNT) + " 個，這裡有 " +
+      .add("expected", static_cast<std::int64_t>(CLASSIC_SIZE.people))
+      .add("text", "猜測必須剛好 " + std::to_string(CLASSIC_SIZE.people) + " 個，這裡有 " +
                        std::to_string(count) + " 個。")
       .text();
 }

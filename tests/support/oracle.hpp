@@ -1,6 +1,7 @@
 #pragma once
-// The brute-force answer to a set of guesses: every code of seven distinct digits tested with
-// the fit rule, in ascending order, the first two kept. Slow and obviously right.
+// The brute-force answer to a set of guesses: every code of distinct digits as long as the
+// guesses tested with the fit rule, in ascending order, the first two kept. Slow and obviously
+// right.
 
 #include <cstddef>
 #include <initializer_list>
@@ -16,12 +17,13 @@ namespace safe_puzzle::testing {
 // All 604,800 codes of seven distinct digits, in ascending order.
 const std::vector<Code>& all_codes();
 
+// Precondition for both: at least one guess, all of one length 4 to 10.
 std::vector<Code> brute_force_solve(std::span<const Guess> guesses);
 
 // Every code that fits, in ascending order.
 std::vector<Code> brute_force_all(std::span<const Guess> guesses);
 
-// The code written as seven digits, as in "0123456".
+// The code written as its digits, as in "0123456".
 Code code_of(std::string_view text);
 
 // The mask holding the given positions, counted from 0: {0, 3} gives bits 0 and 3.
@@ -38,7 +40,7 @@ struct CommonCodes {
   bool have_common_code(std::span<const std::size_t> group) const;
 };
 
-// A guess of seven digits drawn from 0 to 9, repeats allowed, as `solve` takes them.
-Guess any_digits(RandomEngine& engine);
+// A guess of `length` digits drawn from 0 to 9, repeats allowed, as `solve` takes them.
+Guess any_digits(RandomEngine& engine, int length = 7);
 
 }  // namespace safe_puzzle::testing

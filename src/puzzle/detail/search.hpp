@@ -25,100 +25,43 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <limits>
 #include <span>
 
+#include "puzzle/pairs.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/types.hpp"
 
 namespace safe_puzzle::detail {
 
-// Pairs i < j of positions with j >= i + 2 match one for one the pairs i < j - 1 of
-// CODE_LENGTH - 1 positions: C(6, 2) = 15 of them.
-inline constexpr int PAIR_COUNT = (CODE_LENGTH - 1) * (CODE_LENGTH - 2) / 2;
-static_assert(REQUIRED_MATCHES == 2, "the search picks pairs of positions");
 inline constexpr DigitSet ALL_DIGITS = (1U << DIGIT_COUNT) - 1;
 
-// The pairs of positions that are not neighbours, as match masks, in ascending order of their
-// positions.
-inline constexpr std::array<MatchMask, PAIR_COUNT> MATCH_PAIRS = [] {
-  std::array<MatchMask, PAIR_COUNT> pairs{};
-  int index = 0;
-  for (unsigned first = 0; first < CODE_LENGTH; ++first) {
-    for (unsigned second = first + 2; second < CODE_LENGTH; ++second) {
-      pairs.at(index++) = static_cast<MatchMask>((1U << first) | (1U << second));
-    }
-  }
-  if (index != PAIR_COUNT) {
-    throw "PAIR_COUNT does not count the pairs";  // a compile error in a constant expression
-  }
-  return pairs;
-}();
-
-// Bit i stands for MATCH_PAIRS[i].
-using PairSet = std::uint16_t;
-static_assert(PAIR_COUNT <= std::numeric_limits<PairSet>::digits);
-inline constexpr PairSet ALL_PAIRS = (1U << PAIR_COUNT) - 1;
-
 // Only the first guesses take part in the search; any further ones are checked on each code
-// found. Four is what every screen passes.
+// found.
 inline constexpr std::size_t MAX_SEARCHED_GUESSES = 8;
 
-// Per position, the pairs that cover it.
-inline constexpr std::array<PairSet, CODE_LENGTH> PAIRS_COVERING = [] {
-  std::array<PairSet, CODE_LENGTH> covering{};
-  for (int pair = 0; pair < PAIR_COUNT; ++pair) {
-    for (int position = 0; position < CODE_LENGTH; ++position) {
-      if (((MATCH_PAIRS[pair] >> position) & 1U) != 0) {
-        covering[position] = static_cast<PairSet>(covering[position] | (1U << pair));
-      }
-    }
-  }
-  return covering;
-}();
-
-// Per set of positions, the pairs that cover none of them.
-inline constexpr std::array<PairSet, 1U << CODE_LENGTH> PAIRS_AVOIDING = [] {
-  std::array<PairSet, 1U << CODE_LENGTH> avoiding{};
-  for (unsigned positions = 0; positions < avoiding.size(); ++positions) {
-    for (int pair = 0; pair < PAIR_COUNT; ++pair) {
-      if ((MATCH_PAIRS[pair] & positions) == 0) {
-        avoiding[positions] = static_cast<PairSet>(avoiding[positions] | (1U << pair));
-      }
-    }
-  }
-  return avoiding;
-}();
-
-// The two positions of each pair.
-inline constexpr std::array<std::array<int, 2>, PAIR_COUNT> PAIR_POSITIONS = [] {
-  std::array<std::array<int, 2>, PAIR_COUNT> positions{};
-  for (int pair = 0; pair < PAIR_COUNT; ++pair) {
-    const unsigned mask = MATCH_PAIRS[pair];
-    positions[pair] = {std::countr_zero(mask), std::countr_zero(mask & (mask - 1))};
-  }
-  return positions;
-}();
-
 struct PairTables {
+  const PairList* pairs = nullptr;  // the pairs of the guesses' length
+  const PairSet* avoiding = nullptr;  // its pairs_avoiding_table
+  int length = 0;
   std::span<const Guess> guesses;  // the first `searched_count` of them take part
   std::size_t searched_count = 0;
   // Per guess, the pairs it can take at all: those whose two digits differ.
   std::array<PairSet, MAX_SEARCHED_GUESSES> own_pairs{};
   // equal_positions[g][h], for g < h: the positions where guesses g and h hold the same digit.
-  std::uint8_t equal_positions[MAX_SEARCHED_GUESSES][MAX_SEARCHED_GUESSES]{};
+  MatchMask equal_positions[MAX_SEARCHED_GUESSES][MAX_SEARCHED_GUESSES]{};
   // with_match_at[g][h][k], for g < h: the pairs of guess h that can hold together with a
   // match of guess g at position k. Where the guesses hold the same digit at k, those that
   // take k too; where they differ, those that leave k. In both cases, those that leave every
   // other position where h holds g's digit, which the code already holds at k.
-  PairSet with_match_at[MAX_SEARCHED_GUESSES][MAX_SEARCHED_GUESSES][CODE_LENGTH]{};
+  // Only the entries of guesses that take part are filled.
+  PairSet with_match_at[MAX_SEARCHED_GUESSES][MAX_SEARCHED_GUESSES][MAX_CODE_LENGTH];
   // Per position, the digits that some guess holds there: a free position takes none of them.
-  DigitSet guessed_at[CODE_LENGTH]{};
+  DigitSet guessed_at[MAX_CODE_LENGTH]{};
   // Per guess, pairs to try first: where a known answer matches it, when looking for another.
   std::array<PairSet, MAX_SEARCHED_GUESSES> try_first{};
 };
 
-// Precondition: every digit of the guesses is 0 to 9.
+// Precondition: at least one guess; all of one length 4 to 10; every digit 0 to 9.
 PairTables make_pair_tables(std::span<const Guess> guesses) noexcept;
 
 // The pairs of guess `later` that hold together with pair `pair` of guess `earlier`: where the
@@ -126,23 +69,23 @@ PairTables make_pair_tables(std::span<const Guess> guesses) noexcept;
 // allows what `with_match_at` says.
 inline PairSet allowed_pairs(const PairTables& tables, std::size_t earlier, int pair,
                              std::size_t later) noexcept {
-  const auto& [first, second] = PAIR_POSITIONS[pair];
-  const PairSet(&with_match_at)[CODE_LENGTH] = tables.with_match_at[earlier][later];
-  return static_cast<PairSet>(
-      PAIRS_AVOIDING[tables.equal_positions[earlier][later] & ~unsigned{MATCH_PAIRS[pair]}] &
-      with_match_at[first] & with_match_at[second]);
+  const auto& [first, second] = tables.pairs->positions[pair];
+  const PairSet(&with_match_at)[MAX_CODE_LENGTH] = tables.with_match_at[earlier][later];
+  return tables.avoiding[tables.equal_positions[earlier][later] &
+                         ~unsigned{tables.pairs->masks[pair]}] &
+         with_match_at[first] & with_match_at[second];
 }
 
 // A partial shape: the positions the picks so far fix (EMPTY_POSITION elsewhere), their digits.
 struct Shape {
-  PartialCode digits{EMPTY_POSITION, EMPTY_POSITION, EMPTY_POSITION, EMPTY_POSITION,
-                     EMPTY_POSITION, EMPTY_POSITION, EMPTY_POSITION};
+  PartialCode digits;
   DigitSet used = 0;
 };
 
-inline Shape with_pair(const Shape& shape, const Guess& guess, int pair) noexcept {
+inline Shape with_pair(const PairTables& tables, const Shape& shape, const Guess& guess,
+                       int pair) noexcept {
   Shape next = shape;
-  for (const int position : PAIR_POSITIONS[pair]) {
+  for (const int position : tables.pairs->positions[pair]) {
     next.digits[position] = guess[position];
     next.used = static_cast<DigitSet>(next.used | digit_bit(guess[position]));
   }
@@ -161,10 +104,10 @@ bool search_pairs(const PairTables& tables,
     return visitor.on_shape(shape);
   }
   const PairSet first = options[guess_index] & tables.try_first[guess_index];
-  for (const unsigned group : {unsigned{first}, options[guess_index] & ~unsigned{first}}) {
-    for (unsigned pairs = group; pairs != 0; pairs &= pairs - 1) {
+  for (const PairSet group : {first, options[guess_index] & ~first}) {
+    for (PairSet pairs = group; pairs != 0; pairs &= pairs - 1) {
       const int pair = std::countr_zero(pairs);
-      const Shape next = with_pair(shape, tables.guesses[guess_index], pair);
+      const Shape next = with_pair(tables, shape, tables.guesses[guess_index], pair);
       if (visitor.cuts(next)) {
         continue;
       }
@@ -185,7 +128,8 @@ bool search_pairs(const PairTables& tables,
 // Runs the visitor over every shape, as `search_pairs` describes.
 template <class Visitor>
 bool search_shapes(const PairTables& tables, Visitor& visitor) {
-  return search_pairs(tables, tables.own_pairs, 0, Shape{}, visitor);
+  return search_pairs(tables, tables.own_pairs, 0,
+                      Shape{PartialCode(tables.length, EMPTY_POSITION), 0}, visitor);
 }
 
 // Every code the search gives fits the guesses that took part; the others, past
@@ -204,10 +148,10 @@ inline bool fits_unsearched_guesses(const Code& code, std::span<const Guess> gue
 template <class OnCode>
 bool complete_free_positions(const PairTables& tables, PartialCode& digits, int position,
                              DigitSet used, OnCode& on_code) {
-  while (position < CODE_LENGTH && digits[position] != EMPTY_POSITION) {
+  while (position < tables.length && digits[position] != EMPTY_POSITION) {
     ++position;
   }
-  if (position == CODE_LENGTH) {
+  if (position == tables.length) {
     return on_code(static_cast<const Code&>(digits));
   }
   bool stop = false;
