@@ -69,15 +69,6 @@ std::uint64_t puzzle_seed(std::uint64_t first_seed, std::uint64_t index) noexcep
   return first_seed + index;  // unsigned: wraps modulo 2^64
 }
 
-std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,
-                                                  std::optional<Difficulty> difficulty) {
-  RandomEngine engine = seeded_engine(seed);
-  if (difficulty) {
-    return generate_puzzle_of(engine, size, *difficulty);
-  }
-  return generate_graded_puzzle(engine, size);
-}
-
 int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t first_seed) {
   std::atomic<bool> gave_up = false;
   write_batch(console, batch, [&](std::uint64_t index) {

@@ -15,13 +15,6 @@ namespace safe_puzzle {
 // Puzzle k of a batch is made by an engine seeded with first_seed + k (modulo 2^64) alone.
 std::uint64_t puzzle_seed(std::uint64_t first_seed, std::uint64_t index) noexcept;
 
-// The random puzzle of a seed and size with its grade, or the first of `difficulty` the seeded
-// engine draws (nothing when MAX_GRADE_DRAWS draws have none): `random` writes it, `play`
-// plays it.
-// Precondition: is_puzzle_size(size).
-std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,
-                                                  std::optional<Difficulty> difficulty);
-
 // Writes the batch's random puzzles in order; returns DONE_STATUS.
 int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t first_seed);
 

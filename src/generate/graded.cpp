@@ -24,4 +24,13 @@ std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
   return std::nullopt;
 }
 
+std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,
+                                                  std::optional<Difficulty> difficulty) {
+  RandomEngine engine = seeded_engine(seed);
+  if (difficulty) {
+    return generate_puzzle_of(engine, size, *difficulty);
+  }
+  return generate_graded_puzzle(engine, size);
+}
+
 }  // namespace safe_puzzle

@@ -32,4 +32,11 @@ inline constexpr int MAX_GRADE_DRAWS = 2'000;
 std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
                                                Difficulty difficulty);
 
+// The random puzzle of a seed and size with its grade, or the first of `difficulty` an engine
+// seeded with it draws (nothing when MAX_GRADE_DRAWS draws have none). Every front end turns a
+// seed into a puzzle this way, so a seed and size name the same puzzle everywhere.
+// Precondition: is_puzzle_size(size).
+std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,
+                                                  std::optional<Difficulty> difficulty);
+
 }  // namespace safe_puzzle
