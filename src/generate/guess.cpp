@@ -93,17 +93,18 @@ constexpr std::uint64_t GUESS_OUTCOMES = [] {
   return outcomes;
 }();
 
-// One guess on its way from its drawn outcome to its digits.
+// One guess on its way from its drawn outcome to its digits, which are written straight into
+// the guess: copying whole guesses about cost a fifth of the drawing.
 struct GuessDecoding {
-  Guess guess;
   unsigned free_positions = 0;  // those still to fill, the exact ones never among them
   DigitSet taken = 0;
   std::array<std::uint32_t, FREE_POSITIONS> choices{};
 };
 
-GuessDecoding start_decoding(const Code& code, std::uint64_t outcome) noexcept {
-  GuessDecoding decoding;
-  decoding.guess = code;  // the exact positions keep the code's digits
+void start_decoding(GuessDecoding& decoding, Guess& guess, const Code& code,
+                    std::uint64_t outcome) noexcept {
+  guess = code;  // the exact positions keep the code's digits
+  decoding.taken = 0;
   const unsigned exact = EXACT_POSITIONS_BY_ORDER[outcome % POSITION_ORDERS];
   decoding.free_positions = ~exact & ((1U << CODE_LENGTH) - 1);
   for (unsigned positions = exact; positions != 0; positions &= positions - 1) {
@@ -117,19 +118,19 @@ GuessDecoding start_decoding(const Code& code, std::uint64_t outcome) noexcept {
   const auto high = static_cast<std::uint32_t>(choice_part / CHOICE_RANGE_SQUARED);
   decoding.choices = {low % CHOICE_RANGE, low / CHOICE_RANGE, high % CHOICE_RANGE,
                       high / CHOICE_RANGE % CHOICE_RANGE, high / CHOICE_RANGE_SQUARED};
-  return decoding;
 }
 
 // Fills the next free position with its `step`-th choice. Never the code's own digit there, so
 // the matches stay at two; each candidate digit, in ascending order, is equally likely.
-void fill_next_position(GuessDecoding& decoding, const Code& code, std::size_t step) noexcept {
+void fill_next_position(GuessDecoding& decoding, Guess& guess, const Code& code,
+                        std::size_t step) noexcept {
   const int position = std::countr_zero(decoding.free_positions);
   decoding.free_positions &= decoding.free_positions - 1;
   const unsigned candidates =
       ((1U << DIGIT_COUNT) - 1) & ~unsigned{decoding.taken} & ~unsigned{digit_bit(code[position])};
   const detail::DigitList& list = detail::DIGIT_LISTS[candidates];
   const Digit digit = list.digits[decoding.choices[step] * list.count / CHOICE_RANGE];
-  decoding.guess[position] = digit;
+  guess[position] = digit;
   decoding.taken = static_cast<DigitSet>(decoding.taken | digit_bit(digit));
 }
 
@@ -143,15 +144,13 @@ void generate_seven_digit_guesses(const Code& code, RandomEngine& engine,
     const std::size_t count = std::min(DECODED_TOGETHER, guesses.size() - start);
     std::array<GuessDecoding, DECODED_TOGETHER> decodings;
     for (std::size_t index = 0; index < count; ++index) {
-      decodings[index] = start_decoding(code, draw_below_wide<GUESS_OUTCOMES>(engine));
+      start_decoding(decodings[index], guesses[start + index], code,
+                     draw_below_wide<GUESS_OUTCOMES>(engine));
     }
     for (std::size_t step = 0; step < FREE_POSITIONS; ++step) {
       for (std::size_t index = 0; index < count; ++index) {
-        fill_next_position(decodings[index], code, step);
+        fill_next_position(decodings[index], guesses[start + index], code, step);
       }
-    }
-    for (std::size_t index = 0; index < count; ++index) {
-      guesses[start + index] = decodings[index].guess;
     }
   }
 }
