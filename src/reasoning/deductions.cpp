@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "puzzle/expects.hpp"
 
@@ -59,6 +60,9 @@ std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
       unsigned holding = 0;
       for (int position = 0; position < knowledge.length; ++position) {
         holding |= digits[position] == digit ? 1U << static_cast<unsigned>(position) : 0U;
+      }
+      if (count_of(holding) < 2) {
+        continue;  // the usual case, and no pair to rule out
       }
       Step step = step_of(RuleId::RepeatedDigit);
       step.removes = pairs_failing(
@@ -218,40 +222,140 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge) {
 
 namespace {
 
-// The pairs of `guess` that no choice of pairs of the `others` fits together with (see
-// fit_together), as a step of `rule`; nothing when every pair has such a choice.
-std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
-                                          std::span<const int> others, RuleId rule) {
-  std::vector<Candidate> removes;
-  std::array<PairCandidate, 3> choices{};
-  const std::size_t count = others.size() + 1;
-  SAFE_PUZZLE_EXPECTS(count <= choices.size());
-  // Tries the others' pairs in turn, the first other outermost; true at the first choice of
-  // all of them that fits.
-  const auto supported = [&](auto& self, std::size_t chosen) -> bool {
-    if (chosen == count) {
-      return true;
+// The digits each place allows with a guess right at one of its pairs, for every guess and pair
+// left: what fit_together intersects, worked out once per search rather than once per
+// combination. With ten digits and seven guesses a three-guess search tries tens of thousands
+// of combinations; for it the table also holds which pairs of two guesses fit together, so
+// that a third guess is tried only with pairs that fit each of the first two. On ten random
+// puzzles of ten digits and seven people, grading took 1.77 s of processor time before both
+// and 0.41 s after.
+using PlaceDigits = std::array<DigitSet, MAX_CODE_LENGTH>;
+
+struct PairDigits {
+  std::size_t people = 0;
+  std::vector<PlaceDigits> rows;  // guess g's pair i at g * MAX_PAIR_COUNT + i
+  // When asked for: the pairs left to guess h that fit together with guess g's pair i, at
+  // (g * MAX_PAIR_COUNT + i) * people + h.
+  std::vector<PairSet> fitting;
+
+  std::size_t at(int guess, int index) const {
+    return static_cast<std::size_t>(guess) * MAX_PAIR_COUNT + static_cast<std::size_t>(index);
+  }
+  const PlaceDigits& row(int guess, int index) const { return rows[at(guess, index)]; }
+  PairSet fits(int guess, int index, int other) const {
+    return fitting[at(guess, index) * people + static_cast<std::size_t>(other)];
+  }
+};
+
+// fit_together for two rows of digits intersected: no place left empty, no digit left as the
+// only one of two places.
+bool rows_fit(const PlaceDigits& left, const PlaceDigits& right, int length) {
+  DigitSet placed = 0;
+  for (int position = 0; position < length; ++position) {
+    const auto digits = static_cast<DigitSet>(left[position] & right[position]);
+    if (digits == 0 || (is_single(digits) && (placed & digits) != 0)) {
+      return false;
     }
-    const int other = others[chosen - 1];
-    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-      if (!has_pair(knowledge.pairs[other], index)) {
+    placed = static_cast<DigitSet>(placed | (is_single(digits) ? digits : 0));
+  }
+  return true;
+}
+
+PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right, int length) {
+  PlaceDigits both{};
+  for (int position = 0; position < length; ++position) {
+    both[position] = static_cast<DigitSet>(left[position] & right[position]);
+  }
+  return both;
+}
+
+PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
+  PairDigits table;
+  const PairList& pairs = pairs_of(knowledge);
+  table.people = knowledge.guesses.size();
+  table.rows.resize(table.people * MAX_PAIR_COUNT);
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    for (int index = 0; index < pairs.count; ++index) {
+      if (!has_pair(knowledge.pairs[guess], index)) {
         continue;
       }
-      choices[chosen] = PairCandidate{other, pairs_of(knowledge).masks[index]};
-      if (fit_together(knowledge, std::span{choices.data(), chosen + 1}) &&
-          self(self, chosen + 1)) {
+      // As digits_allowed has it: a right place holds the guess's digit, any other does not.
+      PlaceDigits& row = table.rows[table.at(guess, index)];
+      for (int position = 0; position < knowledge.length; ++position) {
+        const DigitSet digit = digit_bit(knowledge.guesses[guess][position]);
+        const DigitSet allowed =
+            has_place(pairs.masks[index], position) ? digit : static_cast<DigitSet>(~digit);
+        row[position] = static_cast<DigitSet>(knowledge.digits[position] & allowed);
+      }
+    }
+  }
+  if (!with_fits) {
+    return table;
+  }
+  table.fitting.resize(table.rows.size() * table.people);
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    for (int other = guess + 1; other < guess_count(knowledge); ++other) {
+      for (PairSet own = knowledge.pairs[guess]; own != 0; own &= own - 1) {
+        const int index = std::countr_zero(own);
+        for (PairSet left = knowledge.pairs[other]; left != 0; left &= left - 1) {
+          const int other_index = std::countr_zero(left);
+          if (rows_fit(table.row(guess, index), table.row(other, other_index),
+                       knowledge.length)) {
+            table.fitting[table.at(guess, index) * table.people + other] |= PairSet{1}
+                                                                             << other_index;
+            table.fitting[table.at(other, other_index) * table.people + guess] |= PairSet{1}
+                                                                                   << index;
+          }
+        }
+      }
+    }
+  }
+  return table;
+}
+
+// Whether some pair of `other` fits together with `digits` (see fit_together).
+bool some_pair_fits(const Knowledge& knowledge, const PairDigits& table, const PlaceDigits& digits,
+                    int other, PairSet candidates) {
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int index = std::countr_zero(candidates);
+    if (rows_fit(digits, table.row(other, index), knowledge.length)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The pairs of `guess` that no choice of pairs of the one or two `others` fits together with
+// (see fit_together), as a step of `rule`; nothing when every pair has such a choice. Three
+// guesses need the table's fits.
+std::optional<Step> pairs_without_support(const Knowledge& knowledge, const PairDigits& table,
+                                          int guess, std::span<const int> others, RuleId rule) {
+  SAFE_PUZZLE_EXPECTS(others.size() == 1 || (others.size() == 2 && !table.fitting.empty()));
+  const PairList& pairs = pairs_of(knowledge);
+  // Tries the others' pairs in turn, the first other outermost.
+  const auto supported = [&](int index) {
+    const PlaceDigits& own = table.row(guess, index);
+    const int first = others[0];
+    if (others.size() == 1) {
+      return some_pair_fits(knowledge, table, own, first, knowledge.pairs[first]);
+    }
+    const int second = others[1];
+    const PairSet seconds = knowledge.pairs[second] & table.fits(guess, index, second);
+    for (PairSet firsts = knowledge.pairs[first] & table.fits(guess, index, first); firsts != 0;
+         firsts &= firsts - 1) {
+      const int first_index = std::countr_zero(firsts);
+      if (some_pair_fits(knowledge, table,
+                         intersected(own, table.row(first, first_index), knowledge.length),
+                         second, seconds & table.fits(first, first_index, second))) {
         return true;
       }
     }
     return false;
   };
-  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-    if (!has_pair(knowledge.pairs[guess], index)) {
-      continue;
-    }
-    choices[0] = PairCandidate{guess, pairs_of(knowledge).masks[index]};
-    if (!supported(supported, 1)) {
-      removes.emplace_back(choices[0]);
+  std::vector<Candidate> removes;
+  for (int index = 0; index < pairs.count; ++index) {
+    if (has_pair(knowledge.pairs[guess], index) && !supported(index)) {
+      removes.emplace_back(PairCandidate{guess, pairs.masks[index]});
     }
   }
   if (removes.empty()) {
@@ -278,13 +382,15 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, int guess,
 // 2), 5 (6, not 1), 6 and 7 (A's 9 and 7 there are wrong): place 3 alone is left for B's two
 // right places, so A is not right at 2 and 5.
 std::optional<Step> find_two_guesses(const Knowledge& knowledge) {
+  const PairDigits table = pair_digits(knowledge, false);
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int other = 0; other < guess_count(knowledge); ++other) {
       if (other == guess) {
         continue;
       }
       const std::array<int, 1> others{other};
-      if (auto step = pairs_without_support(knowledge, guess, others, RuleId::TwoGuesses)) {
+      if (auto step =
+              pairs_without_support(knowledge, table, guess, others, RuleId::TwoGuesses)) {
         return step;
       }
     }
@@ -301,6 +407,7 @@ namespace {
 // clashes with B's 3 there, and C's 8 at place 4 with B's 8 at place 5.
 // The first `limit` such steps, every one of them for a limit of 0.
 std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_t limit) {
+  const PairDigits table = pair_digits(knowledge, true);
   std::vector<Step> steps;
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int first = 0; first < guess_count(knowledge); ++first) {
@@ -309,7 +416,8 @@ std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_
           continue;
         }
         const std::array<int, 2> others{first, second};
-        if (auto step = pairs_without_support(knowledge, guess, others, RuleId::ThreeGuesses)) {
+        if (auto step =
+                pairs_without_support(knowledge, table, guess, others, RuleId::ThreeGuesses)) {
           steps.push_back(std::move(*step));
           if (steps.size() == limit) {
             return steps;
