@@ -9,7 +9,10 @@ import { NATIVE, goto, launch, openPage, serve } from './support.mjs';
 const FIRST_SEED = 1000;
 // Per size, enough puzzles for about a second of work natively (a draw costs far more at ten
 // digits than at four).
-const SIZES = [[4, 2, 2000], [5, 3, 2000], [6, 3, 200], [7, 4, 500], [8, 5, 100], [9, 6, 20], [10, 7, 8]];
+// SAFE_PUZZLE_SIZES ("7/4,6/3") measures only those.
+const ALL_SIZES = [[4, 2, 2000], [5, 3, 2000], [6, 3, 200], [7, 4, 500], [8, 5, 100], [9, 6, 20], [10, 7, 8]];
+const chosen = process.env.SAFE_PUZZLE_SIZES?.split(',');
+const SIZES = chosen ? ALL_SIZES.filter(([digits, people]) => chosen.includes(`${digits}/${people}`)) : ALL_SIZES;
 const RUNS = 3;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
