@@ -119,7 +119,16 @@ test('New puzzle makes a puzzle of the chosen size, whose link opens it again', 
     assert.deepEqual((await boardGuesses(page)).map((guess) => guess.length), [6, 6, 6, 6]);
     assert.match(new URL(page.url()).hash, /^#seed=\d+&difficulty=medium&digits=6&people=4$/);
     assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'medium');
-    // Ten digits and ten people: a draw takes longer there (see the report of bench-web).
+    // Four digits and two people are all easy: an expert one is looked for, then a puzzle of
+    // any grade given, and the player told.
+    await page.selectOption('#digits', '4');
+    assert.equal(await page.inputValue('#people'), '2');
+    await page.selectOption('#grade', 'expert');
+    await page.click('#new-puzzle');
+    assert.equal(await seen(page, '#notice'), '這個大小找不到此難度的題目。已換上任何難度的新題目。');
+    assert.deepEqual((await boardGuesses(page)).map((guess) => guess.length), [4, 4]);
+    assert.match(new URL(page.url()).hash, /^#seed=\d+&digits=4&people=2$/);
+    // Ten digits and ten people: a draw takes longer there (README, the page's speed per size).
     await page.selectOption('#grade', '');
     await page.selectOption('#digits', '10');
     await page.selectOption('#people', '10');
