@@ -163,7 +163,7 @@ WEB_PORT ?= 8000
 web_build := $(abspath $(WEB_DIR))
 web_env = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web serve test-web bench-web
+.PHONY: web serve test-web bench-web bench-web-sizes
 
 test_suites += test-web
 test_jobs += web
@@ -190,3 +190,7 @@ test-web: web all node_modules/.package-lock.json
 
 bench-web: web all node_modules/.package-lock.json
 	SAFE_PUZZLE_SITE=$(web_build)/site SAFE_PUZZLE_BIN=$(build)/safe-puzzle node bench/web_speed.mjs
+
+# The page's time per random puzzle at every size's usual people, against the native program's.
+bench-web-sizes: web all node_modules/.package-lock.json
+	SAFE_PUZZLE_SITE=$(web_build)/site SAFE_PUZZLE_BIN=$(build)/safe-puzzle node tests/web/size_speed.mjs

@@ -7,6 +7,7 @@
 
 #include "oracle.hpp"
 #include "play/session.hpp"
+#include "puzzle/sizes.hpp"
 #include "web/page_input.hpp"
 
 namespace safe_puzzle::web {
@@ -45,12 +46,12 @@ TEST(PageInput, CountsAndSeedsAreDecimalDigitsUpToTheirLimits) {
 }
 
 TEST(PageInput, TypedEntriesAreTrimmedAndMustBeUtf8) {
-  const DigitEntry spaced = parse_typed_entry("\xe3\x80\x80 5208146\t");
+  const DigitEntry spaced = parse_typed_entry("\xe3\x80\x80 5208146\t", CLASSIC_SIZE.digits);
   ASSERT_TRUE(std::holds_alternative<Code>(spaced));
   EXPECT_EQ(std::get<Code>(spaced), code_of("5208146"));
-  EXPECT_TRUE(std::holds_alternative<QuitEntry>(parse_typed_entry(" q ")));
+  EXPECT_TRUE(std::holds_alternative<QuitEntry>(parse_typed_entry(" q ", CLASSIC_SIZE.digits)));
   const auto error_of = [](std::string_view text) {
-    const DigitEntry entry = parse_typed_entry(text);
+    const DigitEntry entry = parse_typed_entry(text, CLASSIC_SIZE.digits);
     return std::holds_alternative<EntryError>(entry) ? std::optional{std::get<EntryError>(entry)}
                                                      : std::nullopt;
   };
@@ -71,6 +72,80 @@ TEST(PageInput, GuessListsNameTheirFirstBadItem) {
   ASSERT_TRUE(std::holds_alternative<GuessError>(quit));
   EXPECT_EQ(std::get<GuessError>(quit).item, "q");
   EXPECT_EQ(std::get<GuessError>(quit).reason, EntryError::WrongLength);
+}
+
+TEST(PageInput, GuessListsTakeTheFirstGuesssLengthAndNameAMix) {
+  const GuessList six = parse_guess_list("891735 517384 721846", " ");
+  ASSERT_TRUE(std::holds_alternative<std::vector<Guess>>(six));
+  EXPECT_EQ(std::get<std::vector<Guess>>(six).back(), code_of("721846"));
+  struct Case {
+    std::string text;
+    std::size_t index;
+    EntryError reason;
+    int length;
+    bool other_length;
+  };
+  const std::vector<Case> cases{
+      {"891735,5173840", 1, EntryError::WrongLength, 6, true},      // a guess of seven digits
+      {"0123456789,891735", 1, EntryError::WrongLength, 10, true},  // of six after ten
+      {"891735,51738", 1, EntryError::WrongLength, 6, true},        // five digits: a mix too
+      {"891735,517", 1, EntryError::WrongLength, 6, false},         // three: no guess at all
+      {"891735,51738x", 1, EntryError::NotDigit, 6, false},
+      {"891735,5173844", 1, EntryError::WrongLength, 6, true},  // seven digits, one repeated
+      {"123", 0, EntryError::WrongLength, 4, false},            // the nearest length named
+      {"01234567890", 0, EntryError::WrongLength, 10, false},
+      {"1123", 0, EntryError::RepeatedDigit, 4, false},
+  };
+  for (const Case& c : cases) {
+    const GuessList list = parse_guess_list(c.text, ",");
+    ASSERT_TRUE(std::holds_alternative<GuessError>(list)) << c.text;
+    const auto& error = std::get<GuessError>(list);
+    EXPECT_EQ(error.index, c.index) << c.text;
+    EXPECT_EQ(error.reason, c.reason) << c.text;
+    EXPECT_EQ(error.length, c.length) << c.text;
+    EXPECT_EQ(error.other_length, c.other_length) << c.text;
+  }
+}
+
+TEST(PageInput, SizesAreThoseThatMakePuzzlesAndEmptyMeansTheUsual) {
+  struct Case {
+    std::string digits;
+    std::string people;
+    std::optional<Size> size;
+  };
+  const std::vector<Case> cases{
+      {"", "", CLASSIC_SIZE},
+      {"6", "", Size{6, 3}},
+      {"5", "", Size{5, 3}},  // digits - 2 below six
+      {"6", "3", Size{6, 3}},
+      {"10", "10", Size{10, 10}},
+      {"4", "4", Size{4, 4}},
+      {"", "5", Size{7, 5}},
+      {"4", std::to_string(fewest_people(4) - 1), std::nullopt},
+      {"6", "7", std::nullopt},  // more people than digits
+      {"3", "", std::nullopt},
+      {"11", "", std::nullopt},
+      {"6", "0", std::nullopt},
+      {"06", "3", Size{6, 3}},
+      {"6 ", "3", std::nullopt},
+      {"-6", "3", std::nullopt},
+      {"18446744073709551622", "3", std::nullopt},  // 6 past 2^64
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(parse_size(c.digits, c.people), c.size) << c.digits << "/" << c.people;
+  }
+}
+
+TEST(PageInput, TypedCodesAreReadAtTheirOwnLength) {
+  EXPECT_EQ(std::get<Code>(parse_typed_code(" 597836 ")), code_of("597836"));
+  EXPECT_EQ(std::get<Code>(parse_typed_code("0123456789")), code_of("0123456789"));
+  EXPECT_EQ(std::get<EntryError>(parse_typed_code("123")), EntryError::WrongLength);
+  EXPECT_EQ(std::get<EntryError>(parse_typed_code("59783a")), EntryError::NotDigit);
+  EXPECT_EQ(entry_length("123"), 4);
+  EXPECT_EQ(entry_length("12345678901"), 10);
+  EXPECT_EQ(entry_length("12345"), 5);
+  // A puzzle's entry is read at the puzzle's length.
+  EXPECT_EQ(std::get<EntryError>(parse_typed_entry("597836", 7)), EntryError::WrongLength);
 }
 
 // A saved game's actions are the core's own words, read by the core's one reader with the

@@ -1,12 +1,16 @@
 // The JSON the page reads: what it draws from must be there, in the shape it parses.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "generate/graded.hpp"
 #include "generate/puzzles.hpp"
 #include "generate/random.hpp"
 #include "oracle.hpp"
+#include "reasoning/grade.hpp"
 #include "reasoning/reasoning.hpp"
 #include "web/views.hpp"
 
@@ -40,14 +44,61 @@ TEST(Views, AStepNamesItsCellsAsGuessAndPosition) {
   EXPECT_EQ(json_cell(3, 6), "[3,6]");
 }
 
+// The page's puzzles of a seed and size are the core's: the seed links of the other sizes the
+// browser tests open, and a grade found in time is the one random_puzzle_of_seed finds.
+TEST(Views, SeedPuzzlesOfEverySizeAreTheCores) {
+  const std::optional<GradedPuzzle> six = random_puzzle_of_seed(5, Size{6, 3}, std::nullopt);
+  ASSERT_TRUE(six.has_value());
+  const std::string json = generated_puzzle_json(5, six->puzzle, six->difficulty);
+  EXPECT_NE(json.find(R"("guesses":["834297","493785","987053"],"labels":["A","B","C"])"),
+            std::string::npos)
+      << json;
+  for (const Size size : {CLASSIC_SIZE, Size{5, 3}}) {  // 5/3: hard and expert never
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+      for (const Grade& grade : GRADES) {
+        EXPECT_EQ(puzzle_of_grade_in_time(seed, size, grade.difficulty, GRADE_SEARCH_TIME),
+                  random_puzzle_of_seed(seed, size, grade.difficulty))
+            << seed << " " << size.digits << "/" << size.people << " " << grade.name;
+      }
+    }
+  }
+  // No time at all: the first draw only, found or not.
+  const auto first = random_puzzle_of_seed(1, CLASSIC_SIZE, std::nullopt);
+  ASSERT_TRUE(first.has_value());
+  const Difficulty other =
+      first->difficulty == Difficulty::Easy ? Difficulty::Expert : Difficulty::Easy;
+  EXPECT_EQ(puzzle_of_grade_in_time(1, CLASSIC_SIZE, other, std::chrono::milliseconds{0}),
+            std::nullopt);
+  EXPECT_EQ(
+      puzzle_of_grade_in_time(1, CLASSIC_SIZE, first->difficulty, std::chrono::milliseconds{0}),
+      first);
+}
+
 TEST(Views, ErrorsSayWhichItemAndWhy) {
   EXPECT_EQ(error_json("marks"), R"({"ok":false,"error":"marks"})");
   const std::string guess = guess_error_json(GuessError{2, "12\"3", EntryError::NotDigit});
   EXPECT_NE(guess.find(R"("index":2,"item":"12\"3","reason":"not-digit")"), std::string::npos)
       << guess;
-  const std::string count = count_error_json(3);
-  EXPECT_NE(count.find(R"("count":3,"expected":4)"), std::string::npos) << count;
-  EXPECT_NE(count.find("猜測必須剛好 4 個，這裡有 3 個。"), std::string::npos) << count;
+  // A guess's error speaks of the list's length, in both languages.
+  const std::string six = guess_error_json(GuessError{1, "12345", EntryError::WrongLength, 6});
+  EXPECT_NE(six.find(R"("error":"guess")"), std::string::npos) << six;
+  EXPECT_NE(six.find("必須為 6 個數字"), std::string::npos) << six;
+  EXPECT_NE(six.find(R"("english":"must be 6 digits.")"), std::string::npos) << six;
+  const std::string mixed =
+      guess_error_json(GuessError{2, "1234567", EntryError::WrongLength, 6, true});
+  EXPECT_NE(
+      mixed.find(
+          R"("error":"lengths","index":2,"item":"1234567","reason":"wrong-length","length":6)"),
+      std::string::npos)
+      << mixed;
+  // A link's count is wrong for its guesses' length: the range of people that length takes.
+  const std::string count = count_error_json(3, 7);
+  EXPECT_NE(count.find(R"("count":3,"length":7,"fewest":4,"most":7)"), std::string::npos) << count;
+  EXPECT_NE(count.find("7 位數的猜測必須有 4 到 7 個，這裡有 3 個。"), std::string::npos) << count;
+  const std::string size = size_error_json("10", "3");
+  EXPECT_NE(size.find(R"("error":"size","digits":"10","people":"3","minDigits":4,"maxDigits":10)"),
+            std::string::npos)
+      << size;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
 #include "reasoning/grade.hpp"
 #include "reasoning/reasoning.hpp"
@@ -53,23 +55,56 @@ GuessesOrError guesses_or_error(std::string_view text, std::string_view separato
   return std::get<std::vector<Guess>>(std::move(list));
 }
 
-// A puzzle, and so a link, has exactly GUESS_COUNT guesses.
-constexpr bool is_puzzle_size(std::size_t count) noexcept { return count == GUESS_COUNT; }
+// Guesses that make a puzzle, and so a link: as many as a puzzle of their length has people.
+bool is_puzzle_of(const std::vector<Guess>& guesses) {
+  return !guesses.empty() &&
+         is_puzzle_size(Size{guesses.front().length(), static_cast<int>(guesses.size())});
+}
 
-// The puzzle's guesses as the page keeps them: exactly GUESS_COUNT of them, comma-separated.
+// The puzzle's guesses as the page keeps them: comma-separated, all of one length, as many as a
+// puzzle of that length has people.
 GuessesOrError parse_puzzle_guesses(std::string_view text) {
   GuessesOrError list = guesses_or_error(text, ",");
   if (const auto* guesses = std::get_if<std::vector<Guess>>(&list);
-      guesses != nullptr && !is_puzzle_size(guesses->size())) {
-    return count_error_json(guesses->size());
+      guesses != nullptr && !is_puzzle_of(*guesses)) {
+    return count_error_json(guesses->size(), guesses->front().length());
   }
   return list;
 }
 
-Puzzle puzzle_of(const std::vector<Guess>& guesses, const Code& code) {
-  Puzzle puzzle{code, {}};
-  std::copy(guesses.begin(), guesses.end(), puzzle.guesses.begin());
-  return puzzle;
+Puzzle puzzle_of(const std::vector<Guess>& guesses, const Code& code) { return {code, guesses}; }
+
+// The length of an entry in a puzzle of `digits` digits; seven when `digits` is no length.
+int length_of(std::string_view digits) {
+  const std::optional<std::uint64_t> length = parse_whole(digits, MAX_CODE_LENGTH);
+  return length && is_code_length(static_cast<int>(*length)) ? static_cast<int>(*length)
+                                                             : CLASSIC_SIZE.digits;
+}
+
+// A seed's puzzle of a size as every front end makes it, graded, or of `difficulty`.
+std::string seed_puzzle_json(const char* seed_text, const char* digits, const char* people,
+                             std::optional<Difficulty> difficulty) {
+  const std::optional<std::uint64_t> seed = parse_seed(seed_text);
+  if (!seed) {
+    return seed_error_json(seed_text);
+  }
+  const std::optional<Size> size = parse_size(digits, people);
+  if (!size) {
+    return size_error_json(digits, people);
+  }
+  const std::optional<GradedPuzzle> made =
+      difficulty ? puzzle_of_grade_in_time(*seed, *size, *difficulty, GRADE_SEARCH_TIME)
+                 : random_puzzle_of_seed(*seed, *size, std::nullopt);
+  if (!made) {
+    return JsonObject()
+        .add("ok", false)
+        .add("error", "no-grade")
+        .add("difficulty", difficulty_name(*difficulty))
+        .add("text", NO_PUZZLE_OF_GRADE)
+        .add("english", NO_PUZZLE_OF_GRADE_ENGLISH)
+        .text();
+  }
+  return generated_puzzle_json(*seed, made->puzzle, made->difficulty);
 }
 
 // The one code of the guesses, if they have exactly one.
@@ -111,37 +146,41 @@ using namespace safe_puzzle::web;
 
 extern "C" {
 
-// The puzzle's sizes and the largest seed, for the page's own drawing and texts.
+// The puzzle's sizes and the largest seed, for the page's own drawing and texts: per length of
+// code from minDigits, the fewest people and the usual people.
 EMSCRIPTEN_KEEPALIVE const char* web_constants() {
+  std::vector<std::string> fewest;
+  std::vector<std::string> usual;
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    fewest.push_back(std::to_string(fewest_people(length)));
+    usual.push_back(std::to_string(default_people(length)));
+  }
   return give(JsonObject()
                   .add("ok", true)
-                  .add("codeLength", static_cast<std::int64_t>(CODE_LENGTH))
-                  .add("guessCount", static_cast<std::int64_t>(GUESS_COUNT))
+                  .add("minDigits", static_cast<std::int64_t>(MIN_CODE_LENGTH))
+                  .add("maxDigits", static_cast<std::int64_t>(MAX_CODE_LENGTH))
+                  .add("classicDigits", static_cast<std::int64_t>(CLASSIC_SIZE.digits))
+                  .add("classicPeople", static_cast<std::int64_t>(CLASSIC_SIZE.people))
+                  .add_raw("fewestPeople", json_array(fewest))
+                  .add_raw("defaultPeople", json_array(usual))
                   .add("requiredMatches", static_cast<std::int64_t>(REQUIRED_MATCHES))
                   .add("largestSeed", std::to_string(LARGEST_SEED))
                   .add("longestLink", static_cast<std::int64_t>(LONGEST_LINK))
                   .text());
 }
 
-// The puzzle of `random --seed S`: its seed line and story, its guesses and its grade.
-EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text) {
-  const std::optional<std::uint64_t> seed = parse_seed(seed_text);
-  if (!seed) {
-    return give(seed_error_json(seed_text));
-  }
-  RandomEngine engine = seeded_engine(*seed);
-  const Puzzle puzzle = generate_random_puzzle(engine);
-  return give(generated_puzzle_json(*seed, puzzle, grade_puzzle(puzzle)));
+// The puzzle of `random --seed S --digits N --people P`: its seed line and story, its guesses
+// and its grade. Empty `digits` and `people` are the usual size (parse_size).
+EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text, const char* digits,
+                                                 const char* people) {
+  return give(seed_puzzle_json(seed_text, digits, people, std::nullopt));
 }
 
-// The puzzle of `random --seed S --difficulty G`: the first puzzle of grade G that the engine
-// seeded with S draws.
+// The puzzle of `random --seed S --difficulty G` of a size: the first puzzle of grade G that
+// the engine seeded with S draws, or "no-grade" when it draws none in MAX_GRADE_DRAWS.
 EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
-                                                   const char* difficulty_text) {
-  const std::optional<std::uint64_t> seed = parse_seed(seed_text);
-  if (!seed) {
-    return give(seed_error_json(seed_text));
-  }
+                                                   const char* difficulty_text, const char* digits,
+                                                   const char* people) {
   const std::optional<Difficulty> difficulty = parse_difficulty(difficulty_text);
   if (!difficulty) {
     std::string names;
@@ -156,9 +195,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
                                      names + " 之一。")
                     .text());
   }
-  RandomEngine engine = seeded_engine(*seed);
-  const GradedPuzzle graded = generate_puzzle_of(engine, *difficulty);
-  return give(generated_puzzle_json(*seed, graded.puzzle, graded.difficulty));
+  return give(seed_puzzle_json(seed_text, digits, people, difficulty));
 }
 
 // The grades, easiest first: their names (of links and the command line) and labels.
@@ -179,8 +216,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
     JsonObject object;
     object.add("ok", true)
         .add("outcome", outcome_name(codes.size()))
-        .add("story", puzzle_story(puzzle_of(guesses, Code{}),
-                                   random_puzzle_question(guesses.size())))
+        .add("story",
+             puzzle_story(puzzle_of(guesses, Code{}), random_puzzle_question(guesses.size())))
         .add_raw("guesses", json_digit_strings(guesses))
         .add_raw("labels", json_labels(guesses.size()));
     if (codes.size() != 1) {
@@ -193,10 +230,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
   }));
 }
 
-// The player's entry read as `play` reads a line: a code, the quit word, or why it is no code.
-// Whether a code is right, and the counts, come from playing it through the game (web_play).
-EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* entry_text) {
-  const DigitEntry entry = parse_typed_entry(entry_text);
+// The player's entry read as `play` reads a line of a puzzle of `digits` digits: a code, the
+// quit word, or why it is no code. Whether a code is right, and the counts, come from playing it
+// through the game (web_play).
+EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* entry_text, const char* digits) {
+  const int length = length_of(digits);
+  const DigitEntry entry = parse_typed_entry(entry_text, length);
   if (std::holds_alternative<QuitEntry>(entry)) {
     return give(JsonObject().add("ok", true).add("kind", "quit").text());
   }
@@ -205,7 +244,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* entry_text) {
                     .add("ok", true)
                     .add("kind", "invalid")
                     .add("reason", entry_error_name(*error))
-                    .add("text", message_for(*error, code_entry_messages()))
+                    .add("text", message_for(*error, code_entry_messages(length)))
                     .text());
   }
   return give(JsonObject()
@@ -261,7 +300,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
       .add_raw("guesses", json_digit_strings(guesses))
       .add_raw("labels", json_labels(guesses.size()))
       // Guesses with one answer make a puzzle to play by link when they are a puzzle's number.
-      .add("linkable", codes.size() == 1 && is_puzzle_size(guesses.size()));
+      .add("linkable", codes.size() == 1 && is_puzzle_of(guesses));
   add_explanation(object, explain_guesses(guesses), guesses);
   if (codes.size() == 1) {
     const std::optional<ReasoningPath> path = reason_out(guesses);
@@ -272,13 +311,16 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
   return give(object.text());
 }
 
-// A puzzle whose only answer is the typed code, drawn from `seed` as `for-code --seed` draws it.
-EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* seed_text) {
+// A puzzle whose only answer is the typed code, for `people` people (empty: the usual number for
+// the code's length), drawn from `seed` as `for-code --seed` draws it.
+EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* seed_text,
+                                          const char* people) {
   const std::optional<std::uint64_t> seed = parse_seed(seed_text);
   if (!seed) {
     return give(seed_error_json(seed_text));
   }
-  const DigitEntry entry = parse_typed_entry(code_text);
+  const DigitEntry entry = parse_typed_code(code_text);
+  const int length = entry_length(trim_white_space(code_text));
   if (!std::holds_alternative<Code>(entry)) {
     const EntryError error = std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry)
                                                                        : EntryError::WrongLength;
@@ -286,11 +328,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
                     .add("ok", false)
                     .add("error", "code")
                     .add("reason", entry_error_name(error))
-                    .add("text", message_for(error, code_entry_messages()))
+                    .add("length", static_cast<std::int64_t>(length))
+                    .add("text", message_for(error, code_entry_messages(length)))
                     .text());
   }
+  const Code& code = std::get<Code>(entry);
+  const std::string digits = std::to_string(code.length());
+  const std::optional<Size> size = parse_size(digits, people);
+  if (!size) {
+    return give(size_error_json(digits, people));
+  }
   RandomEngine engine = seeded_engine(*seed);
-  const std::optional<Puzzle> puzzle = find_puzzle_for_code(std::get<Code>(entry), engine);
+  const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, size->people, engine);
   if (!puzzle) {
     return give(JsonObject()
                     .add("ok", false)
@@ -302,7 +351,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
       JsonObject()
           .add("ok", true)
           .add("code", digits_to_string(puzzle->code))
-          .add("story", puzzle_story(*puzzle, code_puzzle_question(puzzle->guesses.size())) + answer_text(puzzle->code))
+          .add("story", puzzle_story(*puzzle, code_puzzle_question(puzzle->guesses.size())) +
+                            answer_text(puzzle->code))
           .add_raw("guesses", json_digit_strings(puzzle->guesses))
           .add_raw("labels", json_labels(puzzle->guesses.size()))
           .text());
@@ -313,7 +363,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
 EMSCRIPTEN_KEEPALIVE const char* web_conflicts(const char* list, const char* marks_text,
                                                const char* language) {
   return give(with_puzzle_guesses(list, [&](const std::vector<Guess>& guesses) {
-    const auto marks = parse_marks(marks_text, guesses.size());
+    const auto marks =
+        parse_marks(marks_text, guesses.size(), static_cast<std::size_t>(guesses.front().length()));
     if (!marks) {
       return error_json("marks");
     }
@@ -333,19 +384,28 @@ EMSCRIPTEN_KEEPALIVE const char* web_conflicts(const char* list, const char* mar
   }));
 }
 
-// For the speed script: the puzzles of `count` seeds from `first`, each made as web_seed_puzzle
-// makes it; a sum of their codes' first digits keeps the work from being optimised away.
-EMSCRIPTEN_KEEPALIVE int web_bench_random(const char* first_seed, int count) {
+// For the speed scripts: the puzzles of `count` seeds from `first` at a size (parse_size), each
+// made as web_seed_puzzle makes it; a sum of their codes' first digits keeps the work from being
+// optimised away. -1 for a seed or size it cannot read.
+EMSCRIPTEN_KEEPALIVE int web_bench_size(const char* first_seed, int count, const char* digits,
+                                        const char* people) {
   const std::optional<std::uint64_t> first = parse_seed(first_seed);
-  if (!first) {
+  const std::optional<Size> size = parse_size(digits, people);
+  if (!first || !size) {
     return -1;
   }
   int sum = 0;
   for (int index = 0; index < count; ++index) {
-    RandomEngine engine = seeded_engine(*first + static_cast<std::uint64_t>(index));
-    sum += generate_random_puzzle(engine).code[0];
+    const std::optional<GradedPuzzle> made =
+        random_puzzle_of_seed(*first + static_cast<std::uint64_t>(index), *size, std::nullopt);
+    sum += made ? made->puzzle.code[0] : 0;
   }
   return sum;
+}
+
+// The same at seven digits and four people.
+EMSCRIPTEN_KEEPALIVE int web_bench_random(const char* first_seed, int count) {
+  return web_bench_size(first_seed, count, "", "");
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "puzzle/sizes.hpp"
 #include "text/utf8.hpp"
 
 namespace safe_puzzle::web {
@@ -36,15 +37,55 @@ Language language_of(std::string_view code) {
   return code == "en" ? Language::English : Language::TraditionalChinese;
 }
 
-DigitEntry parse_typed_entry(std::string_view text) {
+std::optional<Size> parse_size(std::string_view digits, std::string_view people) {
+  const std::optional<std::uint64_t> digit_count =
+      digits.empty() ? CLASSIC_SIZE.digits : parse_whole(digits, MAX_CODE_LENGTH);
+  if (!digit_count || !is_code_length(static_cast<int>(*digit_count))) {
+    return std::nullopt;
+  }
+  const int length = static_cast<int>(*digit_count);
+  const std::optional<std::uint64_t> people_count =
+      people.empty() ? default_people(length) : parse_whole(people, MAX_PEOPLE);
+  if (!people_count) {
+    return std::nullopt;
+  }
+  const Size size{length, static_cast<int>(*people_count)};
+  return is_puzzle_size(size) ? std::optional{size} : std::nullopt;
+}
+
+int entry_length(std::string_view trimmed) noexcept {
+  return static_cast<int>(
+      std::clamp<std::size_t>(trimmed.size(), MIN_CODE_LENGTH, MAX_CODE_LENGTH));
+}
+
+DigitEntry parse_typed_entry(std::string_view text, int length) {
   if (!is_valid_utf8(text)) {
     return EntryError::NotDigit;
   }
-  return parse_digit_entry(trim_white_space(text));
+  return parse_digit_entry(trim_white_space(text), length);
 }
+
+DigitEntry parse_typed_code(std::string_view text) {
+  if (!is_valid_utf8(text)) {
+    return EntryError::NotDigit;
+  }
+  const std::string_view trimmed = trim_white_space(text);
+  return parse_digit_entry(trimmed, entry_length(trimmed));
+}
+
+namespace {
+
+// A row of ASCII digits as long as a code can be: a guess of some size.
+bool is_digit_row(std::string_view item) {
+  return is_code_length(static_cast<int>(item.size())) &&
+         std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
 
 GuessList parse_guess_list(std::string_view text, std::string_view separators) {
   std::vector<Guess> guesses;
+  std::optional<int> length;  // the first item's
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
@@ -53,7 +94,10 @@ GuessList parse_guess_list(std::string_view text, std::string_view separators) {
     if (item.empty() && separators != ",") {
       continue;  // runs of white space between typed guesses
     }
-    const DigitEntry entry = parse_digit_entry(item);
+    if (!length) {
+      length = entry_length(item);
+    }
+    const DigitEntry entry = parse_digit_entry(item, *length);
     if (const auto* guess = std::get_if<Code>(&entry)) {
       guesses.push_back(*guess);
       continue;
@@ -62,7 +106,8 @@ GuessList parse_guess_list(std::string_view text, std::string_view separators) {
     const EntryError reason = std::holds_alternative<EntryError>(entry)
                                   ? std::get<EntryError>(entry)
                                   : EntryError::WrongLength;
-    return GuessError{guesses.size(), std::string{item}, reason};
+    const bool other_length = reason == EntryError::WrongLength && is_digit_row(item);
+    return GuessError{guesses.size(), std::string{item}, reason, *length, other_length};
   }
   return guesses;
 }

@@ -25,8 +25,9 @@ constexpr std::uint64_t LARGEST_SEED = std::numeric_limits<std::uint64_t>::max()
 constexpr std::uint64_t LARGEST_COUNT = std::numeric_limits<std::int32_t>::max() - 1;
 
 // The longest link fragment the page reads: the longest link it writes ("#seed=" a 20-digit
-// seed "&difficulty=" a grade, or four guesses) is under 50 characters, so this leaves room for
-// a hand-typed one with spaces or escapes, and a fragment of a megabyte costs nothing.
+// seed "&difficulty=" a grade "&digits=10&people=10", or ten guesses of ten digits) is under
+// 120 characters, so this leaves room for a hand-typed one with spaces or escapes, and a
+// fragment of a megabyte costs nothing.
 constexpr std::size_t LONGEST_LINK = 256;
 
 // A whole number written in decimal digits alone, at most `largest`: no sign, no space.
@@ -38,21 +39,38 @@ std::optional<std::size_t> parse_count(std::string_view text);
 // "en" for the English page; the program's own language for any other code.
 Language language_of(std::string_view code);
 
-// A typed entry as the console reads a line: white space around it dropped, then the entry
-// rule. Text that is not UTF-8 is no digit.
-DigitEntry parse_typed_entry(std::string_view text);
+// The size of a link or a choice: `digits` and `people` in decimal, an empty one meaning the
+// usual (seven digits; default_people of the digits); nothing when they make no puzzle size.
+std::optional<Size> parse_size(std::string_view digits, std::string_view people);
 
-// Why a list of guesses is not one: the first item that is no guess, from 0, and why.
+// The length an entry of unknown size is read with: its own when the puzzle comes in it,
+// otherwise the nearest that the puzzle comes in, so the message names a length that works.
+int entry_length(std::string_view trimmed) noexcept;
+
+// A typed entry as the console reads a line: white space around it dropped, then the entry
+// rule for `length` digits. Text that is not UTF-8 is no digit.
+// Precondition: is_code_length(length).
+DigitEntry parse_typed_entry(std::string_view text, int length);
+
+// A typed code of any size: its length is the length typed (entry_length).
+DigitEntry parse_typed_code(std::string_view text);
+
+// Why a list of guesses is not one: the first item that is no guess, from 0, and why; the
+// length the list's guesses have (the first's); and whether the item is a row of digits of
+// another length the puzzle comes in, so the list mixes sizes.
 struct GuessError {
   std::size_t index = 0;
   std::string item;
   EntryError reason = EntryError::WrongLength;
+  int length = CLASSIC_SIZE.digits;
+  bool other_length = false;
 };
 
 using GuessList = std::variant<std::vector<Guess>, GuessError>;
 
-// Guesses separated by any of `separators`, each seven different digits. With "," alone every
-// item counts, an empty one too; with white space among them, runs of separators are one.
+// Guesses separated by any of `separators`, each of different digits, all as many as the first
+// (4 to 10). With "," alone every item counts, an empty one too; with white space among them,
+// runs of separators are one.
 GuessList parse_guess_list(std::string_view text, std::string_view separators);
 
 }  // namespace safe_puzzle::web

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,26 +24,18 @@ namespace safe_puzzle::web {
 
 namespace {
 
-// The puzzle of "G1,G2,G3,G4" when exactly one code fits its guesses.
+// The puzzle of "G1,G2,…" (all of one length) when exactly one code fits its guesses.
 std::optional<Puzzle> playable_puzzle(std::string_view list) {
-  Puzzle puzzle;
-  std::size_t start = 0;
-  for (int guess = 0; guess < GUESS_COUNT; ++guess) {
-    const std::size_t end = std::min(list.find(',', start), list.size());
-    const DigitEntry entry = parse_digit_entry(list.substr(start, end - start));
-    const auto* digits = std::get_if<Code>(&entry);
-    if (digits == nullptr || (guess + 1 < GUESS_COUNT) == (end == list.size())) {
-      return std::nullopt;
-    }
-    puzzle.guesses[guess] = *digits;
-    start = end + 1;
+  GuessList parsed = parse_guess_list(list, ",");
+  auto* guesses = std::get_if<std::vector<Guess>>(&parsed);
+  if (guesses == nullptr || guesses->empty()) {
+    return std::nullopt;
   }
-  const std::vector<Code> codes = solve_guesses(puzzle.guesses);
+  const std::vector<Code> codes = solve_guesses(*guesses);
   if (codes.size() != 1) {
     return std::nullopt;
   }
-  puzzle.code = codes.front();
-  return puzzle;
+  return Puzzle{codes.front(), std::move(*guesses)};
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_play(const char* list, const char* actions_
     return give(error_json("not-one-answer"));
   }
   const std::optional<std::vector<PlayAction>> actions =
-      parse_actions(actions_text, puzzle->guesses.size());
+      parse_actions(actions_text, puzzle->size());
   if (!actions) {
     return give(error_json("actions"));
   }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/digits.hpp"
@@ -23,6 +24,7 @@
 #include "text/solve_outcome.hpp"
 #include "text/statement.hpp"
 #include "web/give.hpp"
+#include "web/page_input.hpp"
 
 namespace safe_puzzle::web {
 
@@ -32,24 +34,16 @@ Language page_language(std::string_view code) {
   return parse_language(code).value_or(Language::TraditionalChinese);
 }
 
-// Comma-separated guesses as the page keeps them; none when one is not seven different digits.
+// Comma-separated guesses as the page keeps them; none when one is no guess of the first's
+// length.
 std::optional<std::vector<Guess>> guesses_of(std::string_view list) {
-  std::vector<Guess> guesses;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const std::size_t end = std::min(list.find(',', start), list.size());
-    const DigitEntry entry = parse_digit_entry(list.substr(start, end - start));
-    if (!std::holds_alternative<Code>(entry)) {
-      return std::nullopt;
-    }
-    guesses.push_back(std::get<Code>(entry));
-    start = end + 1;
-  }
-  return guesses;
+  GuessList parsed = parse_guess_list(list, ",");
+  auto* guesses = std::get_if<std::vector<Guess>>(&parsed);
+  return guesses == nullptr ? std::nullopt : std::optional{std::move(*guesses)};
 }
 
-std::optional<Code> code_of(std::string_view text) {
-  const DigitEntry entry = parse_digit_entry(text);
+std::optional<Code> code_of(std::string_view text, int length) {
+  const DigitEntry entry = parse_digit_entry(text, length);
   return std::holds_alternative<Code>(entry) ? std::optional<Code>{std::get<Code>(entry)}
                                              : std::nullopt;
 }
@@ -66,10 +60,16 @@ std::optional<std::size_t> count_of(std::string_view text) {
 }
 
 Puzzle puzzle_of(std::span<const Guess> guesses, const Code& code) {
-  Puzzle puzzle{code, {}};
-  std::copy_n(guesses.begin(), std::min(guesses.size(), puzzle.guesses.size()),
-              puzzle.guesses.begin());
-  return puzzle;
+  return {code, {guesses.begin(), guesses.end()}};
+}
+
+// The length of entries the English reasons speak of: `digits` when it is one, otherwise seven.
+int length_of(std::string_view digits) {
+  int length = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+  return error == std::errc{} && end == digits.data() + digits.size() && is_code_length(length)
+             ? length
+             : CLASSIC_SIZE.digits;
 }
 
 std::string text_json(const std::string& text) {
@@ -86,17 +86,6 @@ using namespace safe_puzzle;
 using namespace safe_puzzle::web;
 
 extern "C" {
-
-// Why a typed entry is no code, each reason by its name, as the English texts finish a sentence
-// about it ("must be 7 digits.").
-EMSCRIPTEN_KEEPALIVE const char* web_entry_reasons() {
-  const EntryMessages& reasons = english_entry_reasons();
-  JsonObject object;
-  for (const EntryErrorName& entry : ENTRY_ERROR_NAMES) {
-    object.add(entry.name, message_for(entry.error, reasons));
-  }
-  return give(object.text());
-}
 
 // The texts about the guesses of `list` in `language`: the seed's and the grade's lines (empty
 // when `seed` or `difficulty` is), the story with the random puzzle's question, the story with
@@ -118,8 +107,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_puzzle_texts(const char* list, const char* 
   const std::vector<Code> codes = solve_guesses(*guesses);
   const Code answer = codes.size() == 1 ? codes.front() : Code{};
   const Puzzle puzzle = puzzle_of(*guesses, answer);
-  std::string code_story = puzzle_story(
-      puzzle, code_puzzle_question(puzzle.guesses.size(), chosen), chosen);
+  std::string code_story =
+      puzzle_story(puzzle, code_puzzle_question(puzzle.guesses.size(), chosen), chosen);
   if (codes.size() == 1) {
     code_story += answer_text(answer, chosen);
   }
@@ -128,9 +117,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_puzzle_texts(const char* list, const char* 
           .add("ok", true)
           .add("seedLine", seed_text.empty() ? std::string{} : seed_line(seed_number, chosen))
           .add("gradeLine", grade ? difficulty_line(*grade, chosen) : std::string{})
-          .add("story", puzzle_story(puzzle,
-                                     random_puzzle_question(puzzle.guesses.size(), chosen),
-                                     chosen))
+          .add("story",
+               puzzle_story(puzzle, random_puzzle_question(puzzle.guesses.size(), chosen), chosen))
           .add("codeStory", code_story)
           .add("outcome", solve_outcome_text(*guesses, codes, chosen) +
                               explanation_text(explain_guesses(*guesses), *guesses, chosen))
@@ -140,10 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_puzzle_texts(const char* list, const char* 
 // What play answers to an entry on the puzzle of `list`, in `language`: `kind` "wrong" or
 // "right" with the code as `value`, "invalid" with the entry error's name, or "answer" for
 // giving up; `tries` and `hints` count as the congratulation says them. "no-puzzle" is the line
-// for a code the builder gave up on.
+// for a code the builder gave up on. An "invalid" entry was read as `digits` digits.
 EMSCRIPTEN_KEEPALIVE const char* web_entry_text(const char* list, const char* kind,
                                                 const char* value, const char* tries,
-                                                const char* hints, const char* language) {
+                                                const char* hints, const char* language,
+                                                const char* digits) {
   const Language chosen = page_language(language);
   const std::string_view what{kind};
   if (what == "no-puzzle") {
@@ -152,11 +141,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_entry_text(const char* list, const char* ki
   }
   if (what == "invalid") {
     const std::optional<EntryError> error = parse_entry_error(value);
-    return give(error ? text_json(message_for(*error, code_entry_messages(chosen)))
-                      : failure_json());
+    return give(error
+                    ? text_json(message_for(*error, code_entry_messages(chosen, length_of(digits))))
+                    : failure_json());
   }
   const std::optional<std::vector<Guess>> guesses = guesses_of(list);
-  if (!guesses || guesses->size() != static_cast<std::size_t>(GUESS_COUNT)) {
+  if (!guesses || guesses->empty()) {
     return give(failure_json());
   }
   const std::vector<Code> codes = solve_guesses(*guesses);
@@ -167,7 +157,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_entry_text(const char* list, const char* ki
   if (what == "answer") {
     return give(text_json(answer_with_reason(puzzle, chosen)));
   }
-  const std::optional<Code> code = code_of(value);
+  const std::optional<Code> code = code_of(value, puzzle.code.length());
   if (!code) {
     return give(failure_json());
   }

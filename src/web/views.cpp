@@ -1,11 +1,13 @@
 #include "web/views.hpp"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "puzzle/digits.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "text/explanation.hpp"
 #include "text/play_text.hpp"
 #include "text/reasoning_text.hpp"
@@ -13,15 +15,18 @@
 
 namespace safe_puzzle::web {
 
-// Why a list of guesses is not one, as the page shows it.
+// Why a list of guesses is not one, as the page shows it: "lengths" when the item is a guess of
+// another size than the first's, with the reason in both languages for the rest.
 std::string guess_error_json(const GuessError& error) {
   return JsonObject()
       .add("ok", false)
-      .add("error", "guess")
+      .add("error", error.other_length ? "lengths" : "guess")
       .add("index", static_cast<std::int64_t>(error.index))
       .add("item", error.item)
       .add("reason", entry_error_name(error.reason))
-      .add("text", message_for(error.reason, guess_entry_messages()))
+      .add("length", static_cast<std::int64_t>(error.length))
+      .add("text", message_for(error.reason, guess_entry_messages(error.length)))
+      .add("english", message_for(error.reason, english_entry_reasons(error.length)))
       .text();
 }
 
@@ -163,16 +168,55 @@ std::string generated_puzzle_json(std::uint64_t seed, const Puzzle& puzzle, Diff
   return add_difficulty(object, difficulty).text();
 }
 
-// Why a link's list is not a puzzle's: it has `count` guesses, not GUESS_COUNT.
-std::string count_error_json(std::size_t count) {
+// Why a link's list is not a puzzle's: it has `count` guesses of `length` digits, and a puzzle
+// of that length has fewest_people to `length` of them.
+std::string count_error_json(std::size_t count, int length) {
+  const int fewest = fewest_people(length);
   return JsonObject()
       .add("ok", false)
       .add("error", "count")
       .add("count", static_cast<std::int64_t>(count))
-      .add("expected", static_cast<std::int64_t>(CLASSIC_SIZE.people))
-      .add("text", "猜測必須剛好 " + std::to_string(CLASSIC_SIZE.people) + " 個，這裡有 " +
-                       std::to_string(count) + " 個。")
+      .add("length", static_cast<std::int64_t>(length))
+      .add("fewest", static_cast<std::int64_t>(fewest))
+      .add("most", static_cast<std::int64_t>(length))
+      .add("text", std::to_string(length) + " 位數的猜測必須有 " + std::to_string(fewest) + " 到 " +
+                       std::to_string(length) + " 個，這裡有 " + std::to_string(count) + " 個。")
       .text();
+}
+
+// Why a link's or a choice's size makes no puzzle: the values as given, and the sizes that do.
+std::string size_error_json(std::string_view digits, std::string_view people) {
+  std::vector<std::string> fewest;
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    fewest.push_back(std::to_string(fewest_people(length)));
+  }
+  return JsonObject()
+      .add("ok", false)
+      .add("error", "size")
+      .add("digits", digits)
+      .add("people", people)
+      .add("minDigits", static_cast<std::int64_t>(MIN_CODE_LENGTH))
+      .add("maxDigits", static_cast<std::int64_t>(MAX_CODE_LENGTH))
+      .add_raw("fewestPeople", json_array(fewest))
+      .text();
+}
+
+std::optional<GradedPuzzle> puzzle_of_grade_in_time(std::uint64_t seed, Size size,
+                                                    Difficulty difficulty,
+                                                    std::chrono::milliseconds time) {
+  const auto start = std::chrono::steady_clock::now();
+  RandomEngine engine = seeded_engine(seed);
+  for (int draws = 1; draws <= MAX_GRADE_DRAWS; ++draws) {
+    GradedPuzzle graded = generate_graded_puzzle(engine, size);
+    if (graded.difficulty == difficulty) {
+      graded.draws = draws;
+      return graded;
+    }
+    if (std::chrono::steady_clock::now() - start > time) {
+      break;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace safe_puzzle::web

@@ -245,7 +245,11 @@ test('solve mode says what solve --explain says', async () => {
     assert.equal(await page.isHidden('#solve-steps'), true);
     await page.fill('#solve-guesses', '8925407 0491236 9463852 219358');
     await page.click('#solve-submit');
-    assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219358」：輸入不合法，必須為 7 個數字/);
+    // Six digits after seven: another size, which the message names.
+    assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219358」：猜測的長度必須一樣：第一個猜測是 7 位數，這個有 6 位/);
+    await page.fill('#solve-guesses', '8925407 0491236 9463852 219');
+    await page.click('#solve-submit');
+    assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219」：輸入不合法，必須為 7 個數字/);
   });
 });
 
@@ -272,12 +276,14 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
 
 // A link holds a puzzle of four guesses: five guesses with one answer are solved but get no
 // link; a link's puzzle shows its grade as a seed's puzzle does.
-test('only a puzzle of four guesses gets a link, and a guesses link shows its grade', async () => {
+test('only guesses of a puzzle\'s size get a link, and a guesses link shows its grade', async () => {
   const readme = ['8925407', '0491236', '9463852', '2193580'];
   await withPage(async (page) => {
     await goto(page, `${server.origin}/`);
     await page.click('#mode-solve');
-    for (const [guesses, linked] of [[readme, true], [[...readme, '0729815'], false]]) {
+    // Seven digits take four to seven people: five guesses make a puzzle, eight do not.
+    const more = ['0729815', '9143780', '7826415', '1203859'];
+    for (const [guesses, linked] of [[readme, true], [[...readme, more[0]], true], [[...readme, ...more], false]]) {
       await page.fill('#solve-guesses', guesses.join(' '));
       await page.click('#solve-submit');
       assert.match(await page.innerText('#solve-output'), /0123456/);
@@ -352,7 +358,7 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
     ['#seed=12ab', /題號「12ab」不正確/],
     ['#seed=-1', /題號「-1」不正確/],
     ['#seed=', /題號「」不正確/],
-    ['#guesses=8925407,0491236,9463852', /必須剛好 4 個，這裡有 3 個/],
+    ['#guesses=8925407,0491236,9463852', /7 位數的猜測必須有 4 到 7 個，這裡有 3 個/],
     ['#guesses=8925407,0491236,9463852,2193588', /第 4 個猜測「2193588」不正確：輸入不合法，不能有重複的數字/],
     ['#guesses=8925407,0491236,946385x,2193580', /第 3 個猜測「946385x」不正確/],
     ['#colour=blue', /看不懂這個連結/],
@@ -363,7 +369,8 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
     ['#foo=%', /看不懂這個連結「foo=%」/],
     ['#%E0%A4%A', /看不懂這個連結「%E0%A4%A」/],
     ['#seed=%E0%A4%A', /題號「\uFFFD%A」不正確/],
-    ['#guesses=%', /第 1 個猜測「%」不正確：輸入不合法，必須為 7 個數字。已換上新題目。/],
+    // No length at all: the nearest a guess can have is named.
+    ['#guesses=%', /第 1 個猜測「%」不正確：輸入不合法，必須為 4 個數字。已換上新題目。/],
   ];
   await withPage(async (page) => {
     for (const [hash, message] of cases) {
@@ -382,7 +389,7 @@ test('the core refuses counts, actions and marks that a tampered saved game coul
   await withPage(async (page) => {
     await goto(page, `${server.origin}/`);
     // An entry is only read: the counts and whether a code is right come from the game's actions.
-    assert.deepEqual(await coreCall(page, 'web_judge', CODE), { ok: true, kind: 'code', code: CODE });
+    assert.deepEqual(await coreCall(page, 'web_judge', CODE, '7'), { ok: true, kind: 'code', code: CODE });
     // A game's actions: the core's words, at most 1,000, none after the game's end.
     for (const bad of [Array(1001).fill('h').join(' '), 'q h', `c${CODE} h`, 'c 5208146', 'h'.repeat(2)]) {
       assert.equal((await coreCall(page, 'web_play', guesses, bad, 'en')).ok, false, bad.slice(0, 20));

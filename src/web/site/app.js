@@ -19,8 +19,7 @@ const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
 const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'string'), args.map(String)));
 
-const SIZES = { ...call('web_constants'), entryReasons: call('web_entry_reasons') };
-const { guessCount: GUESS_COUNT, codeLength: CODE_LENGTH } = SIZES;
+const SIZES = call('web_constants');
 const TEXTS = pageTexts(SIZES);
 for (const [name, texts] of Object.entries(keepingTexts)) Object.assign(TEXTS[name], texts);
 const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
@@ -53,18 +52,33 @@ function randomSeed() {
   return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
 }
 
+// A puzzle's size: its code's digits and its people, from its guesses.
+const sizeOf = (guesses) => ({ digits: guesses[0]?.length ?? SIZES.classicDigits, people: guesses.length });
+const isClassic = (size) => size.digits === SIZES.classicDigits && size.people === SIZES.classicPeople;
+const emptyMarks = (guesses) => '.'.repeat(guesses.length * sizeOf(guesses).digits);
+const fewestPeople = (digits) => SIZES.fewestPeople[digits - SIZES.minDigits];
+const defaultPeople = (digits) => SIZES.defaultPeople[digits - SIZES.minDigits];
+
+// A seed's link names its size unless it is seven digits and four people, so the links of
+// those read as they always have.
 function linkOf(source) {
   if (source.daily !== undefined) return dailyLink(source.daily);
   if (source.seed === undefined) return `#guesses=${source.guesses.join(',')}`;
-  return source.difficulty ? `#seed=${source.seed}&difficulty=${source.difficulty}` : `#seed=${source.seed}`;
+  const grade = source.difficulty ? `&difficulty=${source.difficulty}` : '';
+  const size = source.digits === undefined || isClassic(source) ? '' : `&digits=${source.digits}&people=${source.people}`;
+  return `#seed=${source.seed}${grade}${size}`;
 }
 
-// What a link asks for: a seed's puzzle, a list of guesses, or why it cannot be read.
+// What a link asks for: a seed's puzzle (of a grade, of a size), a list of guesses, or why it
+// cannot be read. The core reads the values; a size left out is the usual one.
 function readHash(hash) {
   const params = new URLSearchParams(hash.replace(/^#/, ''));
-  const keys = [...params.keys()].sort().join('&');
-  if (keys === 'seed') return { seed: params.get('seed') };
-  if (keys === 'difficulty&seed') return { seed: params.get('seed'), difficulty: params.get('difficulty') };
+  const names = [...params.keys()];
+  const once = new Set(names).size === names.length;
+  const keys = names.sort().join('&');
+  if (once && params.has('seed') && names.every((name) => ['seed', 'difficulty', 'digits', 'people'].includes(name))) {
+    return { seed: params.get('seed'), difficulty: params.get('difficulty') ?? undefined, digits: params.get('digits') ?? '', people: params.get('people') ?? '' };
+  }
   if (keys === 'guesses') return { guesses: params.get('guesses') };
   if (keys === 'daily') return { daily: params.get('daily') };
   return { error: ['badLink', TEXTS[language].shorten(readable(hash.replace(/^#/, '')))] };
@@ -79,25 +93,30 @@ function readable(text) {
   }
 }
 
+// Why a seed's puzzle could not be made, as the page's message.
+const seedError = (result) => {
+  const message = { seed: 'badSeed', size: 'badSize', 'no-grade': 'noGrade' }[result.error] ?? 'badGrade';
+  return { error: [message, { ...result, names: GRADES.map((grade) => grade.difficulty) }] };
+};
+
 // The puzzle of a source, or the page's message for a malformed one.
 function loadPuzzle(source) {
   if (source.daily !== undefined) return loadDaily(call, source.daily);
-  if (source.difficulty !== undefined) {
-    const result = call('web_graded_puzzle', source.seed, source.difficulty);
-    if (result.ok) return { ...result, source: { seed: result.seed, difficulty: result.difficulty } };
-    if (result.error === 'seed') return { error: ['badSeed', result] };
-    return { error: ['badGrade', { ...result, names: GRADES.map((grade) => grade.difficulty) }] };
-  }
   if (source.seed !== undefined) {
-    const result = call('web_seed_puzzle', source.seed);
-    return result.ok ? { ...result, source: { seed: result.seed } } : { error: ['badSeed', result] };
+    const size = [source.digits ?? '', source.people ?? ''];
+    const result = source.difficulty !== undefined
+      ? call('web_graded_puzzle', source.seed, source.difficulty, ...size)
+      : call('web_seed_puzzle', source.seed, ...size);
+    if (!result.ok) return seedError(result);
+    const grade = source.difficulty !== undefined ? { difficulty: result.difficulty } : {};
+    return { ...result, source: { seed: result.seed, ...grade, ...sizeOf(result.guesses) } };
   }
   const result = call('web_guesses_puzzle', source.guesses);
   return result.ok ? { ...result, source: { guesses: result.guesses } } : { error: ['badGuesses', result] };
 }
 
 function freshGame(loaded) {
-  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], typed: [], marks: '.'.repeat(GUESS_COUNT * CODE_LENGTH), finished: false, started: Date.now() };
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], typed: [], marks: emptyMarks(loaded.guesses), finished: false, started: Date.now() };
 }
 
 function save() {
@@ -131,6 +150,8 @@ function show(loaded, progress, push = false) {
   playCache = null;
   game = progress;
   undo.reset();
+  // The next new puzzle is of the size on the board, unless the player chooses another.
+  if (!loaded.source.daily) chooseSize(sizeOf(loaded.guesses));
   if (location.hash !== game.link) history[push ? 'pushState' : 'replaceState'](null, '', game.link);
   save();
   renderPlay();
@@ -139,8 +160,14 @@ function show(loaded, progress, push = false) {
 function newPuzzle(message, push = false) {
   notice = message ?? null;
   setAsideLink = null;
-  const difficulty = $('grade').value;
-  const loaded = loadPuzzle(difficulty ? { seed: randomSeed(), difficulty } : { seed: randomSeed() });
+  const difficulty = $('grade').value || undefined;
+  let loaded = loadPuzzle({ seed: randomSeed(), difficulty, digits: $('digits').value, people: $('people').value });
+  // A grade rare at the chosen size may have no puzzle in the draws allowed: say so, and give
+  // a puzzle of any grade.
+  if (loaded.error) {
+    notice = loaded.error;
+    loaded = loadPuzzle({ seed: randomSeed(), digits: $('digits').value, people: $('people').value });
+  }
   show(loaded, freshGame(loaded), push);
 }
 
@@ -239,6 +266,8 @@ function conflicts() {
 function renderBoard(found) {
   const board = $('board');
   board.replaceChildren();
+  // The rows' columns (style.css): set through the CSS object model, which the page's CSP allows.
+  board.style.setProperty('--digits', String(sizeOf(puzzle.guesses).digits));
   const { restsOn, changes, revealed } = cellFlags();
   const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
   puzzle.guesses.forEach((guess, g) => {
@@ -251,7 +280,7 @@ function renderBoard(found) {
     name.textContent = puzzle.labels[g];
     row.append(name);
     [...guess].forEach((digit, p) => {
-      const index = g * CODE_LENGTH + p;
+      const index = g * guess.length + p;
       const mark = game.marks[index] === '.' ? '' : game.marks[index];
       const cell = document.createElement('button');
       cell.type = 'button';
@@ -290,7 +319,7 @@ function entryText(entry) {
   if (!english()) return trimStory(result.text);
   const asked = ['wrong', 'invalid', 'right'].includes(kind) ? kind : 'answer';
   const value = kind === 'invalid' ? result.reason : result.code ?? '';
-  const text = call('web_entry_text', puzzle.guesses.join(','), asked, value, entry.tries ?? 0, entry.hints ?? 0, language);
+  const text = call('web_entry_text', puzzle.guesses.join(','), asked, value, entry.tries ?? 0, entry.hints ?? 0, language, sizeOf(puzzle.guesses).digits);
   return text.ok ? trimStory(text.text) : '';
 }
 
@@ -309,6 +338,7 @@ function statementText(loaded) {
 function renderPlay() {
   const statement = $('statement');
   const texts = puzzleTexts(puzzle);
+  $('answer-line').textContent = t().answerLine(sizeOf(puzzle.guesses).digits);
   statement.textContent = statementText(puzzle);
   $('statement').dataset.difficulty = puzzle.difficulty ?? '';
   if (puzzle.outcome && puzzle.outcome !== 'unique') {
@@ -378,7 +408,7 @@ function submitCode(event) {
   event.preventDefault();
   const field = $('code');
   // The entry read as play reads a line; a code is then an action of the game.
-  const result = call('web_judge', typed(field.value));
+  const result = call('web_judge', typed(field.value), sizeOf(puzzle.guesses).digits);
   if (!result.ok) return;
   field.value = '';
   if (result.kind === 'quit') {
@@ -445,7 +475,7 @@ function undoMarks(redo = false) {
 }
 
 function cycleMark(cell, wanted) {
-  const index = Number(cell.dataset.guess) * CODE_LENGTH + Number(cell.dataset.position);
+  const index = Number(cell.dataset.guess) * sizeOf(puzzle.guesses).digits + Number(cell.dataset.position);
   const next = { '.': 'r', r: 'w', w: '.' };
   const mark = wanted ?? next[game.marks[index]];
   setMarks(game.marks.slice(0, index) + mark + game.marks.slice(index + 1));
@@ -461,7 +491,7 @@ function boardKeys(event) {
     cycleMark(cell, marks[event.key]);
     return;
   }
-  moveByKey($('board'), event, puzzle.guesses.length, CODE_LENGTH);
+  moveByKey($('board'), event, puzzle.guesses.length, sizeOf(puzzle.guesses).digits);
 }
 
 function renderSolve() {
@@ -477,7 +507,7 @@ function renderSolve() {
   }
   const result = solveResult;
   if (!result.ok) {
-    output.textContent = result.error === 'guess' ? t().guessError(result) : t().noGuesses;
+    output.textContent = ['guess', 'lengths'].includes(result.error) ? t().guessError(result) : t().noGuesses;
     return;
   }
   output.textContent = english() ? trimStory(puzzleTexts(result).outcome) : `${result.text}${result.explanation}`;
@@ -497,9 +527,13 @@ function renderMake() {
     return;
   }
   const result = makeResult;
+  if (!result.ok && result.error === 'size') {
+    output.textContent = t().badMakeSize(result);
+    return;
+  }
   if (!result.ok) {
     const kind = result.reason ? 'invalid' : 'no-puzzle';
-    output.textContent = english() ? trimStory(call('web_entry_text', '', kind, result.reason ?? '', 0, 0, language).text) : result.text.trim();
+    output.textContent = english() ? trimStory(call('web_entry_text', '', kind, result.reason ?? '', 0, 0, language, result.length ?? '').text) : result.text.trim();
     return;
   }
   // The made puzzle's grade first, as a seed's puzzle shows it.
@@ -537,6 +571,34 @@ function renderGrades() {
   }
 }
 
+// Options of numbers from `first` to `last` in `select`, keeping `chosen` when it is one of them.
+function fillNumbers(select, first, last, chosen) {
+  const numbers = Array.from({ length: last - first + 1 }, (_, index) => first + index);
+  select.replaceChildren(...numbers.map((number) => Object.assign(document.createElement('option'), {
+    value: String(number),
+    textContent: t().sizeOption(number),
+  })));
+  select.value = String(chosen);
+}
+
+// The size the next new puzzle has: the digits, then the people a code of them can have.
+function chooseSize({ digits, people }) {
+  fillNumbers($('digits'), SIZES.minDigits, SIZES.maxDigits, digits);
+  fillNumbers($('people'), fewestPeople(digits), digits, people);
+}
+
+// Make's people: those the typed code's length can have (seven digits' while it has none),
+// keeping the choice while it fits.
+function renderMakePeople() {
+  const length = typed($('make-code').value).trim().length;
+  const digits = length >= SIZES.minDigits && length <= SIZES.maxDigits ? length : SIZES.classicDigits;
+  const select = $('make-people');
+  const chosen = Number(select.value);
+  const fits = chosen >= fewestPeople(digits) && chosen <= digits && select.dataset.digits === String(digits);
+  fillNumbers(select, fewestPeople(digits), digits, fits ? chosen : defaultPeople(digits));
+  select.dataset.digits = String(digits);
+}
+
 function renderAll() {
   renderChrome();
   renderGrades();
@@ -549,7 +611,7 @@ $('code-form').addEventListener('submit', submitCode);
 $('hint').addEventListener('click', hint);
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', askNewPuzzle);
-$('clear-marks').addEventListener('click', () => setMarks('.'.repeat(GUESS_COUNT * CODE_LENGTH)));
+$('clear-marks').addEventListener('click', () => setMarks(emptyMarks(puzzle.guesses)));
 $('undo').addEventListener('click', () => undoMarks());
 $('redo').addEventListener('click', () => undoMarks(true));
 // Ctrl+Z undoes marks, Ctrl+Shift+Z and Ctrl+Y redo, in Play; a text field keeps its own undo.
@@ -583,7 +645,7 @@ $('print-sheet').addEventListener('click', () => {
       for (;;) {
         const number = next.toString();
         next += 1n;
-        const loaded = call('web_seed_puzzle', number);
+        const loaded = call('web_seed_puzzle', number, '', '');
         if (!grade || loaded.difficulty === grade) {
           return { number, statement: statementText(loaded), code: call('web_give_up', loaded.guesses.join(',')).code };
         }
@@ -602,7 +664,7 @@ $('solve-form').addEventListener('submit', (event) => {
 });
 $('make-form').addEventListener('submit', (event) => {
   event.preventDefault();
-  makeResult = call('web_make', typed($('make-code').value), randomSeed());
+  makeResult = call('web_make', typed($('make-code').value), randomSeed(), $('make-people').value);
   renderMake();
 });
 $('language').addEventListener('click', () => {
@@ -631,7 +693,15 @@ function followAddress() {
 window.addEventListener('hashchange', followAddress);
 window.addEventListener('popstate', followAddress);
 
+$('digits').addEventListener('change', () => {
+  const digits = Number($('digits').value);
+  chooseSize({ digits, people: defaultPeople(digits) });
+});
+$('make-code').addEventListener('input', renderMakePeople);
+
 renderGrades();
+chooseSize({ digits: SIZES.classicDigits, people: SIZES.classicPeople });
+renderMakePeople();
 openAddress();
 $('loading').hidden = true;
 renderAll();

@@ -15,7 +15,7 @@ export const dailyLink = (date) => `#daily=${date}`;
 export function loadDaily(call, date) {
   const daily = call('web_daily', date);
   if (!daily.ok) return { error: ['badDaily', daily] };
-  return { ...call('web_seed_puzzle', daily.seed), source: { daily: daily.date } };
+  return { ...call('web_seed_puzzle', daily.seed, '', ''), source: { daily: daily.date } };
 }
 
 // The kept streak as text for the core, which checks it: a broken record is no streak.

@@ -14,7 +14,7 @@ export function printSheet(sheet, { count, puzzle, words, gradeName }) {
   const items = puzzles.map((item, index) => {
     const block = element('section', '', 'sheet-puzzle');
     block.append(element('h3', words.sheetItem(index + 1, item.number)), element('p', item.statement),
-      element('p', words.answerLine, 'answer-line'));
+      element('p', words.answerLine(item.code.length), 'answer-line'));
     return block;
   });
   const key = element('section', '', 'sheet-key');

@@ -1,7 +1,7 @@
 // The page's own words in both languages. The program's texts (statement, reasons, answers,
 // steps) come from the binding in the page's language. The guesses' names and the puzzle's sizes
-// come from the binding too: `sizes` is what web_constants answers with the English reasons an
-// entry is no code (web_entry_reasons), a source's `labels` name its guesses.
+// come from the binding too: `sizes` is what web_constants answers, a source's `labels` name its
+// guesses, and an error about a guess carries its reason in English (`english`).
 
 const WORDS = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
 const word = (number) => WORDS[number] ?? String(number);
@@ -14,132 +14,169 @@ const duration = (seconds, hour, minute, second) => {
   return shown.length ? shown.join(' ') : `0 ${second}`;
 };
 
-export const pageTexts = (sizes) => ({
-  'zh-Hant': {
-    title: '保險箱密碼',
-    modes: '模式',
-    modePlay: '玩題目',
-    modeSolve: '解題',
-    modeMake: '出題',
-    languageSwitch: 'English',
-    languageName: 'Switch to English',
-    loading: '載入中…',
-    board: '猜測',
-    log: '紀錄',
-    notesHelp: '輕觸或點一下格子標記「對」，再點一下標記「錯」，第三下清除。方向鍵在格子間移動，r、w 標記，Delete 清除。',
-    codeLabel: '密碼',
-    submit: '送出',
-    hint: '提示',
-    giveUp: '放棄',
-    clearMarks: '清除標記',
-    grade: '難度',
-    newPuzzle: '新題目',
-    puzzleLink: '題目連結：',
-    sendLink: '寄給朋友的連結（不含密碼）：',
-    solveLabel: `猜測（每個 ${sizes.codeLength} 個不同的數字，${sizes.guessCount} 個或更多，以空白或逗號分開）`,
-    solveSubmit: '解題',
-    makeLabel: `密碼（${sizes.codeLength} 個不同的數字）`,
-    makeSubmit: '出題',
-    cell: (label, position, digit, mark, states) =>
-      `${label} 第 ${position + 1} 位：${digit}${mark ? `，標記為${mark === 'r' ? '對' : '錯'}` : ''}` +
-      `${states.conflict ? '，與其他標記衝突' : ''}${{ rests: '，提示這一步根據的格子', changes: '，提示這一步定出對錯的格子' }[states.hinted] ?? ''}${states.revealed ? '，答案的正確位置' : ''}`,
-    seedLine: (seed) => `題號: ${seed}`,
-    badSeed: (error) => `連結中的題號「${error.value}」不正確：必須是 0 到 ${sizes.largestSeed} 的整數。已換上新題目。`,
-    badGuesses: (error) =>
-      error.error === 'count'
-        ? `連結中的${error.text}已換上新題目。`
-        : `連結中的第 ${error.index + 1} 個猜測「${error.item}」不正確：${sentence(error.text)}已換上新題目。`,
-    badLink: (hash) => `看不懂這個連結「${hash}」。已換上新題目。`,
-    badGrade: (error) => `連結中的${error.text}已換上新題目。`,
-    anyGrade: '任何難度',
-    gradeOption: (grade) => grade.difficultyLabel,
-    notPlayable: '這些猜測不能當作題目：',
-    noGuesses: '請輸入至少一個猜測。',
-    guessError: (error) => `第 ${error.index + 1} 個猜測「${error.item}」：${error.text.trim()}`,
-    theme: '深色',
-    finished: ({ tries, hints, seconds }) =>
-      `解開了！猜了 ${tries} 次，用了 ${hints} 個提示${seconds === undefined ? '' : `，花了 ${duration(seconds, '小時', '分', '秒')}`}。`,
-    answerLine: `答案：${'＿'.repeat(sizes.codeLength)}`,
-    printPuzzle: '列印這一題',
-    sheetCount: '題數',
-    sheetGrade: '題目單難度',
-    printSheet: '列印題目單',
-    sheetTitle: (count, grade) => `保險箱密碼：${count} 題${grade ? `（難度：${grade}）` : ''}`,
-    sheetItem: (number, seed) => `第 ${number} 題（題號 ${seed}）`,
-    sheetKeyTitle: '答案',
-    sheetKeyLine: (number, seed, code) => `第 ${number} 題（題號 ${seed}）：${code}`,
-    copyLink: '複製連結',
-    shareLink: '分享連結',
-    linkCopied: '已複製連結。',
-    linkShared: '已分享連結。',
-    linkNotCopied: '無法複製：請選取連結後自行複製。',
-    daily: '今日題目',
-    dailyOf: (date) => `每日題目：${date}`,
-    streak: (days) => `連續解出 ${days} 天`,
-    badDaily: (error) => `連結中的${error.text}已換上新題目。`,
-  },
-  en: {
-    title: 'The safe’s code',
-    modes: 'Mode',
-    modePlay: 'Play',
-    modeSolve: 'Solve',
-    modeMake: 'Make',
-    languageSwitch: '中文',
-    languageName: '切換成中文',
-    loading: 'Loading…',
-    board: 'Guesses',
-    log: 'Log',
-    notesHelp: 'Tap or click a cell once to mark it right, twice to mark it wrong, a third time to clear it. Arrow keys move between cells; r and w mark, Delete clears.',
-    codeLabel: 'Code',
-    submit: 'Submit',
-    hint: 'Hint',
-    giveUp: 'Give up',
-    clearMarks: 'Clear marks',
-    grade: 'Grade',
-    newPuzzle: 'New puzzle',
-    puzzleLink: 'Link to this puzzle:',
-    sendLink: 'Link to send a friend (without the code):',
-    solveLabel: `Guesses (each ${word(sizes.codeLength)} different digits, ${word(sizes.guessCount)} or more, separated by spaces or commas)`,
-    solveSubmit: 'Solve',
-    makeLabel: `Code (${word(sizes.codeLength)} different digits)`,
-    makeSubmit: 'Make',
-    cell: (label, position, digit, mark, states) =>
-      `${label} place ${position + 1}: ${digit}${mark ? `, marked ${mark === 'r' ? 'right' : 'wrong'}` : ''}` +
-      `${states.conflict ? ', in conflict with other marks' : ''}${{ rests: ', a cell the hint rests on', changes: ', a cell the hint settles' }[states.hinted] ?? ''}${states.revealed ? ', a right place of the answer' : ''}`,
-    seedLine: (seed) => `Puzzle number: ${seed}`,
-    badSeed: (error) => `The link’s puzzle number “${error.value}” is not a whole number from 0 to ${sizes.largestSeed}. Here is a new puzzle.`,
-    badGuesses: (error) =>
-      error.error === 'count'
-        ? `A link needs exactly ${error.expected} guesses; this one has ${error.count}. Here is a new puzzle.`
-        : `Guess ${error.index + 1} of the link, “${error.item}”, ${sizes.entryReasons[error.reason]} Here is a new puzzle.`,
-    badLink: (hash) => `This link, “${hash}”, is not one this page knows. Here is a new puzzle.`,
-    badGrade: (error) => `The link’s grade “${error.value}” is none of ${error.names.join(', ')}. Here is a new puzzle.`,
-    anyGrade: 'any grade',
-    gradeOption: (grade) => grade.difficulty,
-    notPlayable: 'These guesses are no puzzle:',
-    noGuesses: 'Type at least one guess.',
-    guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${sizes.entryReasons[error.reason]}`,
-    theme: 'Dark',
-    finished: ({ tries, hints, seconds }) =>
-      `Solved! ${tries} ${tries === 1 ? 'try' : 'tries'}, ${hints} ${hints === 1 ? 'hint' : 'hints'}` +
-      `${seconds === undefined ? '' : `, ${duration(seconds, 'h', 'min', 's')}`}.`,
-    answerLine: `Answer: ${'_'.repeat(sizes.codeLength * 2)}`,
-    printPuzzle: 'Print this puzzle',
-    sheetCount: 'Puzzles',
-    sheetGrade: 'Sheet grade',
-    printSheet: 'Print a sheet',
-    sheetTitle: (count, grade) => `The safe’s code: ${count} ${count === 1 ? 'puzzle' : 'puzzles'}${grade ? ` (grade: ${grade})` : ''}`,
-    sheetItem: (number, seed) => `Puzzle ${number} (number ${seed})`,
-    sheetKeyTitle: 'Answers',
-    sheetKeyLine: (number, seed, code) => `Puzzle ${number} (number ${seed}): ${code}`,
-    copyLink: 'Copy link',
-    shareLink: 'Share link',
-    linkCopied: 'Link copied.',
-    linkShared: 'Link shared.',
-    linkNotCopied: 'Could not copy: select the link and copy it yourself.',
-    daily: 'Today’s puzzle',
-    dailyOf: (date) => `Daily puzzle: ${date}`,
-    streak: (days) => `Days solved in a row: ${days}`,
-    badDaily: (error) => `The link’s date “${error.value}” is not a date written YYYY-MM-DD. Here is a new puzzle.`,
-  },
-});
+// A guess of another length than the list's first: the list mixes sizes.
+const lengthsText = (error) =>
+  error.error === 'lengths' ? `猜測的長度必須一樣：第一個猜測是 ${error.length} 位數，這個有 ${error.item.length} 位。` : error.text;
+const englishReason = (error) =>
+  error.error === 'lengths'
+    ? `is ${error.item.length} digits long, but every guess must be as long as the first (${error.length}).`
+    : error.english;
+
+export const pageTexts = (sizes) => {
+  // The people a code of `digits` digits can have, or the lengths a code can have.
+  const fewest = (digits) => sizes.fewestPeople[Number(digits) - sizes.minDigits];
+  const knownLength = (digits) => /^\d+$/.test(digits) && fewest(digits) !== undefined;
+  const sizeRule = (error) => {
+    const digits = error.digits || String(sizes.classicDigits);
+    return knownLength(digits)
+      ? `${digits} 位數的密碼要有 ${fewest(digits)} 到 ${digits} 人`
+      : `密碼必須是 ${sizes.minDigits} 到 ${sizes.maxDigits} 位數`;
+  };
+  const englishSizeRule = (error) => {
+    const digits = error.digits || String(sizes.classicDigits);
+    return knownLength(digits)
+      ? `a code of ${digits} digits takes ${fewest(digits)} to ${digits} people`
+      : `a code has ${sizes.minDigits} to ${sizes.maxDigits} digits`;
+  };
+  return {
+    'zh-Hant': {
+      title: '保險箱密碼',
+      modes: '模式',
+      modePlay: '玩題目',
+      modeSolve: '解題',
+      modeMake: '出題',
+      languageSwitch: 'English',
+      languageName: 'Switch to English',
+      loading: '載入中…',
+      board: '猜測',
+      log: '紀錄',
+      notesHelp: '輕觸或點一下格子標記「對」，再點一下標記「錯」，第三下清除。方向鍵在格子間移動，r、w 標記，Delete 清除。',
+      codeLabel: '密碼',
+      submit: '送出',
+      hint: '提示',
+      giveUp: '放棄',
+      clearMarks: '清除標記',
+      grade: '難度',
+      newPuzzle: '新題目',
+      puzzleLink: '題目連結：',
+      sendLink: '寄給朋友的連結（不含密碼）：',
+      solveLabel: `猜測（每個 ${sizes.minDigits} 到 ${sizes.maxDigits} 個不同的數字，都一樣長，以空白或逗號分開）`,
+      solveSubmit: '解題',
+      makeLabel: `密碼（${sizes.minDigits} 到 ${sizes.maxDigits} 個不同的數字）`,
+      digits: '位數',
+      people: '人數',
+      sizeOption: (count) => String(count),
+      makeSubmit: '出題',
+      cell: (label, position, digit, mark, states) =>
+        `${label} 第 ${position + 1} 位：${digit}${mark ? `，標記為${mark === 'r' ? '對' : '錯'}` : ''}` +
+        `${states.conflict ? '，與其他標記衝突' : ''}${{ rests: '，提示這一步根據的格子', changes: '，提示這一步定出對錯的格子' }[states.hinted] ?? ''}${states.revealed ? '，答案的正確位置' : ''}`,
+      seedLine: (seed) => `題號: ${seed}`,
+      badSeed: (error) => `連結中的題號「${error.value}」不正確：必須是 0 到 ${sizes.largestSeed} 的整數。已換上新題目。`,
+      badGuesses: (error) =>
+        error.error === 'count'
+          ? `連結中的${error.text}已換上新題目。`
+          : `連結中的第 ${error.index + 1} 個猜測「${error.item}」不正確：${sentence(lengthsText(error))}已換上新題目。`,
+      badSize: (error) => `連結中的大小「${error.digits || sizes.classicDigits} 位數、${error.people || '?'} 人」不能出題：${sizeRule(error)}。已換上新題目。`,
+      badMakeSize: (error) => `不能出這個大小的題目：${sizeRule(error)}。`,
+      noGrade: (error) => `這個大小${sentence(error.text)}已換上任何難度的新題目。`,
+      badLink: (hash) => `看不懂這個連結「${hash}」。已換上新題目。`,
+      badGrade: (error) => `連結中的${error.text}已換上新題目。`,
+      anyGrade: '任何難度',
+      gradeOption: (grade) => grade.difficultyLabel,
+      notPlayable: '這些猜測不能當作題目：',
+      noGuesses: '請輸入至少一個猜測。',
+      guessError: (error) => `第 ${error.index + 1} 個猜測「${error.item}」：${lengthsText(error).trim()}`,
+      theme: '深色',
+      finished: ({ tries, hints, seconds }) =>
+        `解開了！猜了 ${tries} 次，用了 ${hints} 個提示${seconds === undefined ? '' : `，花了 ${duration(seconds, '小時', '分', '秒')}`}。`,
+      answerLine: (digits) => `答案：${'＿'.repeat(digits)}`,
+      printPuzzle: '列印這一題',
+      sheetCount: '題數',
+      sheetGrade: '題目單難度',
+      printSheet: '列印題目單',
+      sheetTitle: (count, grade) => `保險箱密碼：${count} 題${grade ? `（難度：${grade}）` : ''}`,
+      sheetItem: (number, seed) => `第 ${number} 題（題號 ${seed}）`,
+      sheetKeyTitle: '答案',
+      sheetKeyLine: (number, seed, code) => `第 ${number} 題（題號 ${seed}）：${code}`,
+      copyLink: '複製連結',
+      shareLink: '分享連結',
+      linkCopied: '已複製連結。',
+      linkShared: '已分享連結。',
+      linkNotCopied: '無法複製：請選取連結後自行複製。',
+      daily: '今日題目',
+      dailyOf: (date) => `每日題目：${date}`,
+      streak: (days) => `連續解出 ${days} 天`,
+      badDaily: (error) => `連結中的${error.text}已換上新題目。`,
+    },
+    en: {
+      title: 'The safe’s code',
+      modes: 'Mode',
+      modePlay: 'Play',
+      modeSolve: 'Solve',
+      modeMake: 'Make',
+      languageSwitch: '中文',
+      languageName: '切換成中文',
+      loading: 'Loading…',
+      board: 'Guesses',
+      log: 'Log',
+      notesHelp: 'Tap or click a cell once to mark it right, twice to mark it wrong, a third time to clear it. Arrow keys move between cells; r and w mark, Delete clears.',
+      codeLabel: 'Code',
+      submit: 'Submit',
+      hint: 'Hint',
+      giveUp: 'Give up',
+      clearMarks: 'Clear marks',
+      grade: 'Grade',
+      newPuzzle: 'New puzzle',
+      puzzleLink: 'Link to this puzzle:',
+      sendLink: 'Link to send a friend (without the code):',
+      solveLabel: `Guesses (each ${word(sizes.minDigits)} to ${word(sizes.maxDigits)} different digits, all of one length, separated by spaces or commas)`,
+      solveSubmit: 'Solve',
+      makeLabel: `Code (${word(sizes.minDigits)} to ${word(sizes.maxDigits)} different digits)`,
+      digits: 'Digits',
+      people: 'People',
+      sizeOption: (count) => String(count),
+      makeSubmit: 'Make',
+      cell: (label, position, digit, mark, states) =>
+        `${label} place ${position + 1}: ${digit}${mark ? `, marked ${mark === 'r' ? 'right' : 'wrong'}` : ''}` +
+        `${states.conflict ? ', in conflict with other marks' : ''}${{ rests: ', a cell the hint rests on', changes: ', a cell the hint settles' }[states.hinted] ?? ''}${states.revealed ? ', a right place of the answer' : ''}`,
+      seedLine: (seed) => `Puzzle number: ${seed}`,
+      badSeed: (error) => `The link’s puzzle number “${error.value}” is not a whole number from 0 to ${sizes.largestSeed}. Here is a new puzzle.`,
+      badGuesses: (error) =>
+        error.error === 'count'
+          ? `A link of ${error.length}-digit guesses needs ${error.fewest} to ${error.most} of them; this one has ${error.count}. Here is a new puzzle.`
+          : `Guess ${error.index + 1} of the link, “${error.item}”, ${englishReason(error)} Here is a new puzzle.`,
+      badSize: (error) => `The link’s size, ${error.digits || sizes.classicDigits} digits and ${error.people || '?'} people, makes no puzzle: ${englishSizeRule(error)}. Here is a new puzzle.`,
+      badMakeSize: (error) => `No puzzle of this size: ${englishSizeRule(error)}.`,
+      noGrade: (error) => `${error.english.trim().replace(/\.$/, '')} at this size. Here is a new puzzle of any grade.`,
+      badLink: (hash) => `This link, “${hash}”, is not one this page knows. Here is a new puzzle.`,
+      badGrade: (error) => `The link’s grade “${error.value}” is none of ${error.names.join(', ')}. Here is a new puzzle.`,
+      anyGrade: 'any grade',
+      gradeOption: (grade) => grade.difficulty,
+      notPlayable: 'These guesses are no puzzle:',
+      noGuesses: 'Type at least one guess.',
+      guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${englishReason(error)}`,
+      theme: 'Dark',
+      finished: ({ tries, hints, seconds }) =>
+        `Solved! ${tries} ${tries === 1 ? 'try' : 'tries'}, ${hints} ${hints === 1 ? 'hint' : 'hints'}` +
+        `${seconds === undefined ? '' : `, ${duration(seconds, 'h', 'min', 's')}`}.`,
+      answerLine: (digits) => `Answer: ${'_'.repeat(digits * 2)}`,
+      printPuzzle: 'Print this puzzle',
+      sheetCount: 'Puzzles',
+      sheetGrade: 'Sheet grade',
+      printSheet: 'Print a sheet',
+      sheetTitle: (count, grade) => `The safe’s code: ${count} ${count === 1 ? 'puzzle' : 'puzzles'}${grade ? ` (grade: ${grade})` : ''}`,
+      sheetItem: (number, seed) => `Puzzle ${number} (number ${seed})`,
+      sheetKeyTitle: 'Answers',
+      sheetKeyLine: (number, seed, code) => `Puzzle ${number} (number ${seed}): ${code}`,
+      copyLink: 'Copy link',
+      shareLink: 'Share link',
+      linkCopied: 'Link copied.',
+      linkShared: 'Link shared.',
+      linkNotCopied: 'Could not copy: select the link and copy it yourself.',
+      daily: 'Today’s puzzle',
+      dailyOf: (date) => `Daily puzzle: ${date}`,
+      streak: (days) => `Days solved in a row: ${days}`,
+      badDaily: (error) => `The link’s date “${error.value}” is not a date written YYYY-MM-DD. Here is a new puzzle.`,
+    },
+  };
+};
