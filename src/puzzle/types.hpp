@@ -78,10 +78,16 @@ class DigitRow {
   friend constexpr bool operator==(const DigitRow& left, const DigitRow& right) noexcept {
     return std::equal(left.begin(), left.end(), right.begin(), right.end());
   }
+  // Written out: the web build's standard library has no lexicographical_compare_three_way.
   friend constexpr std::strong_ordering operator<=>(const DigitRow& left,
                                                     const DigitRow& right) noexcept {
-    return std::lexicographical_compare_three_way(left.begin(), left.end(), right.begin(),
-                                                  right.end());
+    const std::size_t common = std::min(left.size(), right.size());
+    for (std::size_t position = 0; position < common; ++position) {
+      if (left.digits_[position] != right.digits_[position]) {
+        return left.digits_[position] <=> right.digits_[position];
+      }
+    }
+    return left.size() <=> right.size();
   }
 
  private:
