@@ -1,7 +1,6 @@
 // The JSON the page reads: what it draws from must be there, in the shape it parses.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +44,7 @@ TEST(Views, AStepNamesItsCellsAsGuessAndPosition) {
 }
 
 // The page's puzzles of a seed and size are the core's: the seed links of the other sizes the
-// browser tests open, and a grade found in time is the one random_puzzle_of_seed finds.
+// browser tests open.
 TEST(Views, SeedPuzzlesOfEverySizeAreTheCores) {
   const std::optional<GradedPuzzle> six = random_puzzle_of_seed(5, Size{6, 3}, std::nullopt);
   ASSERT_TRUE(six.has_value());
@@ -53,25 +52,6 @@ TEST(Views, SeedPuzzlesOfEverySizeAreTheCores) {
   EXPECT_NE(json.find(R"("guesses":["834297","493785","987053"],"labels":["A","B","C"])"),
             std::string::npos)
       << json;
-  for (const Size size : {CLASSIC_SIZE, Size{5, 3}}) {  // 5/3: hard and expert never
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-      for (const Grade& grade : GRADES) {
-        EXPECT_EQ(puzzle_of_grade_in_time(seed, size, grade.difficulty, GRADE_SEARCH_TIME),
-                  random_puzzle_of_seed(seed, size, grade.difficulty))
-            << seed << " " << size.digits << "/" << size.people << " " << grade.name;
-      }
-    }
-  }
-  // No time at all: the first draw only, found or not.
-  const auto first = random_puzzle_of_seed(1, CLASSIC_SIZE, std::nullopt);
-  ASSERT_TRUE(first.has_value());
-  const Difficulty other =
-      first->difficulty == Difficulty::Easy ? Difficulty::Expert : Difficulty::Easy;
-  EXPECT_EQ(puzzle_of_grade_in_time(1, CLASSIC_SIZE, other, std::chrono::milliseconds{0}),
-            std::nullopt);
-  EXPECT_EQ(
-      puzzle_of_grade_in_time(1, CLASSIC_SIZE, first->difficulty, std::chrono::milliseconds{0}),
-      first);
 }
 
 TEST(Views, ErrorsSayWhichItemAndWhy) {

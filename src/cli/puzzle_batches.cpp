@@ -26,11 +26,12 @@ std::string puzzle_text(std::uint64_t seed, const Puzzle& puzzle, Difficulty dif
 }
 
 // The first puzzle for `code` the builder makes of `difficulty`, or nothing once one search
-// gives up or MAX_GRADE_DRAWS puzzles had other grades (some sizes have grades that are rare or
-// empty).
+// gives up or grade_draw_limit puzzles had other grades (some sizes have grades that are rare
+// or empty).
 std::optional<Puzzle> find_puzzle_of(const Code& code, int people, RandomEngine& engine,
                                      Difficulty difficulty, int max_attempts) {
-  for (int draws = 0; draws < MAX_GRADE_DRAWS; ++draws) {
+  const int limit = grade_draw_limit(code.length());
+  for (int draws = 0; draws < limit; ++draws) {
     std::optional<Puzzle> puzzle = find_puzzle_for_code(code, people, engine, max_attempts);
     if (!puzzle || grade_puzzle(*puzzle) == difficulty) {
       return puzzle;

@@ -14,7 +14,8 @@ GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size) {
 
 std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
                                                Difficulty difficulty) {
-  for (int draws = 1; draws <= MAX_GRADE_DRAWS; ++draws) {
+  const int limit = grade_draw_limit(size.digits);
+  for (int draws = 1; draws <= limit; ++draws) {
     GradedPuzzle graded = generate_graded_puzzle(engine, size);
     if (graded.difficulty == difficulty) {
       graded.draws = draws;

@@ -20,20 +20,29 @@ struct GradedPuzzle {
 // Precondition: is_puzzle_size(size).
 GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size);
 
-// Random puzzles drawn in a row before a grade is given up on. At seven digits and four
-// people every grade holds at least 5% of random puzzles (a test keeps it so), so more than
-// 500 draws happen less than once in 10^11 (0.95^500); other sizes have grades that are rare
-// or empty (few digits leave little to reason about).
-inline constexpr int MAX_GRADE_DRAWS = 2'000;
+// Random puzzles drawn in a row before a grade is given up on, per length of code: a bound on
+// the wait of about two seconds, as grading one puzzle takes well under a millisecond up to
+// seven digits, one or two at eight, tens at nine and about 150 at ten. At seven digits and
+// four people every grade holds at least 5% of random puzzles (a test keeps it so), so more
+// than 500 of the 2,000 draws happen less than once in 10^11 (0.95^500); other sizes have
+// grades that are rare or empty (README, "Sizes"), and those are reported as not found.
+// Precondition: is_code_length(digits).
+constexpr int grade_draw_limit(int digits) noexcept {
+  SAFE_PUZZLE_EXPECTS(is_code_length(digits));
+  if (digits <= 7) {
+    return 2'000;
+  }
+  return digits == 8 ? 1'000 : digits == 9 ? 60 : 15;
+}
 
-// The first random puzzle of `difficulty` the engine draws, or nothing when MAX_GRADE_DRAWS
-// draws had none.
+// The first random puzzle of `difficulty` the engine draws, or nothing when
+// grade_draw_limit(size.digits) draws had none.
 // Precondition: is_puzzle_size(size).
 std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
                                                Difficulty difficulty);
 
 // The random puzzle of a seed and size with its grade, or the first of `difficulty` an engine
-// seeded with it draws (nothing when MAX_GRADE_DRAWS draws have none). Every front end turns a
+// seeded with it draws (nothing when grade_draw_limit draws have none). Every front end turns a
 // seed into a puzzle this way, so a seed and size name the same puzzle everywhere.
 // Precondition: is_puzzle_size(size).
 std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,

@@ -92,9 +92,7 @@ std::string seed_puzzle_json(const char* seed_text, const char* digits, const ch
   if (!size) {
     return size_error_json(digits, people);
   }
-  const std::optional<GradedPuzzle> made =
-      difficulty ? puzzle_of_grade_in_time(*seed, *size, *difficulty, GRADE_SEARCH_TIME)
-                 : random_puzzle_of_seed(*seed, *size, std::nullopt);
+  const std::optional<GradedPuzzle> made = random_puzzle_of_seed(*seed, *size, difficulty);
   if (!made) {
     return JsonObject()
         .add("ok", false)
@@ -177,7 +175,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text, const ch
 }
 
 // The puzzle of `random --seed S --difficulty G` of a size: the first puzzle of grade G that
-// the engine seeded with S draws, or "no-grade" when it draws none in MAX_GRADE_DRAWS.
+// the engine seeded with S draws, or "no-grade" when it draws none in grade_draw_limit.
 EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
                                                    const char* difficulty_text, const char* digits,
                                                    const char* people) {

@@ -1,6 +1,5 @@
 #include "web/views.hpp"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -199,24 +198,6 @@ std::string size_error_json(std::string_view digits, std::string_view people) {
       .add("maxDigits", static_cast<std::int64_t>(MAX_CODE_LENGTH))
       .add_raw("fewestPeople", json_array(fewest))
       .text();
-}
-
-std::optional<GradedPuzzle> puzzle_of_grade_in_time(std::uint64_t seed, Size size,
-                                                    Difficulty difficulty,
-                                                    std::chrono::milliseconds time) {
-  const auto start = std::chrono::steady_clock::now();
-  RandomEngine engine = seeded_engine(seed);
-  for (int draws = 1; draws <= MAX_GRADE_DRAWS; ++draws) {
-    GradedPuzzle graded = generate_graded_puzzle(engine, size);
-    if (graded.difficulty == difficulty) {
-      graded.draws = draws;
-      return graded;
-    }
-    if (std::chrono::steady_clock::now() - start > time) {
-      break;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace safe_puzzle::web

@@ -2,7 +2,6 @@
 // The JSON the page reads of the core's values: puzzles, explanations, steps, errors. The
 // program's texts are in it as the console writes them, beside the facts the page draws from.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,18 +47,6 @@ JsonObject& add_explanation(JsonObject& object, const Explanation& explanation,
 JsonObject& add_difficulty(JsonObject& object, Difficulty difficulty);
 std::string step_json(const ReasoningPath& path, std::size_t index, Language language);
 JsonObject& add_path(JsonObject& object, const ReasoningPath& path, Language language);
-// How long the page draws puzzles for one of a grade before it gives up. A grade can be empty at
-// a size, and where a draw is slow (0.4 s natively at ten digits) the core's 2,000 draws would
-// freeze the page for minutes.
-inline constexpr std::chrono::milliseconds GRADE_SEARCH_TIME{5000};
-
-// random_puzzle_of_seed(seed, size, difficulty) made draw by draw on the same engine, so what it
-// finds is the same puzzle; nothing when the draws run out or have taken longer than `time`.
-// Precondition: is_puzzle_size(size).
-std::optional<GradedPuzzle> puzzle_of_grade_in_time(std::uint64_t seed, Size size,
-                                                    Difficulty difficulty,
-                                                    std::chrono::milliseconds time);
-
 std::string generated_puzzle_json(std::uint64_t seed, const Puzzle& puzzle, Difficulty difficulty);
 
 }  // namespace safe_puzzle::web
