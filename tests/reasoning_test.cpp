@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iomanip>
+#include <iostream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "generate/random_code.hpp"
 #include "oracle.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/grade.hpp"
@@ -65,7 +68,8 @@ std::vector<Candidate> everywhere_but(int kept, Digit digit) {
   return removed;
 }
 
-// A's pairs in their order in pair_masks(pairs_of_length(CLASSIC_SIZE.digits)), those `keep` accepts left out.
+// A's pairs in their order in pair_masks(pairs_of_length(CLASSIC_SIZE.digits)), those `keep`
+// accepts left out.
 template <typename Keep>
 std::vector<Candidate> pairs_of_a_but(Keep keep) {
   std::vector<Candidate> removed;
@@ -670,6 +674,85 @@ TEST(GradedGeneration, FirstPuzzleOfTheGradeTheEngineDraws) {
       RandomEngine twin = seeded_engine(seed);
       EXPECT_EQ(generate_puzzle_of(twin, CLASSIC_SIZE, difficulty), graded);
     }
+  }
+}
+
+// The first counting step of the steps, their consequences or a trial's chain.
+const Step* first_counting(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (step.rule == RuleId::Counting) {
+      return &step;
+    }
+    if (const Step* inner = first_counting(step.then)) {
+      return inner;
+    }
+  }
+  return nullptr;
+}
+
+// The count at every size: P guesses make P x 2 right places over the code's N places, and the
+// sentence says so in both languages.
+TEST(Rules, CountingAtEverySizeCountsItsPeopleAndPlaces) {
+  RandomEngine engine = seeded_engine(2718);
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    const Size size{digits, default_people(digits)};
+    const Step* counting = nullptr;
+    std::optional<ReasoningPath> path;
+    for (int draw = 0; draw < 500 && counting == nullptr; ++draw) {
+      path = reason_out(generate_random_puzzle(engine, size).guesses);
+      counting = first_counting(path->steps);
+    }
+    ASSERT_NE(counting, nullptr) << digits << " digits";
+    const Tally& tally = counting->tally.value();
+    EXPECT_EQ(tally.places, digits);
+    EXPECT_EQ(tally.right_places, 2 * size.people);
+    const std::string people = std::to_string(size.people);
+    const std::string right = std::to_string(2 * size.people);
+    const std::string places = std::to_string(digits);
+    EXPECT_EQ(step_text(*counting, Language::English)
+                  .rfind(people + " guesses with 2 right places each make " + right +
+                             " right places over " + places + " places",
+                         0),
+              0U)
+        << step_text(*counting, Language::English);
+    EXPECT_EQ(step_text(*counting, Language::TraditionalChinese)
+                  .rfind(people + " 人各猜對 2 位，共 " + right + " 個猜對的位置，分在 " + places +
+                             " 位上",
+                         0),
+              0U)
+        << step_text(*counting, Language::TraditionalChinese);
+  }
+}
+
+// Every size grades its puzzles, the path's grade the same as the grade alone, and graded
+// generation gives the grade it is asked for whenever it finds one. The shares show which
+// grades are rare at a size.
+TEST(Difficulty, EverySizeGradesItsPuzzles) {
+  RandomEngine engine = seeded_engine(2027);
+  std::cout << "digits people  easy medium  hard expert  (of 100)\n";
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    const Size size{digits, default_people(digits)};
+    std::map<Difficulty, int> counts;
+    for (int count = 0; count < 100; ++count) {
+      const GradedPuzzle graded = generate_graded_puzzle(engine, size);
+      ASSERT_EQ(graded.puzzle.size(), size);
+      EXPECT_EQ(reason_out(graded.puzzle.guesses)->difficulty, graded.difficulty);
+      ++counts[graded.difficulty];
+    }
+    std::cout << std::setw(6) << digits << std::setw(7) << size.people;
+    for (const Grade& grade : GRADES) {
+      std::cout << std::setw(6) << counts[grade.difficulty];
+    }
+    std::cout << "\n";
+    // The most common grade of the size is found on asking.
+    const auto common = std::max_element(
+        counts.begin(), counts.end(),
+        [](const auto& left, const auto& right) { return left.second < right.second; });
+    RandomEngine asked = seeded_engine(static_cast<std::uint64_t>(digits));
+    const std::optional<GradedPuzzle> graded = generate_puzzle_of(asked, size, common->first);
+    ASSERT_TRUE(graded.has_value()) << digits;
+    EXPECT_EQ(graded->difficulty, common->first);
+    EXPECT_EQ(grade_puzzle(graded->puzzle), common->first);
   }
 }
 

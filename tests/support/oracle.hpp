@@ -4,6 +4,7 @@
 // right.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -16,6 +17,10 @@ namespace safe_puzzle::testing {
 
 // All 604,800 codes of seven distinct digits, in ascending order.
 const std::vector<Code>& all_codes();
+
+// Calls `visit` with every code of `length` distinct digits, in ascending order: 3,628,800 of
+// them for nine or ten digits, too many to keep.
+void for_each_code(int length, const std::function<void(const Code&)>& visit);
 
 // Precondition for both: at least one guess, all of one length 4 to 10.
 std::vector<Code> brute_force_solve(std::span<const Guess> guesses);
