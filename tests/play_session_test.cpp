@@ -349,7 +349,9 @@ TEST(PlaySession, EverySize) {
         continue;
       }
       const std::string where = std::to_string(digits) + "/" + std::to_string(people);
-      for (std::uint64_t seed = 0; seed < 4; ++seed) {
+      // Nine and ten digits take most of a second a path: one puzzle each.
+      const std::uint64_t seeds = digits <= 8 ? 4 : 1;
+      for (std::uint64_t seed = 0; seed < seeds; ++seed) {
         RandomEngine engine = seeded_engine(seed);
         const Puzzle puzzle = generate_random_puzzle(engine, size);
         expect_hints_walk_the_path(puzzle, where);

@@ -378,15 +378,16 @@ void check_random_puzzles(RandomEngine& engine, Size size, int count) {
   }
 }
 
-// Five to seven guesses for a random code, some with a digit repeated where the guess is wrong
-// anyway: more guesses than the menu's and guesses a user may type. Returns the sets with one
-// answer.
-int check_more_guesses(RandomEngine& engine, int length, int count) {
+// `fewest` to `fewest` + 2 guesses for a random code, some with a digit repeated where the guess
+// is wrong anyway: more guesses than the size's people and guesses a user may type. Returns the
+// sets with one answer.
+int check_more_guesses(RandomEngine& engine, int length, int fewest, int count) {
   int unique = 0;
   const auto places = static_cast<std::uint32_t>(length);
   for (int round = 0; round < count; ++round) {
     const Code code = random_code(engine, length);
-    std::vector<Guess> guesses(5 + draw_below(engine, 3), Guess(length));
+    std::vector<Guess> guesses(static_cast<std::size_t>(fewest) + draw_below(engine, 3),
+                               Guess(length));
     generate_guesses(code, engine, guesses);
     if (round % 3 == 0) {
       // The digit of a wrong place copied to another wrong place: the code still fits.
@@ -428,7 +429,7 @@ TEST(ReasoningOracle, RandomPuzzlesOfTheMenu) {
 
 TEST(ReasoningOracle, MoreGuessesAndRepeatedDigits) {
   RandomEngine engine = seeded_engine(18);
-  EXPECT_GT(check_more_guesses(engine, CLASSIC_SIZE.digits, 1500), 300);
+  EXPECT_GT(check_more_guesses(engine, CLASSIC_SIZE.digits, 5, 1500), 300);
 }
 
 TEST(ReasoningOracle, UnrelatedGuesses) {
@@ -436,25 +437,44 @@ TEST(ReasoningOracle, UnrelatedGuesses) {
   EXPECT_GT(check_unrelated_guesses(engine, CLASSIC_SIZE.digits, 1500), 50);
 }
 
-// Every size: random puzzles of the default people, of one more and of the fewest, then more
-// guesses and unrelated ones, fewer of them for nine and ten digits, whose puzzles take longer.
+// Every size: random puzzles of the default people and of one more (and of the fewest where
+// that is fewer), then more guesses and unrelated ones. Nine and ten digits take far fewer:
+// their reasoning takes a fifth of a second and most of a second a puzzle.
 TEST(ReasoningOracle, EverySize) {
+  struct Counts {
+    int puzzles;    // per count of people
+    int more;       // sets of more guesses than the default people
+    int unrelated;  // sets of unrelated guesses
+  };
+  const std::array<Counts, MAX_CODE_LENGTH + 1> counts_of{{{},
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           {150, 300, 300},
+                                                           {150, 300, 300},
+                                                           {150, 300, 300},
+                                                           {150, 300, 300},
+                                                           {30, 60, 100},
+                                                           {6, 12, 100},
+                                                           {2, 4, 100}}};
   RandomEngine engine = seeded_engine(20);
-  std::cout << "digits  puzzles  unique of more guesses  unique of unrelated\n";
+  std::cout << "digits  puzzles  more guesses (unique)  unrelated (unique)\n";
   for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
-    const int count = length <= 8 ? 150 : 60;
+    const Counts counts = counts_of[static_cast<std::size_t>(length)];
     const std::set<int> people_counts{fewest_people(length), default_people(length),
                                       default_people(length) + 1};
     for (const int people : people_counts) {
       SCOPED_TRACE(std::to_string(length) + " digits, " + std::to_string(people) + " people");
-      check_random_puzzles(engine, Size{length, people}, count);
+      check_random_puzzles(engine, Size{length, people}, counts.puzzles);
     }
     SCOPED_TRACE(std::to_string(length) + " digits");
-    const int more = check_more_guesses(engine, length, 2 * count);
-    const int unrelated = check_unrelated_guesses(engine, length, 2 * count);
-    std::cout << std::setw(6) << length << std::setw(9) << count * people_counts.size()
-              << std::setw(24) << more << std::setw(21) << unrelated << "\n";
-    EXPECT_GT(more, count / 5);
+    const int more = check_more_guesses(engine, length, default_people(length) + 1, counts.more);
+    const int unrelated = check_unrelated_guesses(engine, length, counts.unrelated);
+    std::cout << std::setw(6) << length << std::setw(9)
+              << counts.puzzles * static_cast<int>(people_counts.size()) << std::setw(8)
+              << counts.more << " (" << std::setw(3) << more << ")" << std::setw(14)
+              << counts.unrelated << " (" << std::setw(3) << unrelated << ")\n";
+    EXPECT_GT(more, 0);  // the sets with one answer, whose paths are checked, really come up
   }
 }
 

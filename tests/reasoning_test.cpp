@@ -729,11 +729,13 @@ TEST(Rules, CountingAtEverySizeCountsItsPeopleAndPlaces) {
 // grades are rare at a size.
 TEST(Difficulty, EverySizeGradesItsPuzzles) {
   RandomEngine engine = seeded_engine(2027);
-  std::cout << "digits people  easy medium  hard expert  (of 100)\n";
+  std::cout << "digits people  easy medium  hard expert\n";
   for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
     const Size size{digits, default_people(digits)};
     std::map<Difficulty, int> counts;
-    for (int count = 0; count < 100; ++count) {
+    // Nine and ten digits take a tenth and half a second a grade: ten puzzles.
+    const int puzzles = digits <= 8 ? 100 : 10;
+    for (int count = 0; count < puzzles; ++count) {
       const GradedPuzzle graded = generate_graded_puzzle(engine, size);
       ASSERT_EQ(graded.puzzle.size(), size);
       EXPECT_EQ(reason_out(graded.puzzle.guesses)->difficulty, graded.difficulty);
