@@ -211,6 +211,22 @@ TEST(HintPointer, PointsATrialOnADigitAtItsPlace) {
                 "\u201d: look at place 5.");
 }
 
+// Two people over four places make four right places over four places: a count where no two
+// guesses agree rests on no cell, and its pointer names the first place it narrows. A = 0123
+// and B = 1032 agree nowhere, so each place is one of their two digits there.
+TEST(HintPointer, PointsACountWithoutAgreementAtItsFirstPlace) {
+  const std::vector<Guess> guesses{code_of("0123"), code_of("1032")};
+  const std::optional<Step> count = next_step(initial_knowledge(guesses));
+  ASSERT_TRUE(count.has_value());
+  ASSERT_EQ(count->rule, RuleId::Counting);
+  ASSERT_TRUE(count->premises.empty());
+  const std::string place =
+      std::to_string(std::get<DigitCandidate>(count->removes.front()).position + 1);
+  EXPECT_EQ(hint_pointer_text(*count, CHINESE), "用「數位置」，看第 " + place + " 位。");
+  EXPECT_EQ(hint_pointer_text(*count, Language::English),
+            "Use \u201cCounting places\u201d: look at place " + place + ".");
+}
+
 TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
   const Puzzle puzzle = seed_42();
   // A's 9 at place 1 is wrong (the code has 5), A's 0 at place 3 is right.
