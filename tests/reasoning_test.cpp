@@ -572,6 +572,41 @@ TEST(Trial, EveryPairDecidedLeavesNoDigitToSuppose) {
   EXPECT_GT(unique, 2000);
 }
 
+// The state's checks look at every place of its length, the last one included.
+TEST(Knowledge, EveryPlaceOfEveryLengthCounts) {
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    const Code code = code_of(std::string{"0123456789"}.substr(0, std::size_t(length)));
+    Knowledge knowledge = initial_knowledge(std::vector<Guess>{code});
+    const PairList& pairs = pairs_of_length(length);
+    for (int index = 1; index < pairs.count; ++index) {
+      rule_out(knowledge, PairCandidate{0, pairs.masks[index]});
+    }
+    EXPECT_EQ(knowledge.pairs.front(), PairSet{1}) << length;
+    for (int position = 0; position < length; ++position) {
+      for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+        if (digit != code[position]) {
+          rule_out(knowledge, DigitCandidate{position, digit});
+        }
+      }
+      EXPECT_EQ(is_solved(knowledge), position == length - 1) << length;
+    }
+    // The last pair and the last place, each left with nothing.
+    Knowledge no_pair = knowledge;
+    rule_out(no_pair, PairCandidate{0, pairs.masks[0]});
+    EXPECT_EQ(find_dead_end(no_pair), (DeadEnd{DeadEnd::Kind::NoPairLeft, 0})) << length;
+    rule_out(knowledge, DigitCandidate{length - 1, code[length - 1]});
+    EXPECT_EQ(find_dead_end(knowledge), (DeadEnd{DeadEnd::Kind::NoDigitLeft, length - 1}))
+        << length;
+  }
+  // Pair 35 of ten digits, the last, stays apart from the others in the 64-bit set.
+  Knowledge ten = initial_knowledge(std::vector<Guess>{code_of("0123456789")});
+  const PairList& pairs = pairs_of_length(MAX_CODE_LENGTH);
+  rule_out(ten, PairCandidate{0, pairs.masks[pairs.count - 1]});
+  EXPECT_FALSE(is_possible(ten, PairCandidate{0, pairs.masks[pairs.count - 1]}));
+  EXPECT_TRUE(is_possible(ten, PairCandidate{0, pairs.masks[pairs.count - 1 - 32]}));
+  EXPECT_EQ(count_of(ten.pairs.front()), pairs.count - 1);
+}
+
 TEST(Difficulty, NamesAndLabels) {
   const std::map<Difficulty, std::pair<std::string_view, std::string_view>> names{
       {Difficulty::Easy, {"easy", "易"}},
