@@ -34,8 +34,9 @@ Code code_of(std::string_view text);
 // The mask holding the given positions, counted from 0: {0, 3} gives bits 0 and 3.
 MatchMask mask_of(std::initializer_list<int> positions);
 
-// Which groups of the guesses have a common code, from every code's set of the guesses it fits:
-// a group has one exactly when some code's set holds the whole group.
+// Which groups of the guesses have a common code, from every code's set of the guesses it fits
+// (every code as long as the guesses: about a second for nine or ten digits): a group has one
+// exactly when some code's set holds the whole group.
 struct CommonCodes {
   std::vector<bool> covered;  // per group of guesses as a bit set, guess k as bit k
 
