@@ -759,7 +759,7 @@ TEST(Rules, CountingAtEverySizeCountsItsPeopleAndPlaces) {
   }
 }
 
-// Every size grades its puzzles, the path's grade the same as the grade alone, and graded
+// Every size grades its puzzles, the same with the solve as without it, and graded
 // generation gives the grade it is asked for whenever it finds one. The shares show which
 // grades are rare at a size.
 TEST(Difficulty, EverySizeGradesItsPuzzles) {
@@ -768,12 +768,12 @@ TEST(Difficulty, EverySizeGradesItsPuzzles) {
   for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
     const Size size{digits, default_people(digits)};
     std::map<Difficulty, int> counts;
-    // Nine and ten digits take a tenth and half a second a grade: ten puzzles.
-    const int puzzles = digits <= 8 ? 100 : 10;
+    // Eight, nine and ten digits take a hundredth, a tenth and half a second a grade.
+    const int puzzles = digits <= 7 ? 100 : digits == 8 ? 50 : digits == 9 ? 6 : 3;
     for (int count = 0; count < puzzles; ++count) {
       const GradedPuzzle graded = generate_graded_puzzle(engine, size);
       ASSERT_EQ(graded.puzzle.size(), size);
-      EXPECT_EQ(reason_out(graded.puzzle.guesses)->difficulty, graded.difficulty);
+      EXPECT_EQ(grade_guesses(graded.puzzle.guesses), graded.difficulty);
       ++counts[graded.difficulty];
     }
     std::cout << std::setw(6) << digits << std::setw(7) << size.people;
