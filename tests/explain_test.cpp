@@ -1,6 +1,7 @@
 // The explanations of a set of guesses, against the brute-force oracle.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <numeric>
 #include <string>
@@ -12,6 +13,7 @@
 #include "oracle.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
 
 namespace safe_puzzle {
@@ -124,7 +126,8 @@ TEST(ExplainGuesses, AgreesWithTheOracleOnRandomSets) {
   for (int round = 0; round < 84; ++round) {
     std::vector<Guess> guesses(static_cast<std::size_t>(4 + round % 7));
     for (Guess& guess : guesses) {
-      guess = round % 6 == 5 ? testing::any_digits(engine) : random_code(engine, CLASSIC_SIZE.digits);
+      guess =
+          round % 6 == 5 ? testing::any_digits(engine) : random_code(engine, CLASSIC_SIZE.digits);
     }
     if (round % 3 == 0) {  // a copy of an earlier guess
       guesses[guesses.size() - 1 - draw_below(engine, 2)] = guesses[draw_below(engine, 3)];
@@ -239,6 +242,80 @@ TEST(CountFittingCodes, EqualsTheOracle) {
   const std::vector<Guess> more_than_searched(10, code_of("0123456"));
   EXPECT_EQ(count_fitting_codes(more_than_searched),
             testing::brute_force_all(more_than_searched).size());
+}
+
+// The verdicts at the shortest and the longest code, the last place included.
+TEST(JudgeGuess, EveryVerdictAtFourAndTenDigits) {
+  struct Case {
+    const char* code;
+    const char* guess;
+    MatchMask matches;
+    FitVerdict verdict;
+  };
+  const Case cases[] = {
+      {"0123", "0426", mask_of({0, 2}), FitVerdict::Fits},
+      {"0123", "0523", mask_of({0, 2, 3}), FitVerdict::TooManyMatches},
+      {"0123", "5103", mask_of({1, 3}), FitVerdict::Fits},
+      {"0123", "5123", mask_of({1, 2, 3}), FitVerdict::TooManyMatches},
+      {"0123", "4127", mask_of({1, 2}), FitVerdict::NeighbouringMatches},
+      {"0123", "3210", mask_of({}), FitVerdict::TooFewMatches},
+      {"0123456789", "0214365879", mask_of({0, 9}), FitVerdict::Fits},
+      {"0123456789", "1032547689", mask_of({8, 9}), FitVerdict::NeighbouringMatches},
+      {"0123456789", "1023456798", mask_of({2, 3, 4, 5, 6, 7}), FitVerdict::TooManyMatches},
+      {"0123456789", "9876543210", mask_of({}), FitVerdict::TooFewMatches},
+      {"0123456789", "1111111119", mask_of({1, 9}), FitVerdict::Fits},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(judge_guess(code_of(c.code), code_of(c.guess)), (GuessFit{c.matches, c.verdict}))
+        << c.code << " vs " << c.guess;
+  }
+}
+
+// Every length, each with sets of all three outcomes: unique puzzles of the default people,
+// guesses drawn for one code (past the eight the search takes at once too), unrelated guesses
+// with repeated digits and copies, and few guesses. Fewer sets at nine and ten digits, whose
+// oracle walks 3,628,800 codes for each set without an answer.
+TEST(ExplainGuesses, AgreesWithTheOracleAtEveryLength) {
+  RandomEngine engine = seeded_engine(1618);
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    SCOPED_TRACE(std::to_string(length) + " digits");
+    const int scale = length <= 8 ? 3 : 1;
+    std::vector<std::vector<Guess>> sets;
+    for (int round = 0; round < 2 * scale; ++round) {
+      const Puzzle puzzle = generate_random_puzzle(engine, Size{length, default_people(length)});
+      sets.emplace_back(puzzle.guesses.begin(), puzzle.guesses.end());
+    }
+    for (int round = 0; round < 6 * scale; ++round) {
+      const Code code = random_code(engine, length);
+      std::vector<Guess> guesses(static_cast<std::size_t>(2 + round % 9), Guess(length));
+      generate_guesses(code, engine, guesses);
+      sets.push_back(guesses);
+    }
+    for (int round = 0; round < 6 * scale; ++round) {
+      // Ten digits leave many codes to a few unrelated guesses: more of them for none to fit.
+      std::vector<Guess> guesses(static_cast<std::size_t>(3 + round % 7 + (length >= 9 ? 5 : 0)));
+      for (Guess& guess : guesses) {
+        guess = round % 4 == 3 ? testing::any_digits(engine, length) : random_code(engine, length);
+      }
+      if (round % 3 == 0) {  // a copy of an earlier guess
+        guesses[guesses.size() - 1 - draw_below(engine, 2)] = guesses[draw_below(engine, 2)];
+      }
+      sets.push_back(guesses);
+    }
+    for (int round = 0; round < 2 * scale; ++round) {
+      sets.emplace_back(
+          std::vector<Guess>{random_code(engine, length), random_code(engine, length)});
+    }
+    std::array<int, 3> outcomes{};  // one, none, several
+    for (const std::vector<Guess>& guesses : sets) {
+      const Explanation explanation = explain_guesses(guesses);
+      ASSERT_NO_FATAL_FAILURE(expect_explained(guesses, explanation));
+      outcomes[explanation.index()] += 1;
+    }
+    for (const int count : outcomes) {
+      EXPECT_GT(count, 0) << outcomes[0] << " " << outcomes[1] << " " << outcomes[2];
+    }
+  }
 }
 
 }  // namespace

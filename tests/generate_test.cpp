@@ -1,6 +1,7 @@
 // The random source, the guess generator and the two puzzle builders.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -12,7 +13,9 @@
 #include "generate/random_code.hpp"
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
+#include "puzzle/pairs.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -222,8 +225,115 @@ TEST(PuzzleForCode, AnAttemptStopsDrawingAtItsCap) {
   EXPECT_FALSE(detail::draw_different_guesses(guesses, same_guess));
   EXPECT_EQ(draws, MAX_GUESS_DRAWS);
   int next = 0;
-  const auto new_guesses = [&](std::size_t) { return code_of("012345" + std::to_string(7 + next++ % 3)); };
+  const auto new_guesses = [&](std::size_t) {
+    return code_of("012345" + std::to_string(7 + next++ % 3));
+  };
   EXPECT_FALSE(detail::draw_different_guesses(guesses, new_guesses));  // three different only
+}
+
+// Every length but seven, whose pinned draw is checked above: the generic draw.
+constexpr std::array<int, 6> GENERIC_LENGTHS{4, 5, 6, 8, 9, 10};
+
+// The rule for a guess of `code`: as long, different digits 0 to 9, two right places apart.
+void expect_follows_the_rule(const Code& code, const Guess& guess) {
+  ASSERT_EQ(guess.length(), code.length());
+  ASSERT_TRUE(is_code(guess)) << digits_to_string(guess);
+  ASSERT_TRUE(mask_fits(match_mask(code, guess)))
+      << digits_to_string(code) << " " << digits_to_string(guess);
+}
+
+// The generic draw takes the first right place uniformly, the second uniformly among the places
+// not next to it, so pair {i, j} comes up with probability (1/apart(i) + 1/apart(j)) / length,
+// apart(k) being the places not next to k: length - 2 at an end, length - 3 inside. Ten digits
+// may run out of digits and draw again, which leaves the law as it is: the free places then
+// take the free places' own code digits in every case, so a dead end is as likely for each pair.
+TEST(GenerateGuess, EveryLengthFollowsTheRuleAndTheGenericLaw) {
+  // The 0.1% points of chi-square for 2, 5, 9, 20, 27 and 35 degrees of freedom: pairs - 1.
+  const std::map<int, double> critical{{4, 13.82}, {5, 20.52}, {6, 27.88},
+                                       {8, 45.32}, {9, 55.48}, {10, 66.62}};
+  RandomEngine engine = seeded_engine(53);
+  for (const int length : GENERIC_LENGTHS) {
+    const Code code = random_code(engine, length);
+    const PairList& pairs = pairs_of_length(length);
+    std::map<MatchMask, double> counts;
+    const int draws = 3000 * pairs.count;
+    for (int round = 0; round < draws; ++round) {
+      const Guess guess = generate_guess(code, engine);
+      ASSERT_NO_FATAL_FAILURE(expect_follows_the_rule(code, guess));
+      counts[match_mask(code, guess)] += 1;
+    }
+    ASSERT_EQ(counts.size(), static_cast<std::size_t>(pairs.count)) << length;
+    const auto apart = [length](int place) {
+      return place == 0 || place == length - 1 ? length - 2 : length - 3;
+    };
+    std::vector<double> observed;
+    std::vector<double> probabilities;
+    for (int index = 0; index < pairs.count; ++index) {
+      const auto [first, second] = pairs.positions[index];
+      observed.push_back(counts[pairs.masks[index]]);
+      probabilities.push_back((1.0 / apart(first) + 1.0 / apart(second)) / length);
+    }
+    EXPECT_LT(chi_square(observed, probabilities, draws), critical.at(length)) << length;
+  }
+}
+
+// Guesses for the same code drawn together or one by one are the same at every length.
+TEST(GenerateGuess, DrawingSeveralAtOnceEqualsOneAfterAnotherAtEveryLength) {
+  for (const int length : GENERIC_LENGTHS) {
+    RandomEngine together = seeded_engine(59);
+    RandomEngine one_by_one = seeded_engine(59);
+    const Code code = random_code(together, length);
+    EXPECT_EQ(random_code(one_by_one, length), code);
+    std::vector<Guess> guesses(6);
+    generate_guesses(code, together, guesses);
+    for (const Guess& guess : guesses) {
+      ASSERT_EQ(guess, generate_guess(code, one_by_one)) << length;
+    }
+    EXPECT_EQ(together.next(), one_by_one.next()) << length;
+  }
+}
+
+// Every size's random puzzles, with its default people, the fewest, more and one per digit:
+// the code is the only answer by brute force, and every guess follows the rule.
+TEST(RandomPuzzle, EverySizeHasItsCodeAsTheOnlyAnswer) {
+  RandomEngine engine = seeded_engine(61);
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    const std::set<int> people_counts{fewest_people(length), default_people(length),
+                                      default_people(length) + 1, length};
+    for (const int people : people_counts) {
+      const int puzzles = length <= 8 ? 12 : 4;
+      for (int round = 0; round < puzzles; ++round) {
+        const Puzzle puzzle = generate_random_puzzle(engine, Size{length, people});
+        ASSERT_EQ(puzzle.size(), (Size{length, people}));
+        ASSERT_TRUE(is_code(puzzle.code));
+        for (const Guess& guess : puzzle.guesses) {
+          ASSERT_NO_FATAL_FAILURE(expect_follows_the_rule(puzzle.code, guess));
+        }
+        ASSERT_EQ(brute_force_solve(puzzle.guesses), std::vector<Code>{puzzle.code})
+            << length << " digits, " << people << " people";
+      }
+    }
+  }
+}
+
+TEST(PuzzleForCode, EverySizeKeepsTheCodeWithDifferentGuesses) {
+  RandomEngine engine = seeded_engine(67);
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    for (const int people : {default_people(length), length}) {
+      for (int round = 0; round < 3; ++round) {
+        const Code code = random_code(engine, length);
+        const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, people, engine);
+        ASSERT_TRUE(puzzle.has_value()) << digits_to_string(code) << ", " << people << " people";
+        EXPECT_EQ(puzzle->code, code);
+        EXPECT_EQ(std::set<Guess>(puzzle->guesses.begin(), puzzle->guesses.end()).size(),
+                  static_cast<std::size_t>(people));
+        for (const Guess& guess : puzzle->guesses) {
+          ASSERT_NO_FATAL_FAILURE(expect_follows_the_rule(code, guess));
+        }
+        EXPECT_EQ(brute_force_solve(puzzle->guesses), std::vector<Code>{code});
+      }
+    }
+  }
 }
 
 }  // namespace

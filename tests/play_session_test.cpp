@@ -2,6 +2,7 @@
 // play, hints in rungs, and hints that start from the player's marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "play/hint_text.hpp"
 #include "play/session.hpp"
 #include "puzzle/digits.hpp"
+#include "puzzle/sizes.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
@@ -135,33 +137,36 @@ TEST(PlaySession, EachActionShowsWhatItShould) {
 
 // Without marks the hints walk the puzzle's path, each step in two presses; the press after
 // the last step shows the answer and ends the game.
+void expect_hints_walk_the_path(const Puzzle& puzzle, const std::string& where) {
+  const ReasoningPath path = *reason_out(puzzle.guesses);
+  PlaySession session = start_play(puzzle);
+  for (std::size_t index = 0; index < path.steps.size(); ++index) {
+    const Shown pointer = play(session, AskHint{});
+    ASSERT_TRUE(std::holds_alternative<HintPointer>(pointer)) << where << " " << index;
+    const Shown whole = play(session, AskHint{});
+    ASSERT_TRUE(std::holds_alternative<HintWhole>(whole)) << where << " " << index;
+    const HintedStep& hinted = std::get<HintWhole>(whole).hinted;
+    EXPECT_EQ(hinted.number, index + 1);
+    EXPECT_EQ(step_text(hinted.step, CHINESE), step_text(path.steps[index], CHINESE));
+    EXPECT_EQ(step_text(std::get<HintPointer>(pointer).hinted.step, CHINESE),
+              step_text(hinted.step, CHINESE));
+    EXPECT_EQ(hinted.rests_on, path.steps[index].cells);
+  }
+  EXPECT_EQ(describe(play(session, AskHint{})), "answer by hint " + digits_to_string(puzzle.code));
+  EXPECT_EQ(session.state, PlayState::Revealed);
+  EXPECT_EQ(session.hints, 2 * path.steps.size() + 1) << where;
+  // Every guess is down to its one pair, the answer's.
+  for (int guess = 0; guess < static_cast<int>(puzzle.guesses.size()); ++guess) {
+    EXPECT_EQ(open_cases(session, guess),
+              std::vector<MatchMask>{match_mask(puzzle.code, puzzle.guesses[guess])})
+        << where;
+  }
+}
+
 TEST(PlaySession, HintsInRungsWalkThePathThenShowTheAnswer) {
   for (std::uint64_t seed : {42U, 7U, 331U}) {
     RandomEngine engine = seeded_engine(seed);
-    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
-    const ReasoningPath path = *reason_out(puzzle.guesses);
-    PlaySession session = start_play(puzzle);
-    for (std::size_t index = 0; index < path.steps.size(); ++index) {
-      const Shown pointer = play(session, AskHint{});
-      ASSERT_TRUE(std::holds_alternative<HintPointer>(pointer)) << seed << " " << index;
-      const Shown whole = play(session, AskHint{});
-      ASSERT_TRUE(std::holds_alternative<HintWhole>(whole)) << seed << " " << index;
-      const HintedStep& hinted = std::get<HintWhole>(whole).hinted;
-      EXPECT_EQ(hinted.number, index + 1);
-      EXPECT_EQ(step_text(hinted.step, CHINESE), step_text(path.steps[index], CHINESE));
-      EXPECT_EQ(step_text(std::get<HintPointer>(pointer).hinted.step, CHINESE),
-                step_text(hinted.step, CHINESE));
-      EXPECT_EQ(hinted.rests_on, path.steps[index].cells);
-    }
-    EXPECT_EQ(describe(play(session, AskHint{})),
-              "answer by hint " + digits_to_string(puzzle.code));
-    EXPECT_EQ(session.state, PlayState::Revealed);
-    EXPECT_EQ(session.hints, 2 * path.steps.size() + 1) << seed;
-    // Every guess is down to its one pair, the answer's.
-    for (int guess = 0; guess < CLASSIC_SIZE.people; ++guess) {
-      EXPECT_EQ(open_cases(session, guess),
-                std::vector<MatchMask>{match_mask(puzzle.code, puzzle.guesses[guess])});
-    }
+    expect_hints_walk_the_path(generate_random_puzzle(engine, CLASSIC_SIZE), std::to_string(seed));
   }
 }
 
@@ -186,7 +191,8 @@ TEST(HintPointer, PointsATrialOnADigitAtItsPlace) {
       rule_out(knowledge, PairCandidate{0, pair});
     }
   }
-  const std::array<std::string_view, CLASSIC_SIZE.digits> digits{"0", "78", "2", "78", "789", "3", "4"};
+  const std::array<std::string_view, CLASSIC_SIZE.digits> digits{"0",   "78", "2", "78",
+                                                                 "789", "3",  "4"};
   for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       if (digits[position].find(static_cast<char>('0' + digit)) == std::string_view::npos) {
@@ -203,6 +209,22 @@ TEST(HintPointer, PointsATrialOnADigitAtItsPlace) {
   EXPECT_EQ(hint_pointer_text(*trial, Language::English),
             "Use \u201c" + std::string{rule_name(*trial, Language::English)} +
                 "\u201d: look at place 5.");
+}
+
+// Two people over four places make four right places over four places: a count where no two
+// guesses agree rests on no cell, and its pointer names the first place it narrows. A = 0123
+// and B = 1032 agree nowhere, so each place is one of their two digits there.
+TEST(HintPointer, PointsACountWithoutAgreementAtItsFirstPlace) {
+  const std::vector<Guess> guesses{code_of("0123"), code_of("1032")};
+  const std::optional<Step> count = next_step(initial_knowledge(guesses));
+  ASSERT_TRUE(count.has_value());
+  ASSERT_EQ(count->rule, RuleId::Counting);
+  ASSERT_TRUE(count->premises.empty());
+  const std::string place =
+      std::to_string(std::get<DigitCandidate>(count->removes.front()).position + 1);
+  EXPECT_EQ(hint_pointer_text(*count, CHINESE), "用「數位置」，看第 " + place + " 位。");
+  EXPECT_EQ(hint_pointer_text(*count, Language::English),
+            "Use \u201cCounting places\u201d: look at place " + place + ".");
 }
 
 TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
@@ -278,50 +300,106 @@ TEST(PlaySession, MarksThatSettleEveryCellLeaveNoStep) {
   EXPECT_EQ(session.state, PlayState::Playing);
 }
 
-// Played live, one action at a time, or rebuilt from the actions' text: the same game.
+// Played live, one action at a time, or rebuilt from the actions' text: the same game. Random
+// actions on the puzzle of `seed` and `size`: codes, hints with marks the answer agrees with,
+// now and then one it does not, and giving up.
+void expect_replay_equals_live_play(std::uint64_t seed, Size size) {
+  RandomEngine engine = seeded_engine(seed);
+  const Puzzle puzzle = generate_random_puzzle(engine, size);
+  const auto people = static_cast<std::uint32_t>(size.people);
+  const auto places = static_cast<std::uint32_t>(size.digits);
+  PlaySession live = start_play(puzzle);
+  std::vector<PlayAction> actions;
+  std::vector<Shown> shown;
+  for (int turn = 0; turn < 40; ++turn) {
+    const auto draw = draw_below(engine, 10);
+    PlayAction action = AskHint{};
+    if (draw == 0) {
+      action = TryCode{random_code(engine, size.digits)};
+    } else if (draw == 1 && turn > 30) {
+      action = GiveUp{};
+    } else if (draw < 5) {
+      std::vector<GuessCell> cells;
+      cells.reserve(3);
+      for (int cell = 0; cell < 3; ++cell) {
+        cells.push_back({static_cast<int>(draw_below(engine, people)),
+                         static_cast<int>(draw_below(engine, places))});
+      }
+      std::vector<GuessMarks> marks = true_marks(puzzle, cells);
+      if (draw == 4) {
+        marks[0][0] = marks[0][0] == Mark::Right ? Mark::Wrong : Mark::Right;
+      }
+      action = AskHint{marks};
+    }
+    actions.push_back(action);
+    shown.push_back(play(live, action));
+    if (std::holds_alternative<GiveUp>(action)) {
+      break;  // a game given up takes no further word
+    }
+  }
+  const std::vector<PlayAction> parsed = *parse_actions(actions_text(actions), size);
+  EXPECT_EQ(parsed, actions);
+  const Replayed game = replay(puzzle, parsed);
+  EXPECT_EQ(describe_all(game.shown), describe_all(shown)) << seed;
+  EXPECT_EQ(game.session.hints, live.hints);
+  EXPECT_EQ(game.session.tries, live.tries);
+  EXPECT_EQ(game.session.state, live.state);
+  EXPECT_EQ(game.session.known.pairs, live.known.pairs);
+  EXPECT_EQ(game.session.known.digits, live.known.digits);
+}
+
 TEST(PlaySession, ReplayEqualsLivePlay) {
   for (std::uint64_t seed = 0; seed < 20; ++seed) {
-    RandomEngine engine = seeded_engine(seed);
-    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
-    PlaySession live = start_play(puzzle);
-    std::vector<PlayAction> actions;
-    std::vector<Shown> shown;
-    for (int turn = 0; turn < 40; ++turn) {
-      const auto draw = draw_below(engine, 10);
-      PlayAction action = AskHint{};
-      if (draw == 0) {
-        action = TryCode{random_code(engine, CLASSIC_SIZE.digits)};
-      } else if (draw == 1 && turn > 30) {
-        action = GiveUp{};
-      } else if (draw < 5) {
-        // Marks the answer agrees with, now and then one it does not.
-        std::vector<GuessCell> cells;
-        cells.reserve(3);
-        for (int cell = 0; cell < 3; ++cell) {
-          cells.push_back({static_cast<int>(draw_below(engine, CLASSIC_SIZE.people)),
-                           static_cast<int>(draw_below(engine, CLASSIC_SIZE.digits))});
-        }
-        std::vector<GuessMarks> marks = true_marks(puzzle, cells);
-        if (draw == 4) {
-          marks[0][0] = marks[0][0] == Mark::Right ? Mark::Wrong : Mark::Right;
-        }
-        action = AskHint{marks};
+    expect_replay_equals_live_play(seed, CLASSIC_SIZE);
+  }
+}
+
+// Every size but the menu's, with its default people and with one per digit: the hints walk
+// the path, every cell marked leaves no step where it settles every place, and replay equals
+// live play.
+TEST(PlaySession, EverySize) {
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    for (const int people : {default_people(digits), digits}) {
+      const Size size{digits, people};
+      if (size == CLASSIC_SIZE) {
+        continue;
       }
-      actions.push_back(action);
-      shown.push_back(play(live, action));
-      if (std::holds_alternative<GiveUp>(action)) {
-        break;  // a game given up takes no further word
+      const std::string where = std::to_string(digits) + "/" + std::to_string(people);
+      // Nine and ten digits take most of a second a path: one puzzle each.
+      const std::uint64_t seeds = digits <= 8 ? 4 : 1;
+      for (std::uint64_t seed = 0; seed < seeds; ++seed) {
+        RandomEngine engine = seeded_engine(seed);
+        const Puzzle puzzle = generate_random_puzzle(engine, size);
+        expect_hints_walk_the_path(puzzle, where);
+        std::vector<GuessCell> every;
+        for (int guess = 0; guess < people; ++guess) {
+          for (int position = 0; position < digits; ++position) {
+            every.push_back({guess, position});
+          }
+        }
+        // Every cell marked settles each place some guess is right at; a place no guess is
+        // right at may still need a step, from the digits left (2P right places over N places
+        // leave some out from eight digits up).
+        bool every_place_right = true;
+        for (int position = 0; position < digits; ++position) {
+          every_place_right =
+              every_place_right &&
+              std::any_of(puzzle.guesses.begin(), puzzle.guesses.end(), [&](const Guess& guess) {
+                return guess[position] == puzzle.code[position];
+              });
+        }
+        PlaySession session = start_play(puzzle);
+        const Shown shown = play(session, AskHint{true_marks(puzzle, every)});
+        if (every_place_right) {
+          EXPECT_EQ(describe(shown), "marks-settle") << where;
+        } else {
+          EXPECT_TRUE(std::holds_alternative<HintMarksSettle>(shown) ||
+                      std::holds_alternative<HintPointer>(shown))
+              << where << ": " << describe(shown);
+        }
+        expect_replay_equals_live_play(seed, size);
       }
     }
-    const std::vector<PlayAction> parsed = *parse_actions(actions_text(actions), CLASSIC_SIZE);
-    EXPECT_EQ(parsed, actions);
-    const Replayed game = replay(puzzle, parsed);
-    EXPECT_EQ(describe_all(game.shown), describe_all(shown)) << seed;
-    EXPECT_EQ(game.session.hints, live.hints);
-    EXPECT_EQ(game.session.tries, live.tries);
-    EXPECT_EQ(game.session.state, live.state);
-    EXPECT_EQ(game.session.known.pairs, live.known.pairs);
-    EXPECT_EQ(game.session.known.digits, live.known.digits);
   }
 }
 
@@ -346,6 +424,33 @@ TEST(PlayActions, TextRoundTripsAndRefusesWhatIsNoAction) {
                                            "Q"};
   for (const std::string& bad : bad_texts) {
     EXPECT_FALSE(parse_actions(bad, CLASSIC_SIZE).has_value()) << bad;
+  }
+}
+
+// Each size reads codes and marks of its own lengths only.
+TEST(PlayActions, EachSizeReadsItsOwnLengths) {
+  struct Case {
+    Size size;
+    const char* text;
+    std::vector<const char*> bad;  // a code or marks a cell short or long
+  };
+  const Case cases[] = {
+      {{4, 2}, "c3012 hrw..wr.. q", {"c301", "c30124", "hrw..wr.", "hrw..wr..w"}},
+      {{6, 3},
+       "c501234 h..r.r.....w...r.r. h",
+       {"c50123", "h..r.r.....w...r.r", "h..r.r.....w...r.r.."}},
+      {{10, 7},
+       "c9876543210 h"
+       "r.r.......w.........r.r.......w.........r.r.......w.........r.r.......",
+       {"c987654321", "c98765432100", "hr.r......."}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::vector<PlayAction>> actions = parse_actions(c.text, c.size);
+    ASSERT_TRUE(actions.has_value()) << c.text;
+    EXPECT_EQ(actions_text(*actions), c.text);
+    for (const char* bad : c.bad) {
+      EXPECT_FALSE(parse_actions(bad, c.size).has_value()) << bad;
+    }
   }
 }
 

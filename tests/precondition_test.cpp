@@ -132,5 +132,33 @@ TEST(PreconditionDeathTest, ACandidateOrStepOutsideTheStateStops) {
   expect_each_stops(calls);
 }
 
+// A state knows its own length: places and pairs past it are strangers at four and ten digits.
+TEST(PreconditionDeathTest, ACandidatePastTheStateLengthStops) {
+  const std::vector<Guess> four{{0, 1, 2, 3}};
+  const std::vector<Guess> ten{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  const Knowledge short_state = initial_knowledge(four);
+  const Knowledge long_state = initial_knowledge(ten);
+  EXPECT_TRUE(is_possible(long_state, PairCandidate{0, 0b1000000001}));  // places 1 and 10
+  EXPECT_TRUE(is_possible(long_state, DigitCandidate{9, 0}));
+  expect_each_stops({
+      {"place 5 of four",
+       [&] {
+         static_cast<void>(is_possible(short_state, DigitCandidate{4, 0}));
+       }},
+      {"places 1 and 5 of four",
+       [&] {
+         static_cast<void>(is_possible(short_state, PairCandidate{0, 0b10001}));
+       }},
+      {"place 11 of ten",
+       [&] {
+         static_cast<void>(is_possible(long_state, DigitCandidate{10, 0}));
+       }},
+      {"places 9 and 11 of ten",
+       [&] {
+         static_cast<void>(is_possible(long_state, PairCandidate{0, 0b10100000000}));
+       }},
+  });
+}
+
 }  // namespace
 }  // namespace safe_puzzle

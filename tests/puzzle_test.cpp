@@ -1,6 +1,9 @@
 // The fit rule, the solver and the builders' uniqueness check, against the brute-force oracle.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iomanip>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
 #include "puzzle/uniqueness.hpp"
 
@@ -28,7 +32,9 @@ std::vector<std::string> rendered(const std::vector<Code>& codes) {
 }
 
 // Any seven distinct digits.
-Guess random_permutation_guess(RandomEngine& engine) { return random_code(engine, CLASSIC_SIZE.digits); }
+Guess random_permutation_guess(RandomEngine& engine) {
+  return random_code(engine, CLASSIC_SIZE.digits);
+}
 
 TEST(DigitsToString, RendersEachDigitWithoutSeparators) {
   const std::vector<Digit> some{0, 5, 9};
@@ -147,7 +153,8 @@ TEST(Solver, EqualsBruteForceOnGuessesWithRepeatedDigits) {
   auto near = [&](const Code& code) {
     Guess guess = code;
     for (int change = 0; change < 3; ++change) {
-      guess[draw_below(engine, CLASSIC_SIZE.digits)] = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
+      guess[draw_below(engine, CLASSIC_SIZE.digits)] =
+          static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
     }
     return guess;
   };
@@ -161,7 +168,8 @@ TEST(Solver, EqualsBruteForceOnGuessesWithRepeatedDigits) {
               : round % 3 == 1 ? near(code)
                                : generate_guess(code, engine);
       if (round % 3 == 2 && draw_below(engine, 2) == 0) {
-        guess[draw_below(engine, CLASSIC_SIZE.digits)] = guess[draw_below(engine, CLASSIC_SIZE.digits)];
+        guess[draw_below(engine, CLASSIC_SIZE.digits)] =
+            guess[draw_below(engine, CLASSIC_SIZE.digits)];
       }
       repeats += is_code(guess) ? 0 : 1;
     }
@@ -243,6 +251,104 @@ TEST(OnlyAnswer, AgreesWithTheSolverForAnyNumberOfGuesses) {
     unique += expected ? 1 : 0;
   }
   EXPECT_GT(unique, 1000);  // many guesses often pin the code down
+}
+
+// Every length of code, each with its default people: the sizes the sweeps below walk.
+constexpr std::array<int, MAX_CODE_LENGTH - MIN_CODE_LENGTH + 1> EVERY_LENGTH{4, 5, 6, 7, 8, 9, 10};
+
+// A guess near `code`: a few of its digits changed, repeats allowed, so that some answers live.
+Guess near_code(const Code& code, RandomEngine& engine) {
+  Guess guess = code;
+  const auto length = static_cast<std::uint32_t>(code.length());
+  for (int change = 0; change < 3; ++change) {
+    guess[draw_below(engine, length)] = static_cast<Digit>(draw_below(engine, DIGIT_COUNT));
+  }
+  return guess;
+}
+
+// The guess sets the sweeps ask about, of one length: drawn as the builders draw them for
+// people around the default, more guesses than the search takes at once, unrelated
+// permutations, and guesses with repeated digits as users type them.
+std::vector<Guess> random_guess_set(RandomEngine& engine, int length, int round) {
+  const int people = default_people(length);
+  const Code code = random_code(engine, length);
+  std::vector<Guess> guesses;
+  switch (round % 5) {
+    case 0:
+    case 1:  // the default people and one more: a unique answer now and then
+      guesses.resize(static_cast<std::size_t>(people + round % 2), Guess(length));
+      generate_guesses(code, engine, guesses);
+      break;
+    case 2:  // past MAX_SEARCHED_GUESSES: the rest are checked on each code found
+      guesses.resize(9 + draw_below(engine, 4), Guess(length));
+      generate_guesses(code, engine, guesses);
+      if (draw_below(engine, 2) == 0) {
+        guesses.back() = random_code(engine, length);  // the last may break them all
+      }
+      break;
+    case 3:  // unrelated permutations, one to length + 1 of them: mostly none or several
+      guesses.resize(1 + draw_below(engine, static_cast<std::uint32_t>(length) + 1));
+      for (Guess& guess : guesses) {
+        guess = random_code(engine, length);
+      }
+      break;
+    default:  // repeated digits: any digits, near the code, or a drawn guess with a copy
+      guesses.resize(1 + draw_below(engine, static_cast<std::uint32_t>(people) + 2));
+      for (Guess& guess : guesses) {
+        const std::uint32_t kind = draw_below(engine, 3);
+        guess = kind == 0   ? testing::any_digits(engine, length)
+                : kind == 1 ? near_code(code, engine)
+                            : generate_guess(code, engine);
+        if (kind == 2) {
+          const auto bound = static_cast<std::uint32_t>(length);
+          guess[draw_below(engine, bound)] = guess[draw_below(engine, bound)];
+        }
+      }
+      break;
+  }
+  return guesses;
+}
+
+// The solver, the builders' check and the counts against brute force for every length, with a
+// table of how the outcomes share the sets so that each length shows all three.
+TEST(Solver, EqualsBruteForceOnEveryLength) {
+  RandomEngine engine = seeded_engine(4104);
+  std::cout << "digits  sets   none  unique  several\n";
+  for (const int length : EVERY_LENGTH) {
+    std::array<int, 3> outcomes{};  // none, unique, several
+    constexpr int sets = 2000;
+    for (int round = 0; round < sets; ++round) {
+      const std::vector<Guess> guesses = random_guess_set(engine, length, round);
+      const std::vector<Code> expected = brute_force_solve(guesses);
+      ASSERT_EQ(rendered(solve_guesses(guesses)), rendered(expected)) << length << "/" << round;
+      const Code some_code = expected.empty() ? random_code(engine, length) : expected.front();
+      ASSERT_EQ(is_only_answer(some_code, guesses), expected.size() == 1) << length << "/" << round;
+      if (expected.size() == 1) {
+        ASSERT_TRUE(has_no_other_answer(some_code, guesses)) << length << "/" << round;
+      }
+      outcomes[std::min<std::size_t>(expected.size(), 2)] += 1;
+    }
+    std::cout << std::setw(6) << length << std::setw(6) << sets << std::setw(7) << outcomes[0]
+              << std::setw(8) << outcomes[1] << std::setw(9) << outcomes[2] << "\n";
+    for (const int count : outcomes) {
+      EXPECT_GT(count, sets / 20) << length << " digits: every outcome really comes up";
+    }
+  }
+}
+
+// Every fitting code and their count, per length. Sets of fewer guesses leave many codes: one
+// guess of ten digits leaves over half a million.
+TEST(AllFittingCodes, EqualsBruteForceOnEveryLength) {
+  RandomEngine engine = seeded_engine(6765);
+  for (const int length : EVERY_LENGTH) {
+    const int sets = length <= 8 ? 60 : 30;
+    for (int round = 0; round < sets; ++round) {
+      const std::vector<Guess> guesses = random_guess_set(engine, length, round);
+      const std::vector<Code> expected = testing::brute_force_all(guesses);
+      ASSERT_EQ(all_fitting_codes(guesses), expected) << length << "/" << round;
+      ASSERT_EQ(count_fitting_codes(guesses), expected.size()) << length << "/" << round;
+    }
+  }
 }
 
 }  // namespace

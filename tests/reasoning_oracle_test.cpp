@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iomanip>
+#include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "generate/random_code.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
@@ -39,10 +43,10 @@ std::string text_of(std::span<const Guess> guesses) {
   return text;
 }
 
-// Whether some code of seven different digits has each place's digit in its set: a matching of
-// places to digits, found by augmenting paths. Exact, and quick enough to ask for every
+// Whether some code of `length` different digits has each place's digit in its set: a matching
+// of places to digits, found by augmenting paths. Exact, and quick enough to ask for every
 // combination of cases a step of two or three guesses speaks of.
-bool some_code_within(const std::array<DigitSet, MAX_CODE_LENGTH>& allowed) {
+bool some_code_within(const std::array<DigitSet, MAX_CODE_LENGTH>& allowed, int length) {
   std::array<int, DIGIT_COUNT> place_of{};
   place_of.fill(-1);
   const auto assign = [&](auto& self, int position, unsigned& seen) -> bool {
@@ -59,7 +63,7 @@ bool some_code_within(const std::array<DigitSet, MAX_CODE_LENGTH>& allowed) {
     }
     return false;
   };
-  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
+  for (int position = 0; position < length; ++position) {
     unsigned seen = 0;
     if (!assign(assign, position, seen)) {
       return false;
@@ -84,9 +88,9 @@ std::array<DigitSet, MAX_CODE_LENGTH> within(const Knowledge& knowledge,
 
 std::vector<MatchMask> cases_left(const Knowledge& knowledge, int guess) {
   std::vector<MatchMask> cases;
-  for (int index = 0; index < pairs_of_length(CLASSIC_SIZE.digits).count; ++index) {
-    if (((knowledge.pairs[guess] >> static_cast<unsigned>(index)) & 1U) != 0) {
-      cases.push_back(pairs_of_length(CLASSIC_SIZE.digits).masks[index]);
+  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
+    if (has_pair(knowledge.pairs[guess], index)) {
+      cases.push_back(pairs_of(knowledge).masks[index]);
     }
   }
   return cases;
@@ -96,7 +100,7 @@ std::vector<MatchMask> cases_left(const Knowledge& knowledge, int guess) {
 // `guesses`.
 bool no_code_fits(const Knowledge& knowledge, std::vector<PairCandidate> supposed,
                   std::span<const int> guesses) {
-  if (!some_code_within(within(knowledge, supposed))) {
+  if (!some_code_within(within(knowledge, supposed), knowledge.length)) {
     return true;
   }
   if (guesses.empty()) {
@@ -130,7 +134,7 @@ void expect_real_clash(const Knowledge& knowledge, const std::vector<PairCandida
     allowed[cell.position] &=
         clash.kind == Clash::Kind::RightThere ? static_cast<DigitSet>(ALL_DIGITS & ~digit) : digit;
   }
-  EXPECT_FALSE(some_code_within(allowed)) << where;
+  EXPECT_FALSE(some_code_within(allowed, knowledge.length)) << where;
 }
 
 // Every case left to `guess` but those of `kept` has a place some clash of `clashes` crosses out
@@ -210,9 +214,9 @@ int guesses_showing(const Knowledge& state, std::span<const Guess> guesses, int 
   int showing = 0;
   for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
     bool possible = false;
-    for (int index = 0; index < pairs_of_length(CLASSIC_SIZE.digits).count; ++index) {
-      possible = possible ||
-                 (((state.pairs[guess] >> index) & 1U) != 0 && has_place(pairs_of_length(CLASSIC_SIZE.digits).masks[index], position));
+    for (int index = 0; index < pairs_of(state).count; ++index) {
+      possible = possible || (has_pair(state.pairs[guess], index) &&
+                              has_place(pairs_of(state).masks[index], position));
     }
     showing += possible && guesses[guess][position] == digit ? 1 : 0;
   }
@@ -227,9 +231,10 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
   ASSERT_TRUE(step.tally.has_value());
   const Tally& tally = *step.tally;
   EXPECT_EQ(tally.right_places, static_cast<int>(guesses.size()) * REQUIRED_MATCHES);
-  std::array<int, CLASSIC_SIZE.digits> largest{};
+  EXPECT_EQ(tally.places, before.length);
+  std::array<int, MAX_CODE_LENGTH> largest{};
   int most_right = 0;
-  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
+  for (int position = 0; position < before.length; ++position) {
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       largest[position] =
           std::max(largest[position], guesses_showing(before, guesses, position, digit));
@@ -237,7 +242,7 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
     most_right += largest[position];
   }
   EXPECT_EQ(tally.most_right, most_right) << text_of(guesses);
-  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
+  for (int position = 0; position < before.length; ++position) {
     EXPECT_EQ(tally.fewest_right[position],
               std::max(0, largest[position] - (most_right - tally.right_places)))
         << text_of(guesses);
@@ -270,7 +275,7 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
   EXPECT_FALSE(is_true_of(*trial.assumption, answer, guesses)) << text_of(guesses);
   Knowledge supposed = before;
   if (const auto* pair = std::get_if<PairCandidate>(&*trial.assumption)) {
-    for (const MatchMask places : pair_masks(pairs_of_length(CLASSIC_SIZE.digits))) {
+    for (const MatchMask places : pair_masks(pairs_of(supposed))) {
       if (places != pair->places) {
         rule_out(supposed, PairCandidate{pair->guess, places});
       }
@@ -356,36 +361,40 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
     EXPECT_TRUE(is_single(knowledge.pairs[guess]) && is_possible(knowledge, right))
         << text_of(guesses);
   }
-  for (int position = 0; position < CLASSIC_SIZE.digits; ++position) {
+  ASSERT_EQ(knowledge.length, answer.length());
+  for (int position = 0; position < knowledge.length; ++position) {
     EXPECT_EQ(knowledge.digits[position], digit_bit(answer[position])) << text_of(guesses);
   }
   EXPECT_EQ(grade_guesses(guesses), path->difficulty);
 }
 
-TEST(ReasoningOracle, RandomPuzzlesOfTheMenu) {
-  RandomEngine engine = seeded_engine(17);
-  for (int count = 0; count < 1500; ++count) {
-    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
+// Random puzzles of a size, each checked, with the grade of the puzzle equal to that of its
+// guesses.
+void check_random_puzzles(RandomEngine& engine, Size size, int count) {
+  for (int round = 0; round < count; ++round) {
+    const Puzzle puzzle = generate_random_puzzle(engine, size);
     expect_sound_and_complete(puzzle.guesses, solve_guesses(puzzle.guesses));
     EXPECT_EQ(grade_puzzle(puzzle), grade_guesses(puzzle.guesses));
   }
 }
 
-// Five to seven guesses for a random code, some with a digit repeated where the guess is wrong
-// anyway: more guesses than the menu's and guesses a user may type.
-TEST(ReasoningOracle, MoreGuessesAndRepeatedDigits) {
-  RandomEngine engine = seeded_engine(18);
+// `fewest` to `fewest` + 2 guesses for a random code, some with a digit repeated where the guess
+// is wrong anyway: more guesses than the size's people and guesses a user may type. Returns the
+// sets with one answer.
+int check_more_guesses(RandomEngine& engine, int length, int fewest, int count) {
   int unique = 0;
-  for (int count = 0; count < 1500; ++count) {
-    const Code code = random_code(engine, CLASSIC_SIZE.digits);
-    std::vector<Guess> guesses(5 + draw_below(engine, 3));
+  const auto places = static_cast<std::uint32_t>(length);
+  for (int round = 0; round < count; ++round) {
+    const Code code = random_code(engine, length);
+    std::vector<Guess> guesses(static_cast<std::size_t>(fewest) + draw_below(engine, 3),
+                               Guess(length));
     generate_guesses(code, engine, guesses);
-    if (count % 3 == 0) {
+    if (round % 3 == 0) {
       // The digit of a wrong place copied to another wrong place: the code still fits.
       Guess& guess = guesses[draw_below(engine, static_cast<std::uint32_t>(guesses.size()))];
       const MatchMask right = match_mask(code, guess);
-      const int from = static_cast<int>(draw_below(engine, CLASSIC_SIZE.digits));
-      const int to = static_cast<int>(draw_below(engine, CLASSIC_SIZE.digits));
+      const int from = static_cast<int>(draw_below(engine, places));
+      const int to = static_cast<int>(draw_below(engine, places));
       if (!has_place(right, from) && !has_place(right, to) && guess[from] != code[to]) {
         guess[to] = guess[from];
       }
@@ -394,23 +403,79 @@ TEST(ReasoningOracle, MoreGuessesAndRepeatedDigits) {
     unique += answers.size() == 1 ? 1 : 0;
     expect_sound_and_complete(guesses, answers);
   }
-  EXPECT_GT(unique, 300);
+  return unique;
 }
 
-// Random codes taken as guesses: mostly no code or several fit, now and then exactly one.
-TEST(ReasoningOracle, UnrelatedGuesses) {
-  RandomEngine engine = seeded_engine(19);
+// Two to eight random codes taken as guesses: mostly no code or several fit, now and then
+// exactly one. Returns the sets with one answer.
+int check_unrelated_guesses(RandomEngine& engine, int length, int count) {
   int unique = 0;
-  for (int count = 0; count < 1500; ++count) {
+  for (int round = 0; round < count; ++round) {
     std::vector<Guess> guesses(2 + draw_below(engine, 7));
     for (Guess& guess : guesses) {
-      guess = random_code(engine, CLASSIC_SIZE.digits);
+      guess = random_code(engine, length);
     }
     const std::vector<Code> answers = solve_guesses(guesses);
     unique += answers.size() == 1 ? 1 : 0;
     expect_sound_and_complete(guesses, answers);
   }
-  EXPECT_GT(unique, 50);
+  return unique;
+}
+
+TEST(ReasoningOracle, RandomPuzzlesOfTheMenu) {
+  RandomEngine engine = seeded_engine(17);
+  check_random_puzzles(engine, CLASSIC_SIZE, 1500);
+}
+
+TEST(ReasoningOracle, MoreGuessesAndRepeatedDigits) {
+  RandomEngine engine = seeded_engine(18);
+  EXPECT_GT(check_more_guesses(engine, CLASSIC_SIZE.digits, 5, 1500), 300);
+}
+
+TEST(ReasoningOracle, UnrelatedGuesses) {
+  RandomEngine engine = seeded_engine(19);
+  EXPECT_GT(check_unrelated_guesses(engine, CLASSIC_SIZE.digits, 1500), 50);
+}
+
+// Every size: random puzzles of the default people and of one more (and of the fewest where
+// that is fewer), then more guesses and unrelated ones. Nine and ten digits take far fewer:
+// their reasoning takes a fifth of a second and most of a second a puzzle.
+TEST(ReasoningOracle, EverySize) {
+  struct Counts {
+    int puzzles;    // per count of people
+    int more;       // sets of more guesses than the default people
+    int unrelated;  // sets of unrelated guesses
+  };
+  const std::array<Counts, MAX_CODE_LENGTH + 1> counts_of{{{},
+                                                           {},
+                                                           {},
+                                                           {},
+                                                           {150, 300, 300},
+                                                           {150, 300, 300},
+                                                           {150, 300, 300},
+                                                           {150, 300, 300},
+                                                           {30, 60, 100},
+                                                           {6, 12, 100},
+                                                           {2, 4, 100}}};
+  RandomEngine engine = seeded_engine(20);
+  std::cout << "digits  puzzles  more guesses (unique)  unrelated (unique)\n";
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    const Counts counts = counts_of[static_cast<std::size_t>(length)];
+    const std::set<int> people_counts{fewest_people(length), default_people(length),
+                                      default_people(length) + 1};
+    for (const int people : people_counts) {
+      SCOPED_TRACE(std::to_string(length) + " digits, " + std::to_string(people) + " people");
+      check_random_puzzles(engine, Size{length, people}, counts.puzzles);
+    }
+    SCOPED_TRACE(std::to_string(length) + " digits");
+    const int more = check_more_guesses(engine, length, default_people(length) + 1, counts.more);
+    const int unrelated = check_unrelated_guesses(engine, length, counts.unrelated);
+    std::cout << std::setw(6) << length << std::setw(9)
+              << counts.puzzles * static_cast<int>(people_counts.size()) << std::setw(8)
+              << counts.more << " (" << std::setw(3) << more << ")" << std::setw(14)
+              << counts.unrelated << " (" << std::setw(3) << unrelated << ")\n";
+    EXPECT_GT(more, 0);  // the sets with one answer, whose paths are checked, really come up
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iomanip>
+#include <iostream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "generate/random_code.hpp"
 #include "oracle.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/grade.hpp"
@@ -65,7 +68,8 @@ std::vector<Candidate> everywhere_but(int kept, Digit digit) {
   return removed;
 }
 
-// A's pairs in their order in pair_masks(pairs_of_length(CLASSIC_SIZE.digits)), those `keep` accepts left out.
+// A's pairs in their order in pair_masks(pairs_of_length(CLASSIC_SIZE.digits)), those `keep`
+// accepts left out.
 template <typename Keep>
 std::vector<Candidate> pairs_of_a_but(Keep keep) {
   std::vector<Candidate> removed;
@@ -568,6 +572,41 @@ TEST(Trial, EveryPairDecidedLeavesNoDigitToSuppose) {
   EXPECT_GT(unique, 2000);
 }
 
+// The state's checks look at every place of its length, the last one included.
+TEST(Knowledge, EveryPlaceOfEveryLengthCounts) {
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    const Code code = code_of(std::string{"0123456789"}.substr(0, std::size_t(length)));
+    Knowledge knowledge = initial_knowledge(std::vector<Guess>{code});
+    const PairList& pairs = pairs_of_length(length);
+    for (int index = 1; index < pairs.count; ++index) {
+      rule_out(knowledge, PairCandidate{0, pairs.masks[index]});
+    }
+    EXPECT_EQ(knowledge.pairs.front(), PairSet{1}) << length;
+    for (int position = 0; position < length; ++position) {
+      for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+        if (digit != code[position]) {
+          rule_out(knowledge, DigitCandidate{position, digit});
+        }
+      }
+      EXPECT_EQ(is_solved(knowledge), position == length - 1) << length;
+    }
+    // The last pair and the last place, each left with nothing.
+    Knowledge no_pair = knowledge;
+    rule_out(no_pair, PairCandidate{0, pairs.masks[0]});
+    EXPECT_EQ(find_dead_end(no_pair), (DeadEnd{DeadEnd::Kind::NoPairLeft, 0})) << length;
+    rule_out(knowledge, DigitCandidate{length - 1, code[length - 1]});
+    EXPECT_EQ(find_dead_end(knowledge), (DeadEnd{DeadEnd::Kind::NoDigitLeft, length - 1}))
+        << length;
+  }
+  // Pair 35 of ten digits, the last, stays apart from the others in the 64-bit set.
+  Knowledge ten = initial_knowledge(std::vector<Guess>{code_of("0123456789")});
+  const PairList& pairs = pairs_of_length(MAX_CODE_LENGTH);
+  rule_out(ten, PairCandidate{0, pairs.masks[pairs.count - 1]});
+  EXPECT_FALSE(is_possible(ten, PairCandidate{0, pairs.masks[pairs.count - 1]}));
+  EXPECT_TRUE(is_possible(ten, PairCandidate{0, pairs.masks[pairs.count - 1 - 32]}));
+  EXPECT_EQ(count_of(ten.pairs.front()), pairs.count - 1);
+}
+
 TEST(Difficulty, NamesAndLabels) {
   const std::map<Difficulty, std::pair<std::string_view, std::string_view>> names{
       {Difficulty::Easy, {"easy", "易"}},
@@ -670,6 +709,87 @@ TEST(GradedGeneration, FirstPuzzleOfTheGradeTheEngineDraws) {
       RandomEngine twin = seeded_engine(seed);
       EXPECT_EQ(generate_puzzle_of(twin, CLASSIC_SIZE, difficulty), graded);
     }
+  }
+}
+
+// The first counting step of the steps, their consequences or a trial's chain.
+const Step* first_counting(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (step.rule == RuleId::Counting) {
+      return &step;
+    }
+    if (const Step* inner = first_counting(step.then)) {
+      return inner;
+    }
+  }
+  return nullptr;
+}
+
+// The count at every size: P guesses make P x 2 right places over the code's N places, and the
+// sentence says so in both languages.
+TEST(Rules, CountingAtEverySizeCountsItsPeopleAndPlaces) {
+  RandomEngine engine = seeded_engine(2718);
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    const Size size{digits, default_people(digits)};
+    const Step* counting = nullptr;
+    std::optional<ReasoningPath> path;
+    for (int draw = 0; draw < 500 && counting == nullptr; ++draw) {
+      path = reason_out(generate_random_puzzle(engine, size).guesses);
+      counting = first_counting(path->steps);
+    }
+    ASSERT_NE(counting, nullptr) << digits << " digits";
+    const Tally& tally = counting->tally.value();
+    EXPECT_EQ(tally.places, digits);
+    EXPECT_EQ(tally.right_places, 2 * size.people);
+    const std::string people = std::to_string(size.people);
+    const std::string right = std::to_string(2 * size.people);
+    const std::string places = std::to_string(digits);
+    EXPECT_EQ(step_text(*counting, Language::English)
+                  .rfind(people + " guesses with 2 right places each make " + right +
+                             " right places over " + places + " places",
+                         0),
+              0U)
+        << step_text(*counting, Language::English);
+    EXPECT_EQ(step_text(*counting, Language::TraditionalChinese)
+                  .rfind(people + " 人各猜對 2 位，共 " + right + " 個猜對的位置，分在 " + places +
+                             " 位上",
+                         0),
+              0U)
+        << step_text(*counting, Language::TraditionalChinese);
+  }
+}
+
+// Every size grades its puzzles, the same with the solve as without it, and graded
+// generation gives the grade it is asked for whenever it finds one. The shares show which
+// grades are rare at a size.
+TEST(Difficulty, EverySizeGradesItsPuzzles) {
+  RandomEngine engine = seeded_engine(2027);
+  std::cout << "digits people  easy medium  hard expert\n";
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    const Size size{digits, default_people(digits)};
+    std::map<Difficulty, int> counts;
+    // Eight, nine and ten digits take a hundredth, a tenth and half a second a grade.
+    const int puzzles = digits <= 7 ? 100 : digits == 8 ? 50 : digits == 9 ? 6 : 3;
+    for (int count = 0; count < puzzles; ++count) {
+      const GradedPuzzle graded = generate_graded_puzzle(engine, size);
+      ASSERT_EQ(graded.puzzle.size(), size);
+      EXPECT_EQ(grade_guesses(graded.puzzle.guesses), graded.difficulty);
+      ++counts[graded.difficulty];
+    }
+    std::cout << std::setw(6) << digits << std::setw(7) << size.people;
+    for (const Grade& grade : GRADES) {
+      std::cout << std::setw(6) << counts[grade.difficulty];
+    }
+    std::cout << "\n";
+    // The most common grade of the size is found on asking.
+    const auto common = std::max_element(
+        counts.begin(), counts.end(),
+        [](const auto& left, const auto& right) { return left.second < right.second; });
+    RandomEngine asked = seeded_engine(static_cast<std::uint64_t>(digits));
+    const std::optional<GradedPuzzle> graded = generate_puzzle_of(asked, size, common->first);
+    ASSERT_TRUE(graded.has_value()) << digits;
+    EXPECT_EQ(graded->difficulty, common->first);
+    EXPECT_EQ(grade_puzzle(graded->puzzle), common->first);
   }
 }
 

@@ -100,9 +100,11 @@ TEST(Session, PuzzleScreensDrawFromTheEngineTheyAreGiven) {
         find_puzzle_for_code(testing::code_of("0123456"), CLASSIC_SIZE.people, engine);
     ASSERT_TRUE(for_code.has_value());
     const std::string& output = session.streams->output;
-    const std::size_t random_story = output.find(puzzle_story(random, random_puzzle_question(CLASSIC_SIZE.people)));
+    const std::size_t random_story =
+        output.find(puzzle_story(random, random_puzzle_question(CLASSIC_SIZE.people)));
     ASSERT_NE(random_story, std::string::npos) << seed;
-    EXPECT_NE(output.find(puzzle_story(*for_code, code_puzzle_question(CLASSIC_SIZE.people)), random_story),
+    EXPECT_NE(output.find(puzzle_story(*for_code, code_puzzle_question(CLASSIC_SIZE.people)),
+                          random_story),
               std::string::npos)
         << seed;
   }

@@ -43,15 +43,22 @@ std::vector<int> first_guess_places(const Step& step) {
   return positions;
 }
 
-// The place a step about places alone starts from: its first premise, or for a trial on a
-// digit, which has none, the place it supposes a digit at.
+// The place a step about places alone starts from: its first premise; for a trial on a digit,
+// which has none, the place it supposes a digit at; for a count where no two guesses agree
+// (two or three people over four or six places), which rests on no cell, the first place it
+// narrows.
 int starting_place(const Step& step) {
   if (!step.premises.empty()) {
     return step.premises.front().position;
   }
-  const auto* supposed = step.assumption ? std::get_if<DigitCandidate>(&*step.assumption) : nullptr;
-  SAFE_PUZZLE_EXPECTS(supposed != nullptr);
-  return supposed->position;
+  if (const auto* supposed =
+          step.assumption ? std::get_if<DigitCandidate>(&*step.assumption) : nullptr) {
+    return supposed->position;
+  }
+  const auto* narrowed =
+      step.removes.empty() ? nullptr : std::get_if<DigitCandidate>(&step.removes.front());
+  SAFE_PUZZLE_EXPECTS(narrowed != nullptr);
+  return narrowed->position;
 }
 
 // Where to look: the guesses and the places of the first, or the place a rule about places
@@ -100,8 +107,7 @@ std::string hint_step_head(const HintedStep& hinted, Language language) {
 std::string wrong_mark_text(const HintWrongMark& wrong, const Puzzle& puzzle, Language language) {
   const GuessCell cell = wrong.cell;
   SAFE_PUZZLE_EXPECTS(cell.guess >= 0 && cell.guess < static_cast<int>(puzzle.guesses.size()) &&
-                      cell.position >= 0 &&
-                      cell.position < puzzle.code.length());
+                      cell.position >= 0 && cell.position < puzzle.code.length());
   const std::string digit = std::to_string(puzzle.guesses[cell.guess][cell.position]);
   const std::string place = places_words({cell.position}, language);
   const bool right = wrong.mark == Mark::Right;

@@ -4,6 +4,7 @@
 // right.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace safe_puzzle::testing {
 // All 604,800 codes of seven distinct digits, in ascending order.
 const std::vector<Code>& all_codes();
 
+// Calls `visit` with every code of `length` distinct digits, in ascending order: 3,628,800 of
+// them for nine or ten digits, too many to keep.
+void for_each_code(int length, const std::function<void(const Code&)>& visit);
+
 // Precondition for both: at least one guess, all of one length 4 to 10.
 std::vector<Code> brute_force_solve(std::span<const Guess> guesses);
 
@@ -29,8 +34,9 @@ Code code_of(std::string_view text);
 // The mask holding the given positions, counted from 0: {0, 3} gives bits 0 and 3.
 MatchMask mask_of(std::initializer_list<int> positions);
 
-// Which groups of the guesses have a common code, from every code's set of the guesses it fits:
-// a group has one exactly when some code's set holds the whole group.
+// Which groups of the guesses have a common code, from every code's set of the guesses it fits
+// (every code as long as the guesses: about a second for nine or ten digits): a group has one
+// exactly when some code's set holds the whole group.
 struct CommonCodes {
   std::vector<bool> covered;  // per group of guesses as a bit set, guess k as bit k
 
