@@ -173,7 +173,7 @@ TEST(CommandLine, MalformedValuesAreUsageErrors) {
       {{"random", "--jobs", " "}, "safe-puzzle: --jobs 的值「 」不是十進位的非負整數"},
       {{"random", "--jobs", "１"}, "safe-puzzle: --jobs 的值「１」不是十進位的非負整數"},
       // Bytes that are not UTF-8 are judged by their count, and not echoed.
-      {{"solve", "\xff"}, "safe-puzzle: 第 1 個猜測：輸入不合法，必須為 7 個數字"},
+      {{"solve", "\xff"}, "safe-puzzle: 第 1 個猜測：輸入不合法，必須為 4 到 10 個數字"},
       {{"solve", "0123456",
         "\xff"
         "123456"},

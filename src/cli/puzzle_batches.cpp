@@ -40,11 +40,10 @@ std::optional<Puzzle> find_puzzle_of(const Code& code, int people, RandomEngine&
 }
 
 // In place of a random puzzle of a grade that the draws did not give.
-std::string no_puzzle_text(std::uint64_t seed, const BatchRequest& batch) {
+std::string no_puzzle_text(std::uint64_t seed, Difficulty difficulty, const BatchRequest& batch) {
   return batch.json ? no_graded_puzzle_json(seed)
                     : seed_line(seed, batch.language) +
-                          std::string{in_language(batch.language, NO_PUZZLE_OF_GRADE,
-                                                  NO_PUZZLE_OF_GRADE_ENGLISH)};
+                          no_puzzle_of_grade_text(difficulty, MAX_GRADE_DRAWS, batch.language);
 }
 
 void write_batch(Console& console, const BatchRequest& batch,
@@ -77,11 +76,11 @@ int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t 
         random_puzzle_of_seed(seed, batch.size, batch.difficulty);
     if (!graded) {
       gave_up = true;
-      return no_puzzle_text(seed, batch);
+      return no_puzzle_text(seed, *batch.difficulty, batch);
     }
-    return puzzle_text(
-        seed, graded->puzzle, graded->difficulty,
-        random_puzzle_question(graded->puzzle.guesses.size(), batch.language), batch);
+    return puzzle_text(seed, graded->puzzle, graded->difficulty,
+                       random_puzzle_question(graded->puzzle.guesses.size(), batch.language),
+                       batch);
   });
   return gave_up ? NOT_DONE_STATUS : DONE_STATUS;
 }
@@ -98,9 +97,8 @@ int run_for_code_batch(Console& console, const Code& code, const BatchRequest& b
             : find_puzzle_for_code(code, batch.size.people, engine, max_attempts);
     if (puzzle) {
       const Difficulty difficulty = batch.difficulty ? *batch.difficulty : grade_puzzle(*puzzle);
-      return puzzle_text(
-          seed, *puzzle, difficulty,
-          code_puzzle_question(puzzle->guesses.size(), batch.language), batch);
+      return puzzle_text(seed, *puzzle, difficulty,
+                         code_puzzle_question(puzzle->guesses.size(), batch.language), batch);
     }
     gave_up = true;
     return batch.json ? no_puzzle_json(seed, code)
