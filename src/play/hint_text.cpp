@@ -58,6 +58,11 @@ int starting_place(const Step& step) {
 // alone starts from.
 std::string where_to_look(const Step& step, Language language) {
   if (step.guesses.empty()) {
+    // A count that leaves every place exactly one right guess (six digits, three people) names
+    // no place to start from.
+    if (step.premises.empty() && !step.assumption) {
+      return english(language) ? "look at every place" : "看每一位";
+    }
     const std::string place = places_words({starting_place(step)}, language);
     return english(language) ? "look at " + place : "看" + place;
   }
@@ -100,8 +105,7 @@ std::string hint_step_head(const HintedStep& hinted, Language language) {
 std::string wrong_mark_text(const HintWrongMark& wrong, const Puzzle& puzzle, Language language) {
   const GuessCell cell = wrong.cell;
   SAFE_PUZZLE_EXPECTS(cell.guess >= 0 && cell.guess < static_cast<int>(puzzle.guesses.size()) &&
-                      cell.position >= 0 &&
-                      cell.position < puzzle.code.length());
+                      cell.position >= 0 && cell.position < puzzle.code.length());
   const std::string digit = std::to_string(puzzle.guesses[cell.guess][cell.position]);
   const std::string place = places_words({cell.position}, language);
   const bool right = wrong.mark == Mark::Right;
