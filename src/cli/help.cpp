@@ -89,8 +89,9 @@ std::string people_ranges(Language language) {
     if (on_line == 0) {
       text += "               ";
     }
-    text += english ? length + " digits: " + range + (last ? "" : ",")
-                    : length + " 個數字 " + range + " 人" + (last ? "" : "、");
+    text += length;
+    text += english ? " digits: " + range : " 個數字 " + range + " 人";
+    text += last ? "" : (english ? "," : "、");
     // Three sizes a line keep the lines within 80 columns in both languages.
     on_line = (on_line + 1) % 3;
     text += on_line == 0 || last ? "\n" : (english ? " " : "");
