@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 
 #include "cli/batch.hpp"
 #include "cli/exit_status.hpp"
@@ -25,18 +26,25 @@ std::string puzzle_text(std::uint64_t seed, const Puzzle& puzzle, Difficulty dif
          puzzle_story(puzzle, question, language) + answer_text(puzzle.code, language);
 }
 
+// What the builder made for a code: a puzzle, or nothing, and then whether puzzles were made
+// but none of the grade asked for.
+struct CodePuzzle {
+  std::optional<Puzzle> puzzle;
+  bool grade_missing = false;
+};
+
 // The first puzzle for `code` the builder makes of `difficulty`, or nothing once one search
 // gives up or MAX_GRADE_DRAWS puzzles had other grades (some sizes have grades that are rare or
 // empty).
-std::optional<Puzzle> find_puzzle_of(const Code& code, int people, RandomEngine& engine,
-                                     Difficulty difficulty, int max_attempts) {
+CodePuzzle find_puzzle_of(const Code& code, int people, RandomEngine& engine, Difficulty difficulty,
+                          int max_attempts) {
   for (int draws = 0; draws < MAX_GRADE_DRAWS; ++draws) {
     std::optional<Puzzle> puzzle = find_puzzle_for_code(code, people, engine, max_attempts);
     if (!puzzle || grade_puzzle(*puzzle) == difficulty) {
-      return puzzle;
+      return {std::move(puzzle)};
     }
   }
-  return std::nullopt;
+  return {std::nullopt, true};
 }
 
 // In place of a random puzzle of a grade that the draws did not give.
@@ -91,20 +99,25 @@ int run_for_code_batch(Console& console, const Code& code, const BatchRequest& b
   write_batch(console, batch, [&](std::uint64_t index) {
     const std::uint64_t seed = puzzle_seed(first_seed, index);
     RandomEngine engine = seeded_engine(seed);
-    const std::optional<Puzzle> puzzle =
+    const CodePuzzle made =
         batch.difficulty
             ? find_puzzle_of(code, batch.size.people, engine, *batch.difficulty, max_attempts)
-            : find_puzzle_for_code(code, batch.size.people, engine, max_attempts);
+            : CodePuzzle{find_puzzle_for_code(code, batch.size.people, engine, max_attempts)};
+    const std::optional<Puzzle>& puzzle = made.puzzle;
     if (puzzle) {
       const Difficulty difficulty = batch.difficulty ? *batch.difficulty : grade_puzzle(*puzzle);
       return puzzle_text(seed, *puzzle, difficulty,
                          code_puzzle_question(puzzle->guesses.size(), batch.language), batch);
     }
     gave_up = true;
-    return batch.json ? no_puzzle_json(seed, code)
-                      : seed_line(seed, batch.language) +
-                            std::string{in_language(batch.language, NO_PUZZLE_FOR_CODE,
-                                                    NO_PUZZLE_FOR_CODE_ENGLISH)};
+    if (batch.json) {
+      return no_puzzle_json(seed, code);
+    }
+    return seed_line(seed, batch.language) +
+           (made.grade_missing
+                ? no_puzzle_of_grade_text(*batch.difficulty, MAX_GRADE_DRAWS, batch.language)
+                : std::string{
+                      in_language(batch.language, NO_PUZZLE_FOR_CODE, NO_PUZZLE_FOR_CODE_ENGLISH)});
   });
   return gave_up ? NOT_DONE_STATUS : DONE_STATUS;
 }

@@ -190,6 +190,8 @@ CASES = {
         # A grade a size does not make: said in place of the puzzle, with status 1.
         command("cli_random_four_digits_no_expert", "random --digits 4 --seed 1 --count 2 --difficulty expert", status=1),
         command("cli_random_four_digits_no_expert_json", "random --digits 4 --seed 1 --difficulty expert --json", status=1),
+        command("cli_for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --count 2", status=1),
+        command("cli_for_code_four_digits_no_hard_json", "for-code 0123 --difficulty hard --seed 1 --json", status=1),
         command("cli_play_four_digits_no_hard", "play --digits 4 --difficulty hard --seed 1", status=1),
         # Six-digit entries: a seven-digit one and a five-digit one are refused as not six.
         typed("cli_play_six_digits", "play --digits 6 --seed 3"),
@@ -343,6 +345,7 @@ CASES = {
         command("cli_en_random_five_digits", "random --digits 5 --seed 8 --count 2 --lang en"),
         command("cli_en_for_code_ten_digits", "for-code 9876543210 --seed 1 --lang en"),
         command("cli_en_random_four_digits_no_expert", "random --lang en --digits 4 --seed 1 --difficulty expert", status=1),
+        command("cli_en_for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --lang en", status=1),
         typed("cli_en_play_six_digits", "play --digits 6 --seed 3 --lang en"),
         usage_error_en("mixed_lengths", "solve 0123 01234 --lang en", "Guess 1 has 4 digits but guess 2 has 5; all guesses must have one length."),
         usage_error_en("three_digits", "solve 012 --lang en", "Guess 1, “012”, must be 4 to 10 digits."),
