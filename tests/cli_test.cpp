@@ -24,6 +24,7 @@
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/sizes.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/json_lines.hpp"
 #include "text/json_string.hpp"
@@ -173,7 +174,7 @@ TEST(CommandLine, MalformedValuesAreUsageErrors) {
       {{"random", "--jobs", " "}, "safe-puzzle: --jobs 的值「 」不是十進位的非負整數"},
       {{"random", "--jobs", "１"}, "safe-puzzle: --jobs 的值「１」不是十進位的非負整數"},
       // Bytes that are not UTF-8 are judged by their count, and not echoed.
-      {{"solve", "\xff"}, "safe-puzzle: 第 1 個猜測：輸入不合法，必須為 7 個數字"},
+      {{"solve", "\xff"}, "safe-puzzle: 第 1 個猜測：輸入不合法，必須為 4 到 10 個數字"},
       {{"solve", "0123456",
         "\xff"
         "123456"},
@@ -266,6 +267,112 @@ TEST(CommandLine, WhatFollowsTheMarkIsValues) {
   EXPECT_EQ(usage_complaint(parse({"--", "solve", "0123456"})),
             "safe-puzzle: 不認識的子命令「solve」");
   EXPECT_EQ(usage_complaint(parse({"--"})), "safe-puzzle: 缺少子命令");
+}
+
+// The size of every subcommand that makes puzzles: --digits (seven when not given), --people
+// (the size's default when not given), for-code's from its code; a size that cannot be is
+// refused naming the ones that can.
+TEST(CommandLine, TheSizeComesFromDigitsAndPeopleOrTheCode) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Size size;
+  };
+  const Case cases[] = {
+      {{"random"}, CLASSIC_SIZE},
+      {{"random", "--digits", "4"}, {4, 2}},
+      {{"random", "--digits", "5"}, {5, 3}},
+      {{"random", "--digits=6"}, {6, 3}},
+      {{"random", "--digits", " 10 ", "--people", "10"}, {10, 10}},
+      {{"random", "--people", "7"}, {7, 7}},
+      {{"random", "--digits", "9", "--digits", "8", "--people", "5"}, {8, 5}},  // the last counts
+      {{"play", "--digits", "4", "--people", "3"}, {4, 3}},
+      {{"play", "--people", "5"}, {7, 5}},
+      {{"for-code", "0123"}, {4, 2}},
+      {{"for-code", "9876543210"}, {10, 7}},
+      {{"for-code", "012345", "--digits", "6", "--people", "4"}, {6, 4}},
+  };
+  for (const Case& c : cases) {
+    const Command command = parse(c.arguments);
+    const Size size = std::holds_alternative<PlayRequest>(command)
+                          ? std::get<PlayRequest>(command).size
+                          : batch_of(command).size;
+    EXPECT_EQ(size, c.size) << c.arguments.back();
+  }
+  EXPECT_EQ(std::get<ForCodeRequest>(parse({"for-code", "\u3000012345"})).code, code_of("012345"));
+}
+
+TEST(CommandLine, ASizeThatCannotBeIsAUsageError) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string complaint;
+  };
+  const Case cases[] = {
+      {{"random", "--digits", "3"}, "--digits 的值「3」不可用（密碼可有 4 到 10 個數字）"},
+      {{"play", "--digits", "11"}, "--digits 的值「11」不可用（密碼可有 4 到 10 個數字）"},
+      {{"random", "--digits", "18446744073709551620"},
+       "--digits 的值「18446744073709551620」不可用（密碼可有 4 到 10 個數字）"},
+      {{"random", "--digits", "-4"}, "--digits 的值「-4」不是十進位的非負整數"},
+      {{"random", "--digits", "4", "--people", "1"},
+       "--people 的值「1」不可用（4 個數字的密碼可有 2 到 4 人）"},
+      {{"random", "--digits", "4", "--people", "5"},
+       "--people 的值「5」不可用（4 個數字的密碼可有 2 到 4 人）"},
+      {{"play", "--digits", "10", "--people", "6"},
+       "--people 的值「6」不可用（10 個數字的密碼可有 7 到 10 人）"},
+      {{"random", "--people", "0"}, "--people 的值「0」不可用（7 個數字的密碼可有 4 到 7 人）"},
+      {{"for-code", "01234", "--people", "2"},
+       "--people 的值「2」不可用（5 個數字的密碼可有 3 到 5 人）"},
+      // for-code's --digits is the length its code must have.
+      {{"for-code", "01234", "--digits", "6"},
+       "密碼「01234」：密碼格式不正確！需要 6 個不同的數字。"},
+      {{"for-code", "0123456789a"},
+       "密碼「0123456789a」：密碼格式不正確！需要 4 到 10 個不同的數字。"},
+      {{"for-code", "0123", "--digits", "3"},
+       "--digits 的值「3」不可用（密碼可有 4 到 10 個數字）"},
+      {{"random", "--digits", "4", "--people", "5", "--lang", "en"},
+       "the value “5” of --people does not work (people for 4 digits: 2 to 4)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(usage_complaint(parse(c.arguments)), "safe-puzzle: " + c.complaint)
+        << c.arguments.back();
+  }
+}
+
+// The first guess sets the length, any from 4 to 10; a later guess of another length is a
+// usage error naming both, unless it is no code at all, when it must have the first's length.
+TEST(CommandLine, SolveReadsTheLengthFromItsGuesses) {
+  const auto six = std::get<SolveRequest>(parse({"solve", "891735", " 517384", "721846"}));
+  EXPECT_EQ(six.guesses,
+            (std::vector<Guess>{code_of("891735"), code_of("517384"), code_of("721846")}));
+  for (const std::string guess : {"0123", "9876543210"}) {
+    EXPECT_EQ(std::get<SolveRequest>(parse({"solve", guess})).guesses,
+              std::vector<Guess>{code_of(guess)});
+  }
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string complaint;
+  };
+  const Case cases[] = {
+      {{"solve", "0123", "0123", "01234"},
+       "第 1 個猜測有 4 個數字，第 3 個猜測卻有 5 個；每個猜測的數字個數必須相同。"},
+      {{"solve", "9876543210", "0123"},
+       "第 1 個猜測有 10 個數字，第 2 個猜測卻有 4 個；每個猜測的數字個數必須相同。"},
+      {{"solve", "0123", "01234", "--lang", "en"},
+       "Guess 1 has 4 digits but guess 2 has 5; all guesses must have one length."},
+      // Not a code of its own length either: the first guess's length is what it lacks.
+      {{"solve", "0123", "01x34"}, "第 2 個猜測「01x34」：輸入不合法，必須為 4 個數字"},
+      {{"solve", "0123", "01123"}, "第 2 個猜測「01123」：輸入不合法，必須為 4 個數字"},
+      {{"solve", "0123", "01234567891"}, "第 2 個猜測「01234567891」：輸入不合法，必須為 4 個數字"},
+      {{"solve", "012"}, "第 1 個猜測「012」：輸入不合法，必須為 4 到 10 個數字"},
+      {{"solve", "01234567891"}, "第 1 個猜測「01234567891」：輸入不合法，必須為 4 到 10 個數字"},
+      {{"solve", "012", "--lang", "en"}, "Guess 1, “012”, must be 4 to 10 digits."},
+      // The length a first guess was meant to have is counted in characters.
+      {{"solve", "０１２３４"}, "第 1 個猜測「０１２３４」：輸入不合法，必須為 5 個數字"},
+      {{"solve", "01234x"}, "第 1 個猜測「01234x」：輸入不合法，請只輸入數字。"},
+      {{"solve", "012341"}, "第 1 個猜測「012341」：輸入不合法，不能有重複的數字。"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(usage_complaint(parse(c.arguments)), "safe-puzzle: " + c.complaint) << c.arguments[2];
+  }
 }
 
 TEST(OrderedBatch, HandsItemsOnInOrderWithABoundedNumberAhead) {
@@ -451,6 +558,58 @@ TEST(RunCommandLine, EveryPuzzleOfABatchHasItsCodeAsItsOnlyAnswerAndItsGrade) {
       }
     }
     EXPECT_EQ(puzzles, c.count);
+  }
+}
+
+// Every size through the whole command: each puzzle of random and for-code has the size asked
+// for, its code as its only answer by the brute-force oracle, and the grade it is labelled with.
+TEST(RunCommandLine, EveryPuzzleOfEverySizeHasItsCodeAsItsOnlyAnswer) {
+  const std::regex line(
+      "\\{\"seed\":\"\\d+\",\"code\":\"(\\d+)\",\"guesses\":\\[([\"0-9,]+)\\],"
+      "\"difficulty\":\"([a-z]+)\"\\}\n");
+  const std::regex digits("\\d+");
+  struct Case {
+    std::vector<std::string> arguments;
+    int people;
+    int count;
+  };
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    const std::string digits_given = std::to_string(length);
+    const std::string code = std::string{"9081726354"}.substr(0, static_cast<std::size_t>(length));
+    const Case cases[] = {
+        {{"random", "--digits", digits_given, "--seed", "11", "--count", "2", "--json"},
+         default_people(length),
+         2},
+        {{"random", "--digits", digits_given, "--people", std::to_string(length - 1), "--seed",
+          "12", "--json"},
+         length - 1,
+         1},
+        {{"for-code", code, "--seed", "13", "--json"}, default_people(length), 1},
+    };
+    for (const Case& c : cases) {
+      Streams streams;
+      ASSERT_EQ(run_command_line(streams.console, c.arguments), DONE_STATUS) << c.arguments[2];
+      const std::string& output = streams.streams->output;
+      int puzzles = 0;
+      for (auto match = std::sregex_iterator(output.begin(), output.end(), line);
+           match != std::sregex_iterator(); ++match, ++puzzles) {
+        const std::string guesses_text = (*match)[2].str();
+        std::vector<Guess> guesses;
+        for (auto guess = std::sregex_iterator(guesses_text.begin(), guesses_text.end(), digits);
+             guess != std::sregex_iterator(); ++guess) {
+          guesses.push_back(code_of(guess->str()));
+        }
+        ASSERT_EQ(guesses.size(), static_cast<std::size_t>(c.people)) << match->str();
+        ASSERT_TRUE(have_one_length(guesses, length)) << match->str();
+        EXPECT_EQ(brute_force_solve(guesses), std::vector<Code>{code_of((*match)[1].str())})
+            << match->str();
+        EXPECT_EQ((*match)[3].str(), difficulty_name(*grade_guesses(guesses))) << match->str();
+        if (c.arguments.front() == "for-code") {
+          EXPECT_EQ((*match)[1].str(), code);
+        }
+      }
+      EXPECT_EQ(puzzles, c.count) << output;
+    }
   }
 }
 

@@ -32,10 +32,20 @@ std::string value_missing(std::string_view option, Language language);
 std::uint64_t read_number(std::string_view option, std::string_view argument, std::uint64_t minimum,
                           std::uint64_t maximum, Language language = Language::TraditionalChinese);
 
-// Seven distinct digits by the menu's entry rule; throws ArgumentError with `name` and
-// `messages`'s reason why not (in English, english_entry_reasons()).
-Code read_entry(std::string_view argument, std::string_view name, const EntryMessages& messages,
-                Language language = Language::TraditionalChinese);
+// Which entry an argument is: the messages that reject it say so.
+enum class EntryKind { GuessEntry, CodeEntry };
+
+// The argument's length when it is a code of some length (distinct digits, MIN_CODE_LENGTH to
+// MAX_CODE_LENGTH of them, white space around them dropped); none otherwise.
+std::optional<int> code_length_of(std::string_view argument);
+
+// Distinct digits by the menu's entry rule: `length` of them, or with none, as many as the
+// argument has, any length a code can have. Throws ArgumentError with `name` and the reason why
+// not, which names the length wanted: the one given, or the argument's own when that is a
+// length a code can have ("must be 7 digits" for seven full-width digits), or else the range.
+// Precondition: a length given is a code's (is_code_length).
+Code read_entry(std::string_view argument, std::string_view name, EntryKind kind,
+                std::optional<int> length, Language language = Language::TraditionalChinese);
 
 // --seed's value: any 64-bit number; none when the option was not given.
 std::optional<std::uint64_t> read_seed(const std::optional<std::string>& seed,
@@ -62,5 +72,16 @@ struct BatchArguments {
 // Precondition: 1 <= default_jobs <= MAX_JOBS.
 BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs,
                         Language language = Language::TraditionalChinese);
+
+// --digits's value: a length of code, MIN_CODE_LENGTH to MAX_CODE_LENGTH; none when the option
+// was not given. Throws ArgumentError naming the lengths that work.
+std::optional<int> read_digits(const std::optional<std::string>& digits,
+                               Language language = Language::TraditionalChinese);
+
+// --people's value for codes of `digits`: fewest_people(digits) to digits; default_people(digits)
+// when the option was not given. Throws ArgumentError naming the numbers that work.
+// Precondition: is_code_length(digits).
+int read_people(const std::optional<std::string>& people, int digits,
+                Language language = Language::TraditionalChinese);
 
 }  // namespace safe_puzzle

@@ -75,6 +75,23 @@ void add_batch_options(CLI::App& app, BatchArguments& batch) {
   add_flag(app, "--json", batch.json);
 }
 
+// --digits and --people as written, each when it was given.
+struct SizeArguments {
+  std::optional<std::string> digits;
+  std::optional<std::string> people;
+};
+
+void add_size_options(CLI::App& app, SizeArguments& size) {
+  add_value(app, "--digits", size.digits);
+  add_value(app, "--people", size.people);
+}
+
+// The size asked for: --digits's, or seven; --people's, or the size's default.
+Size read_size(const SizeArguments& arguments, Language language) {
+  const int digits = read_digits(arguments.digits, language).value_or(CLASSIC_SIZE.digits);
+  return {digits, read_people(arguments.people, digits, language)};
+}
+
 // CLI11 reads "--count= 2" as "--count 2", and a flag's "--json=true" as "--json". Written with
 // "=", a flag has a value it does not take and an option an empty one: both are refused, as
 // other commands refuse them. Only arguments before "--" can be options.
@@ -123,18 +140,35 @@ struct SolveArguments {
 struct RandomArguments {
   std::vector<std::string> values;
   BatchArguments batch;
+  SizeArguments size;
 };
 
 struct ForCodeArguments {
   std::vector<std::string> values;
   BatchArguments batch;
+  SizeArguments size;
 };
 
 struct PlayArguments {
   std::vector<std::string> values;
   std::optional<std::string> seed;
   std::optional<std::string> difficulty;
+  SizeArguments size;
 };
+
+// Guesses of two lengths: "Guess 1 has 7 digits but guess 2 has 6; ...".
+ArgumentError mixed_lengths(int first_length, std::size_t other, int other_length,
+                            Language language) {
+  const std::string first = std::to_string(first_length);
+  const std::string number = std::to_string(other + 1);
+  const std::string length = std::to_string(other_length);
+  if (language == Language::English) {
+    return {"Guess 1 has " + first + " digits but guess " + number + " has " + length +
+            "; all guesses must have one length."};
+  }
+  return {"第 1 個猜測有 " + first + " 個數字，第 " + number + " 個猜測卻有 " + length +
+          " 個；每個猜測的數字個數必須相同。"};
+}
 
 SolveRequest solve_request(const SolveArguments& arguments, Language language) {
   const bool english = language == Language::English;
@@ -143,11 +177,17 @@ SolveRequest solve_request(const SolveArguments& arguments, Language language) {
   }
   SolveRequest request{{},      arguments.all, arguments.json, arguments.explain, arguments.steps,
                        language};
+  // The first guess sets the length, which may be any a code can have; the others must have it.
+  std::optional<int> length;
   for (std::size_t index = 0; index < arguments.guesses.size(); ++index) {
+    const std::string& guess = arguments.guesses[index];
+    if (const std::optional<int> own = code_length_of(guess); length && own && *own != *length) {
+      throw mixed_lengths(*length, index, *own, language);
+    }
     const std::string number = std::to_string(index + 1);
     const std::string name = english ? "Guess " + number : "第 " + number + " 個猜測";
-    request.guesses.push_back(
-        read_entry(arguments.guesses[index], name, guess_entry_messages(), language));
+    request.guesses.push_back(read_entry(guess, name, EntryKind::GuessEntry, length, language));
+    length = request.guesses.back().length();
   }
   return request;
 }
@@ -161,9 +201,13 @@ ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned defa
   if (arguments.values.size() > 1) {
     throw unexpected_value(arguments.values[1], true, language);
   }
+  // The code's length is the size's: --digits, when given, is the length it must have.
+  const std::optional<int> digits = read_digits(arguments.size.digits, language);
   const Code code = read_entry(arguments.values.front(), english ? "The code" : "密碼",
-                               code_entry_messages(), language);
-  return {code, read_batch(arguments.batch, default_jobs, language)};
+                               EntryKind::CodeEntry, digits, language);
+  BatchRequest batch = read_batch(arguments.batch, default_jobs, language);
+  batch.size = {code.length(), read_people(arguments.size.people, code.length(), language)};
+  return {code, batch};
 }
 
 // How CLI11's parse ended, by the type of what it threw.
@@ -190,13 +234,17 @@ class CommandLine {
 
     CLI::App& random = add_subcommand(Subcommand::Random, random_.values);
     add_batch_options(random, random_.batch);
+    add_size_options(random, random_.size);
     on_parsed(random, Subcommand::Random, [this](Language language) {
       expect_no_values(random_.values, language);
-      return RandomRequest{read_batch(random_.batch, default_jobs_, language)};
+      BatchRequest batch = read_batch(random_.batch, default_jobs_, language);
+      batch.size = read_size(random_.size, language);
+      return RandomRequest{batch};
     });
 
     CLI::App& for_code = add_subcommand(Subcommand::ForCode, for_code_.values);
     add_batch_options(for_code, for_code_.batch);
+    add_size_options(for_code, for_code_.size);
     on_parsed(for_code, Subcommand::ForCode, [this](Language language) {
       return for_code_request(for_code_, default_jobs_, language);
     });
@@ -205,10 +253,12 @@ class CommandLine {
     CLI::App& play = add_subcommand(Subcommand::Play, play_.values);
     add_value(play, "--seed", play_.seed);
     add_value(play, "--difficulty", play_.difficulty);
+    add_size_options(play, play_.size);
     on_parsed(play, Subcommand::Play, [this](Language language) {
       expect_no_values(play_.values, language);
       return PlayRequest{read_seed(play_.seed, language),
-                         read_difficulty(play_.difficulty, language), language};
+                         read_difficulty(play_.difficulty, language), language,
+                         read_size(play_.size, language)};
     });
   }
 

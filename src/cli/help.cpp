@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cli/jobs.hpp"
+#include "generate/graded.hpp"
+#include "puzzle/sizes.hpp"
 #include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
@@ -12,6 +14,9 @@ namespace {
 constexpr std::string_view PROGRAM = "safe-puzzle";
 constexpr Language CHINESE = Language::TraditionalChinese;
 
+// Where a usage that takes two lines goes on, in every help that shows it.
+constexpr std::string_view USAGE_GOES_ON = "\n        ";
+
 // A subcommand's usage; its values are named in `language`.
 std::string usage_line(Subcommand subcommand, Language language) {
   const bool english = language == Language::English;
@@ -20,15 +25,16 @@ std::string usage_line(Subcommand subcommand, Language language) {
       return std::string{"safe-puzzle solve "} + (english ? "GUESS..." : "猜測...") +
              " [--all] [--explain] [--steps] [--json] [--lang L]\n";
     case Subcommand::Random:
-      return "safe-puzzle random [--count N] [--seed S] [--difficulty G] [--jobs J] [--json] "
-             "[--lang L]\n";
+      return "safe-puzzle random [--digits D] [--people P] [--count N] [--seed S]" +
+             std::string{USAGE_GOES_ON} + "[--difficulty G] [--jobs J] [--json] [--lang L]\n";
     case Subcommand::ForCode:
       return std::string{"safe-puzzle for-code "} + (english ? "CODE" : "密碼") +
-             " [--count N] [--seed S] [--difficulty G] [--jobs J] [--json] [--lang L]\n";
+             " [--digits D] [--people P] [--count N] [--seed S]" + std::string{USAGE_GOES_ON} +
+             "[--difficulty G] [--jobs J] [--json] [--lang L]\n";
     case Subcommand::Play:
       break;
   }
-  return "safe-puzzle play [--seed S] [--difficulty G] [--lang L]\n";
+  return "safe-puzzle play [--digits D] [--people P] [--seed S] [--difficulty G] [--lang L]\n";
 }
 
 constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
@@ -45,22 +51,81 @@ constexpr std::string_view SEED_VALUES_ENGLISH =
     "               S is a decimal whole number from 0 to 18446744073709551615;\n"
     "               without it the operating system picks one at random\n";
 
-// --difficulty in the help of every subcommand that takes it, in English.
-constexpr std::string_view DIFFICULTY_OPTION_ENGLISH =
-    "  --difficulty G\n"
-    "               only puzzles of grade G: easy, medium, hard or expert;\n"
-    "               for example --difficulty hard\n";
-
 // What follows either subcommand's own line on --seed.
 constexpr std::string_view SEED_VALUES =
     "               S 為 0 到 18446744073709551615 的十進位整數；\n"
     "               省略時由作業系統隨機選取\n";
 
 // --difficulty in the help of every subcommand that takes it.
-constexpr std::string_view DIFFICULTY_OPTION =
-    "  --difficulty G\n"
-    "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
-    "               expert（極難）；例如 --difficulty hard\n";
+std::string difficulty_option(Language language) {
+  const std::string draws = std::to_string(grade_draw_limit(CLASSIC_SIZE.digits));
+  const std::string fewest = std::to_string(grade_draw_limit(MAX_CODE_LENGTH));
+  if (language == Language::English) {
+    return "  --difficulty G\n"
+           "               only puzzles of grade G: easy, medium, hard or expert;\n"
+           "               for example --difficulty hard; some sizes seldom or never\n"
+           "               make some grades: when " +
+           draws +
+           " puzzles in a row (fewer from eight\n"
+           "               digits up, " +
+           fewest +
+           " at ten) have none, the program says so and ends\n"
+           "               with status 1\n";
+  }
+  return "  --difficulty G\n"
+         "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
+         "               expert（極難）；例如 --difficulty hard。有些大小少有或沒有\n"
+         "               某些難度：連續 " +
+         draws + " 題（八位數以上較少，十位數 " + fewest +
+         " 題）\n"
+         "               都不是該難度時，寫出原因，結束狀態為 1\n";
+}
+
+// The people each length of code can have, from the sizes' table: "4 個數字 2 到 4 人、…",
+// "4 digits: 2 to 4, …", in lines that start at the options' column.
+std::string people_ranges(Language language) {
+  const bool english = language == Language::English;
+  std::string text;
+  std::size_t on_line = 0;
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    const std::string range = std::to_string(fewest_people(digits)) + (english ? " to " : " 到 ") +
+                              std::to_string(digits);
+    const std::string length = std::to_string(digits);
+    const bool last = digits == MAX_CODE_LENGTH;
+    if (on_line == 0) {
+      text += "               ";
+    }
+    text += length;
+    text += english ? " digits: " + range : " 個數字 " + range + " 人";
+    text += last ? "" : (english ? "," : "、");
+    // Three sizes a line keep the lines within 80 columns in both languages.
+    on_line = (on_line + 1) % 3;
+    text += on_line == 0 || last ? "\n" : (english ? " " : "");
+  }
+  return text;
+}
+
+// --digits and --people; for-code's code has the digits, which --digits can only confirm.
+std::string size_options(Subcommand subcommand, Language language) {
+  const bool for_code = subcommand == Subcommand::ForCode;
+  if (language == Language::English) {
+    return (for_code
+                ? "  --digits D   the code must have D digits (when not given, any length from\n"
+                  "               4 to 10; the code's length is the puzzle's)\n"
+                : "  --digits D   a code of D different digits, 4 to 10 (7 when not given)\n") +
+           std::string{
+               "  --people P   P people guess; when not given, D-3 from 6 digits up and D-2\n"
+               "               below (four for 7 digits). P can be, by digits:\n"} +
+           people_ranges(language);
+  }
+  return (for_code ? "  --digits D   密碼必須有 D 個數字（省略時可為 4 到 10 個；密碼的數字個數\n"
+                     "               就是題目的大小）\n"
+                   : "  --digits D   密碼有 D 個不同的數字，D 為 4 到 10（預設 7）\n") +
+         std::string{
+             "  --people P   P 人猜測（預設：6 個數字以上為 D-3 人，以下為 D-2 人，\n"
+             "               7 個數字即為四人）；可用的人數：\n"} +
+         people_ranges(language);
+}
 
 // The short names the steps of --steps carry, each with what it says and a small example, from
 // the rules' table, easiest first.
@@ -91,10 +156,11 @@ std::string rules_explained(Language language) {
   return text;
 }
 
-std::string batch_options() {
-  return "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
+std::string batch_options(Subcommand subcommand) {
+  return size_options(subcommand, CHINESE) +
+         "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
          "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成；\n" +
-         std::string{SEED_VALUES} + std::string{DIFFICULTY_OPTION} +
+         std::string{SEED_VALUES} + difficulty_option(CHINESE) +
          "               有 --seed 時，第 k 題是種子 S+k 依序生成的題目中第一個該難度的\n"
          "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
          std::to_string(MAX_JOBS) +
@@ -107,10 +173,11 @@ std::string batch_options() {
          "「Reasoning and grades」。\n";
 }
 
-std::string batch_options_english() {
-  return "  --count N    make N puzzles, N at least 1 (1 when not given)\n"
+std::string batch_options_english(Subcommand subcommand) {
+  return size_options(subcommand, Language::English) +
+         "  --count N    make N puzzles, N at least 1 (1 when not given)\n"
          "  --seed S     puzzle k (counted from 0) is made from seed S+k;\n" +
-         std::string{SEED_VALUES_ENGLISH} + std::string{DIFFICULTY_OPTION_ENGLISH} +
+         std::string{SEED_VALUES_ENGLISH} + difficulty_option(Language::English) +
          "               with --seed, puzzle k is the first of that grade that seed S+k\n"
          "               makes in turn\n"
          "  --jobs J     make them on J threads, J from 1 to " +
@@ -128,7 +195,8 @@ std::string batch_options_english() {
 
 std::string program_help() {
   return "保險箱的密碼是 7 個不同的數字；四人各猜一次，每人都恰好猜對兩個位置不相鄰的數字。\n"
-         "不加參數時開啟互動選單，加上子命令時直接解題或出題。\n\n"
+         "不加參數時開啟互動選單，加上子命令時直接解題或出題；子命令也處理其他大小：\n"
+         "4 到 10 個數字的密碼，猜的人數可選（見 --digits、--people）。\n\n"
          "用法：\n"
          "  safe-puzzle                開啟互動選單\n  " +
          usage_line(Subcommand::Solve, CHINESE) + "  " + usage_line(Subcommand::Random, CHINESE) +
@@ -149,7 +217,8 @@ std::string program_help() {
          "  --version    顯示版本\n\n"
          "結束狀態：\n"
          "  0    完成所要求的事（solve：恰有一個密碼符合；play：猜中、放棄或輸入結束）\n"
-         "  1    solve：沒有或多於一個密碼符合；for-code：有密碼無法生成題目\n"
+         "  1    solve：沒有或多於一個密碼符合；for-code：有密碼無法生成題目；\n"
+         "       random、for-code、play：找不到所要難度的題目\n"
          "  2    用法錯誤\n"
          "  101  無法讀取標準輸入或寫入標準輸出，或無法取得隨機種子\n\n"
          "執行「safe-puzzle 子命令 --help」查看子命令的說明。\n";
@@ -159,8 +228,9 @@ std::string program_help() {
 std::string subcommand_help(Subcommand subcommand) {
   switch (subcommand) {
     case Subcommand::Solve:
-      return "找出符合所有猜測的密碼。猜測通常是四個，每個都是 7 個不重複的數字，\n"
-             "前後的空白會被去掉。恰有一個密碼符合時列出它，否則說明沒有或多於一個。\n\n"
+      return "找出符合所有猜測的密碼。猜測的個數不限（通常是四個），每個都是 4 到 10 個\n"
+             "不重複的數字（通常 7 個），且個數都相同：密碼就有那麼多個數字。前後的空白\n"
+             "會被去掉。恰有一個密碼符合時列出它，否則說明沒有或多於一個。\n\n"
              "選項：\n"
              "  --all        列出所有符合的密碼，一行一個\n"
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
@@ -172,11 +242,12 @@ std::string subcommand_help(Subcommand subcommand) {
              std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
              rules_explained(Language::TraditionalChinese);
     case Subcommand::Random:
-      return "隨機生成有唯一答案的題目，附上答案。\n\n選項：\n" + batch_options();
+      return "隨機生成有唯一答案的題目，附上答案；預設為 7 個數字、四人猜測的題目。\n\n選項：\n" +
+             batch_options(Subcommand::Random);
     case Subcommand::ForCode:
-      return "為一個 7 個不同數字的密碼找出四個不同的猜測，使它成為唯一的答案，\n"
-             "寫成題目並附上答案。\n\n選項：\n" +
-             batch_options();
+      return "為一個 4 到 10 個不同數字的密碼找出不同的猜測（7 個數字時預設四個），使它\n"
+             "成為唯一的答案，寫成題目並附上答案。\n\n選項：\n" +
+             batch_options(Subcommand::ForCode);
     case Subcommand::Play:
       break;
   }
@@ -184,9 +255,11 @@ std::string subcommand_help(Subcommand subcommand) {
          "時，說明它與哪幾個猜測不符；輸入 h 先指出推理的下一步該看哪裡，再輸入 h 給出\n"
          "完整的一步；每一步都給過後，提示答案並結束；輸入 q 或輸入結束時放棄，並寫出\n"
          "完整的推理與答案。\n\n"
-         "選項：\n"
-         "  --seed S     由種子 S 生成題目，與「safe-puzzle random --seed S」同一題；\n" +
-         std::string{SEED_VALUES} + std::string{DIFFICULTY_OPTION} +
+         "選項：\n" +
+         size_options(Subcommand::Play, CHINESE) +
+         "  --seed S     由種子 S 生成題目，與同樣大小的「safe-puzzle random --seed S」\n"
+         "               同一題；\n" +
+         std::string{SEED_VALUES} + difficulty_option(CHINESE) +
          "               與「safe-puzzle random --seed S --difficulty G」同一題\n" +
          std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION};
 }
@@ -196,8 +269,10 @@ std::string subcommand_help_english(Subcommand subcommand) {
   switch (subcommand) {
     case Subcommand::Solve:
       return "Finds the codes that fit all the guesses. There are usually four guesses, each\n"
-             "seven different digits; blanks around them are dropped. When exactly one code\n"
-             "fits it is shown; otherwise the program says that none or several fit.\n\n"
+             "seven different digits, but any number of guesses of 4 to 10 different digits\n"
+             "work, all of one length, which is the code's; blanks around them are dropped.\n"
+             "When exactly one code fits it is shown; otherwise the program says that none\n"
+             "or several fit.\n\n"
              "Options:\n"
              "  --all        list every code that fits, one per line\n"
              "  --explain    give the reason: for one code, each guess's two digits in the\n"
@@ -212,12 +287,14 @@ std::string subcommand_help_english(Subcommand subcommand) {
              std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +
              rules_explained(Language::English);
     case Subcommand::Random:
-      return "Makes random puzzles that have one answer, each with its answer.\n\nOptions:\n" +
-             batch_options_english();
+      return "Makes random puzzles that have one answer, each with its answer; seven digits\n"
+             "and four people unless told otherwise.\n\nOptions:\n" +
+             batch_options_english(Subcommand::Random);
     case Subcommand::ForCode:
-      return "Finds four different guesses that make a code of seven different digits their\n"
-             "only answer, and writes them as a puzzle with its answer.\n\nOptions:\n" +
-             batch_options_english();
+      return "Finds different guesses (four for seven digits, unless told otherwise) that make\n"
+             "a code of 4 to 10 different digits their only answer, and writes them as a\n"
+             "puzzle with its answer.\n\nOptions:\n" +
+             batch_options_english(Subcommand::ForCode);
     case Subcommand::Play:
       break;
   }
@@ -226,10 +303,11 @@ std::string subcommand_help_english(Subcommand subcommand) {
          "not fit; h gives the next step of the reasoning, and once every step is given,\n"
          "the answer; q or the end of input gives up and shows the whole reasoning and the\n"
          "answer.\n\n"
-         "Options:\n"
+         "Options:\n" +
+         size_options(Subcommand::Play, Language::English) +
          "  --seed S     make the puzzle from seed S, the one that\n"
-         "               \"safe-puzzle random --seed S\" makes;\n" +
-         std::string{SEED_VALUES_ENGLISH} + std::string{DIFFICULTY_OPTION_ENGLISH} +
+         "               \"safe-puzzle random --seed S\" makes at the same size;\n" +
+         std::string{SEED_VALUES_ENGLISH} + difficulty_option(Language::English) +
          "               the puzzle of \"safe-puzzle random --seed S --difficulty G\"\n" +
          std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH};
 }

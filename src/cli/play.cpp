@@ -38,23 +38,24 @@ std::optional<std::string> read_entry(Console& console, Language language) {
   }
 }
 
-// The player's line as an action of the game; nothing for a line that is no code, with what
-// the code entry says of it written.
+// The player's line as an action of the game; nothing for a line that is no code of `length`
+// digits, with what the code entry says of it written.
 std::optional<PlayAction> action_of(Console& console, const std::optional<std::string>& line,
-                                    Language language) {
+                                    int length, Language language) {
   if (line && is_hint_word(*line)) {
     return AskHint{};
   }
   // The end of input gives up as the quit word does.
   const DigitEntry entry =
-      line ? parse_digit_entry(normalize_typed_text(*line)) : DigitEntry{QuitEntry{}};
+      line ? parse_digit_entry(normalize_typed_text(*line), length) : DigitEntry{QuitEntry{}};
   if (const auto* code = std::get_if<Code>(&entry)) {
     return TryCode{*code};
   }
   if (std::holds_alternative<QuitEntry>(entry)) {
     return GiveUp{};
   }
-  write_text(console, message_for(std::get<EntryError>(entry), code_entry_messages(language)));
+  write_text(console,
+             message_for(std::get<EntryError>(entry), code_entry_messages(language, length)));
   return std::nullopt;
 }
 
@@ -68,15 +69,15 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed, Langua
     throw std::logic_error(NO_PATH_FAILURE);
   }
   // The seed and grade lines and the story, as `random` writes them.
-  write_text(console, seed_line(seed, language) + difficulty_line(path->difficulty, language) +
-                          puzzle_story(puzzle,
-                                       random_puzzle_question(puzzle.guesses.size(), language),
-                                       language));
+  write_text(
+      console,
+      seed_line(seed, language) + difficulty_line(path->difficulty, language) +
+          puzzle_story(puzzle, random_puzzle_question(puzzle.guesses.size(), language), language));
   PlaySession session = start_play(puzzle);
   while (session.state == PlayState::Playing) {
     write_text(console, in_language(language, PROMPT, PROMPT_ENGLISH));
     const std::optional<PlayAction> action =
-        action_of(console, read_entry(console, language), language);
+        action_of(console, read_entry(console, language), puzzle.code.length(), language);
     if (!action) {
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 
 #include "cli/batch.hpp"
 #include "cli/exit_status.hpp"
@@ -25,27 +26,34 @@ std::string puzzle_text(std::uint64_t seed, const Puzzle& puzzle, Difficulty dif
          puzzle_story(puzzle, question, language) + answer_text(puzzle.code, language);
 }
 
+// What the builder made for a code: a puzzle, or nothing, and then whether puzzles were made
+// but none of the grade asked for.
+struct CodePuzzle {
+  std::optional<Puzzle> puzzle;
+  bool grade_missing = false;
+};
+
 // The first puzzle for `code` the builder makes of `difficulty`, or nothing once one search
 // gives up or grade_draw_limit puzzles had other grades (some sizes have grades that are rare
 // or empty).
-std::optional<Puzzle> find_puzzle_of(const Code& code, int people, RandomEngine& engine,
-                                     Difficulty difficulty, int max_attempts) {
+CodePuzzle find_puzzle_of(const Code& code, int people, RandomEngine& engine, Difficulty difficulty,
+                          int max_attempts) {
   const int limit = grade_draw_limit(code.length());
   for (int draws = 0; draws < limit; ++draws) {
     std::optional<Puzzle> puzzle = find_puzzle_for_code(code, people, engine, max_attempts);
     if (!puzzle || grade_puzzle(*puzzle) == difficulty) {
-      return puzzle;
+      return {std::move(puzzle)};
     }
   }
-  return std::nullopt;
+  return {std::nullopt, true};
 }
 
 // In place of a random puzzle of a grade that the draws did not give.
-std::string no_puzzle_text(std::uint64_t seed, const BatchRequest& batch) {
+std::string no_puzzle_text(std::uint64_t seed, Difficulty difficulty, const BatchRequest& batch) {
   return batch.json ? no_graded_puzzle_json(seed)
                     : seed_line(seed, batch.language) +
-                          std::string{in_language(batch.language, NO_PUZZLE_OF_GRADE,
-                                                  NO_PUZZLE_OF_GRADE_ENGLISH)};
+                          no_puzzle_of_grade_text(difficulty, grade_draw_limit(batch.size.digits),
+                                                  batch.language);
 }
 
 void write_batch(Console& console, const BatchRequest& batch,
@@ -78,11 +86,11 @@ int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t 
         random_puzzle_of_seed(seed, batch.size, batch.difficulty);
     if (!graded) {
       gave_up = true;
-      return no_puzzle_text(seed, batch);
+      return no_puzzle_text(seed, *batch.difficulty, batch);
     }
-    return puzzle_text(
-        seed, graded->puzzle, graded->difficulty,
-        random_puzzle_question(graded->puzzle.guesses.size(), batch.language), batch);
+    return puzzle_text(seed, graded->puzzle, graded->difficulty,
+                       random_puzzle_question(graded->puzzle.guesses.size(), batch.language),
+                       batch);
   });
   return gave_up ? NOT_DONE_STATUS : DONE_STATUS;
 }
@@ -93,21 +101,26 @@ int run_for_code_batch(Console& console, const Code& code, const BatchRequest& b
   write_batch(console, batch, [&](std::uint64_t index) {
     const std::uint64_t seed = puzzle_seed(first_seed, index);
     RandomEngine engine = seeded_engine(seed);
-    const std::optional<Puzzle> puzzle =
+    const CodePuzzle made =
         batch.difficulty
             ? find_puzzle_of(code, batch.size.people, engine, *batch.difficulty, max_attempts)
-            : find_puzzle_for_code(code, batch.size.people, engine, max_attempts);
+            : CodePuzzle{find_puzzle_for_code(code, batch.size.people, engine, max_attempts)};
+    const std::optional<Puzzle>& puzzle = made.puzzle;
     if (puzzle) {
       const Difficulty difficulty = batch.difficulty ? *batch.difficulty : grade_puzzle(*puzzle);
-      return puzzle_text(
-          seed, *puzzle, difficulty,
-          code_puzzle_question(puzzle->guesses.size(), batch.language), batch);
+      return puzzle_text(seed, *puzzle, difficulty,
+                         code_puzzle_question(puzzle->guesses.size(), batch.language), batch);
     }
     gave_up = true;
-    return batch.json ? no_puzzle_json(seed, code)
-                      : seed_line(seed, batch.language) +
-                            std::string{in_language(batch.language, NO_PUZZLE_FOR_CODE,
-                                                    NO_PUZZLE_FOR_CODE_ENGLISH)};
+    if (batch.json) {
+      return no_puzzle_json(seed, code);
+    }
+    return seed_line(seed, batch.language) +
+           (made.grade_missing
+                ? no_puzzle_of_grade_text(*batch.difficulty, grade_draw_limit(code.length()),
+                                          batch.language)
+                : std::string{
+                      in_language(batch.language, NO_PUZZLE_FOR_CODE, NO_PUZZLE_FOR_CODE_ENGLISH)});
   });
   return gave_up ? NOT_DONE_STATUS : DONE_STATUS;
 }

@@ -31,7 +31,7 @@ struct BatchRequest {
   bool json = false;
   std::optional<Difficulty> difficulty;  // none: puzzles of any grade
   Language language = Language::TraditionalChinese;
-  Size size = CLASSIC_SIZE;  // for-code: the people only, its code has the digits
+  Size size = CLASSIC_SIZE;  // for-code: its code's length and the people
 };
 
 struct RandomRequest {

@@ -13,6 +13,7 @@
 #include "console/session.hpp"
 #include "console/system_random.hpp"
 #include "generate/random.hpp"
+#include "text/reasoning_text.hpp"
 #include "text/statement.hpp"
 #include "version.hpp"
 
@@ -43,8 +44,8 @@ struct CommandRunner {
           random_puzzle_of_seed(seed, request.size, request.difficulty);
       if (!graded) {
         write_text(console, seed_line(seed, request.language) +
-                                std::string{in_language(request.language, NO_PUZZLE_OF_GRADE,
-                                                        NO_PUZZLE_OF_GRADE_ENGLISH)});
+                                no_puzzle_of_grade_text(*request.difficulty, grade_draw_limit(request.size.digits),
+                                                        request.language));
         return NOT_DONE_STATUS;
       }
       run_play(console, graded->puzzle, seed, request.language);

@@ -7,10 +7,11 @@
 namespace safe_puzzle {
 
 std::optional<Code> read_digit_entry(Console& console, std::string_view prompt,
-                                     std::string_view read_context, const EntryMessages& messages) {
+                                     std::string_view read_context, const EntryMessages& messages,
+                                     int length) {
   for (;;) {
     write_text(console, prompt);
-    const DigitEntry entry = parse_digit_entry(read_line_trimmed(console, read_context));
+    const DigitEntry entry = parse_digit_entry(read_line_trimmed(console, read_context), length);
     if (const auto* code = std::get_if<Code>(&entry)) {
       return *code;
     }

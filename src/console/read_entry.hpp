@@ -1,5 +1,5 @@
 #pragma once
-// The seven-digit entry read from the console: the prompt again after each rejected entry.
+// A digit entry read from the console: the prompt again after each rejected entry.
 
 #include <optional>
 #include <string_view>
@@ -10,9 +10,12 @@
 
 namespace safe_puzzle {
 
-// Writes `prompt` and reads entries until one is valid, answering each rejected one with its
-// message and the prompt again. Returns nothing when the user typed the quit word.
+// Writes `prompt` and reads entries until one is `length` distinct digits, answering each
+// rejected one with its message and the prompt again. Returns nothing when the user typed the
+// quit word.
+// Precondition: is_code_length(length).
 std::optional<Code> read_digit_entry(Console& console, std::string_view prompt,
-                                     std::string_view read_context, const EntryMessages& messages);
+                                     std::string_view read_context, const EntryMessages& messages,
+                                     int length);
 
 }  // namespace safe_puzzle

@@ -16,7 +16,8 @@ ScreenEnd run_manual_solve(Console& console) {
     const std::string prompt =
         "請輸入第 " + std::to_string(number) + " 個猜測（或輸入 q 返回選單）：\n";
     const std::optional<Guess> guess =
-        read_digit_entry(console, prompt, "讀取猜測失敗", guess_entry_messages());
+        read_digit_entry(console, prompt, "讀取猜測失敗", guess_entry_messages(CLASSIC_SIZE.digits),
+                         CLASSIC_SIZE.digits);
     if (!guess) {
       return ScreenEnd::Quit;
     }

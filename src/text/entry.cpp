@@ -31,28 +31,56 @@ DigitEntry parse_digit_entry(std::string_view trimmed, int length) {
   return EntryError::WrongLength;
 }
 
-EntryMessages guess_entry_messages(int length) {
+namespace {
+
+// Any length a code can have, as the messages name it: "4 到 10".
+std::string any_digit_count(Language language) {
+  return std::to_string(MIN_CODE_LENGTH) + (language == Language::English ? " to " : " 到 ") +
+         std::to_string(MAX_CODE_LENGTH);
+}
+
+EntryMessages guess_messages(const std::string& count) {
   return {
-      "輸入不合法，必須為 " + std::to_string(length) + " 個數字\n",
+      "輸入不合法，必須為 " + count + " 個數字\n",
       "輸入不合法，請只輸入數字。\n",
       "輸入不合法，不能有重複的數字。\n",
   };
 }
 
-EntryMessages code_entry_messages(int length) {
+EntryMessages code_messages(const std::string& count) {
   return {
-      "密碼格式不正確！需要 " + std::to_string(length) + " 個不同的數字。\n",
+      "密碼格式不正確！需要 " + count + " 個不同的數字。\n",
       "密碼格式不正確！請只輸入數字。\n",
       "密碼格式不正確！每個數字必須不同。\n",
   };
 }
 
-EntryMessages english_entry_reasons(int length) {
+EntryMessages english_reasons(const std::string& count) {
   return {
-      "must be " + std::to_string(length) + " digits.",
+      "must be " + count + " digits.",
       "may hold digits only.",
       "may not repeat a digit.",
   };
+}
+
+}  // namespace
+
+EntryMessages guess_entry_messages(int length) { return guess_messages(std::to_string(length)); }
+
+EntryMessages code_entry_messages(int length) { return code_messages(std::to_string(length)); }
+
+EntryMessages english_entry_reasons(int length) { return english_reasons(std::to_string(length)); }
+
+EntryMessages guess_entry_messages_of_any_length() {
+  return guess_messages(any_digit_count(Language::TraditionalChinese));
+}
+
+EntryMessages code_entry_messages_of_any_length() {
+  return code_messages(any_digit_count(Language::TraditionalChinese));
+}
+
+EntryMessages english_entry_reasons_of_any_length() {
+  return english_reasons(any_digit_count(Language::English));
 }
 
 EntryMessages code_entry_messages(Language language, int length) {

@@ -34,9 +34,16 @@ struct EntryMessages {
 EntryMessages guess_entry_messages(int length = CLASSIC_SIZE.digits);
 EntryMessages code_entry_messages(int length = CLASSIC_SIZE.digits);
 
+// The same for an entry that may have any length a code can have, which names them all:
+// "必須為 4 到 10 個數字".
+EntryMessages guess_entry_messages_of_any_length();
+EntryMessages code_entry_messages_of_any_length();
+
 // Why an entry is no code, as the English texts finish a sentence about it: "must be 7
 // digits.", with no line feed.
 EntryMessages english_entry_reasons(int length = CLASSIC_SIZE.digits);
+// "must be 4 to 10 digits."
+EntryMessages english_entry_reasons_of_any_length();
 
 // The code entry's messages in `language`: in English "That is no code: it must be 7 digits.".
 EntryMessages code_entry_messages(Language language, int length = CLASSIC_SIZE.digits);

@@ -12,6 +12,11 @@ namespace safe_puzzle {
 std::string difficulty_line(Difficulty difficulty,
                             Language language = Language::TraditionalChinese);
 
+// In place of a random puzzle of `difficulty` that `draws` random puzzles in a row did not give:
+// what was tried, and what else to try (some sizes make a grade rarely or never).
+std::string no_puzzle_of_grade_text(Difficulty difficulty, int draws,
+                                    Language language = Language::TraditionalChinese);
+
 // Step `index` (from 0) of a path: "步驟 3（兩人對照）：" (in English "Step 3 (Two guesses): ")
 // and its sentence on one line, then each of what follows from it at once on an indented line
 // of its own.

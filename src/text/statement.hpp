@@ -26,11 +26,6 @@ inline constexpr std::string_view NO_PUZZLE_FOR_CODE = "無法為此密碼生成
 inline constexpr std::string_view NO_PUZZLE_FOR_CODE_ENGLISH =
     "No puzzle could be made for this code.\n";
 
-// In place of the statement when no random puzzle of the grade asked for turned up.
-inline constexpr std::string_view NO_PUZZLE_OF_GRADE = "找不到此難度的題目\n";
-inline constexpr std::string_view NO_PUZZLE_OF_GRADE_ENGLISH =
-    "No puzzle of this grade turned up.\n";
-
 // The line naming the seed a puzzle was made from, so that it can be made again.
 std::string seed_line(std::uint64_t seed, Language language = Language::TraditionalChinese);
 

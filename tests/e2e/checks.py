@@ -314,9 +314,11 @@ def two_runs_differ(program: Program, case: Case) -> None:
 
 # The command line's batches: JSON Lines of puzzles.
 
+# Any size: codes of 4 to 10 digits, any number of guesses (puzzle_lines checks that they are
+# as long as the code).
 PUZZLE_LINE = re.compile(
-    r'\{"seed":"([0-9]+)","code":"([0-9]{7})",'
-    r'"guesses":\["([0-9]{7})","([0-9]{7})","([0-9]{7})","([0-9]{7})"\],'
+    r'\{"seed":"([0-9]+)","code":"([0-9]{4,10})",'
+    r'"guesses":\[((?:"[0-9]{4,10}",)*"[0-9]{4,10}")\],'
     r'"difficulty":"(easy|medium|hard|expert)"\}\n'
 )
 
@@ -337,9 +339,10 @@ def puzzle_lines(text: str) -> list[PuzzleLine]:
     puzzles = []
     for line in lines:
         found = PUZZLE_LINE.fullmatch(line)
-        if not found:
+        guesses = re.findall("[0-9]+", found[3]) if found else []
+        if not found or any(len(guess) != len(found[2]) for guess in guesses):
             fail(f"not a puzzle's JSON line: {line!r}")
-        puzzles.append(PuzzleLine(line, found[1], found[2], list(found.groups()[2:6]), found[7]))
+        puzzles.append(PuzzleLine(line, found[1], found[2], guesses, found[4]))
     return puzzles
 
 
@@ -390,10 +393,11 @@ def story_and_answer(text: str) -> tuple[str, str]:
 def play_hides_code(program: Program, case: Case) -> None:
     """Whatever is typed, the code shows first in the congratulation or the answer: hints,
     wrong codes and invalid entries never show it before it is found, given up on or the
-    input ends. The puzzle is the one `random` writes from the seed."""
+    input ends. The puzzle is the one `random` writes from the seed and size."""
     seed = case.args[case.args.index("--seed") + 1]
-    (puzzle,) = puzzle_lines(program.run_ok("random", "--seed", seed, "--json").text)
-    story, _ = story_and_answer(program.run_ok("random", "--seed", seed).text)
+    options = case.args[1:]  # the seed's and the size's, which random takes as play does
+    (puzzle,) = puzzle_lines(program.run_ok("random", *options, "--json").text)
+    story, _ = story_and_answer(program.run_ok("random", *options).text)
     code, guesses = puzzle.code, puzzle.guesses
     # Every way to be wrong or ask, each several times: the guesses themselves, the code
     # turned by one place, its first two digits swapped, its first six digits, hints past the

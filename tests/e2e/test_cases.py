@@ -88,6 +88,8 @@ SEVERAL = "6374215 6374215 6374215 6374215"
 THREE_CODES = "0593864 7169540 3470298 8541027"
 # Five guesses with no common code, whose first smallest group without one leaves out C.
 CONFLICT = "9017264 8964721 7210645 1340687 3176529"
+# Six digits, three people: the size reads from the guesses; its one answer is 597836.
+SIX_DIGITS = "891735 517384 721846"
 BIG_SEED = "18446744073709551616"
 GRADES_MESSAGE = "--difficulty 的值「{}」不是難度（可用 easy、medium、hard、expert）"
 BIG_SEED_MESSAGE = f"--seed 的值「{BIG_SEED}」太大（最大為 18446744073709551615）"
@@ -167,6 +169,38 @@ CASES = {
         command("cli_solve_padded", "solve '\u30008925407\u3000' '\t0491236' '9463852\u00a0' 2193580", out="cli_solve_unique"),
         # After "--" every argument is a guess, wherever the mark stands.
         command("cli_solve_after_mark", "solve 8925407 -- 0491236 9463852 2193580", out="cli_solve_unique"),
+        # Other sizes: the outcome, the marked places and the path as for seven digits.
+        command("cli_solve_six_digits", f"solve {SIX_DIGITS}"),
+        command("cli_solve_six_digits_steps_explain", f"solve {SIX_DIGITS} --steps --explain"),
+        command("cli_solve_six_digits_steps_json", f"solve --steps --explain --json {SIX_DIGITS}"),
+        command("cli_solve_four_digits_several_all", "solve 0123 0145 --all", status=1),
+        command("cli_solve_four_digits_none_all", "solve 0123 1032 --all --explain", status=1),
+        command("cli_solve_ten_digits_several_explain", "solve 0123456789 1023456789 9876543210 --explain", status=1),
+    ],
+    # Other sizes than seven digits and four people; the same seed and size make the same
+    # puzzle with any --jobs.
+    "sizes": [
+        command("cli_random_four_digits", "random --digits 4 --seed 1"),
+        command("cli_random_ten_digits_json", "random --digits 10 --seed 3 --json"),
+        command("cli_random_six_digits_four_people_easy", "random --digits 6 --people 4 --count 3 --difficulty easy --seed 5"),
+        command("cli_random_four_digits_three_people_json", "random --people 3 --digits 4 --seed 2 --count 3 --json"),
+        command("cli_for_code_six_digits", "for-code 012345 --seed 2"),
+        command("cli_for_code_six_digits_confirmed", "for-code 012345 --digits 6 --seed 2", out="cli_for_code_six_digits"),
+        command("cli_for_code_eight_digits_json", "for-code 97531864 --people 6 --seed 4 --count 2 --json"),
+        # A grade a size does not make: said in place of the puzzle, with status 1.
+        command("cli_random_four_digits_no_expert", "random --digits 4 --seed 1 --count 2 --difficulty expert", status=1),
+        command("cli_random_four_digits_no_expert_json", "random --digits 4 --seed 1 --difficulty expert --json", status=1),
+        command("cli_for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --count 2", status=1),
+        command("cli_for_code_four_digits_no_hard_json", "for-code 0123 --difficulty hard --seed 1 --json", status=1),
+        command("cli_play_four_digits_no_hard", "play --digits 4 --difficulty hard --seed 1", status=1),
+        # Six-digit entries: a seven-digit one and a five-digit one are refused as not six.
+        typed("cli_play_six_digits", "play --digits 6 --seed 3"),
+        checked("cli_play_hides_code_six_digits", "play --digits 6 --seed 3", play_hides_code),
+        checked("cli_play_hides_code_ten_digits", "play --seed 8 --digits 10 --people 8", play_hides_code),
+        checked("cli_random_five_digits_jobs_agree", "random --digits 5 --seed 40 --count 30", jobs_agree),
+        checked("cli_random_nine_digits_batch_seeds", "random --digits 9 --seed 18446744073709551614 --count 3 --json --jobs 2", batch_seeds("random", "--digits", "9")),
+        checked("cli_random_sizes_solve_back", "random --digits 8 --people 6 --seed 70 --count 4 --json", solve_back),
+        checked("cli_for_code_sizes_solve_back", "for-code 4071 --seed 9 --count 5 --json", solve_back),
     ],
     "generate": [
         command("cli_random", "random --seed 42 --count 3"),
@@ -221,11 +255,11 @@ CASES = {
         usage_error("letter_guess", "solve 012345a", "第 1 個猜測「012345a」：輸入不合法，請只輸入數字。"),
         usage_error("repeated_guess", "solve 0123455", "第 1 個猜測「0123455」：輸入不合法，不能有重複的數字。"),
         usage_error("full_width_guess", "solve ０１２３４５６", "第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"),
-        usage_error("quit_word_guess", "solve q", "第 1 個猜測「q」：輸入不合法，必須為 7 個數字"),
+        usage_error("quit_word_guess", "solve q", "第 1 個猜測「q」：輸入不合法，必須為 4 到 10 個數字"),
         usage_error("flag_value", "solve --all=yes 0123456", "選項 --all 不接受值"),
         usage_error("no_code", "for-code", "缺少密碼"),
         usage_error("two_codes", "for-code 0123456 0123457", "多餘的參數「0123457」"),
-        usage_error("short_code", "for-code 123", "密碼「123」：密碼格式不正確！需要 7 個不同的數字。"),
+        usage_error("short_code", "for-code 123", "密碼「123」：密碼格式不正確！需要 4 到 10 個不同的數字。"),
         usage_error("letter_code", "for-code 012345x", "密碼「012345x」：密碼格式不正確！請只輸入數字。"),
         usage_error("repeated_code", "for-code 0123450", "密碼「0123450」：密碼格式不正確！每個數字必須不同。"),
         usage_error("extra_argument", "random 5", "多餘的參數「5」"),
@@ -259,6 +293,21 @@ CASES = {
         usage_error("unknown_option_first", "random -x 5", "不認識的選項「-x」"),
         usage_error("option_value_not_stray", "random --seed 5 -x 5", "不認識的選項「-x」"),
         usage_error("second_code_first", "for-code 0123456 0123457 --bogus", "多餘的參數「0123457」"),
+        # Sizes: one length of guesses, 4 to 10 digits, and people the length can have.
+        usage_error("mixed_lengths", "solve 891735 5173842 721846", "第 1 個猜測有 6 個數字，第 2 個猜測卻有 7 個；每個猜測的數字個數必須相同。"),
+        usage_error("three_digits", "solve 123 4567", "第 1 個猜測「123」：輸入不合法，必須為 4 到 10 個數字"),
+        usage_error("eleven_digits", "solve 01234567891", "第 1 個猜測「01234567891」：輸入不合法，必須為 4 到 10 個數字"),
+        usage_error("short_second_guess", "solve 891735 123", "第 2 個猜測「123」：輸入不合法，必須為 6 個數字"),
+        usage_error("eleven_digit_code", "for-code 01234567891", "密碼「01234567891」：密碼格式不正確！需要 4 到 10 個不同的數字。"),
+        usage_error("code_not_of_digits", "for-code 012345 --digits 7", "密碼「012345」：密碼格式不正確！需要 7 個不同的數字。"),
+        usage_error("digits_three", "random --digits 3", "--digits 的值「3」不可用（密碼可有 4 到 10 個數字）"),
+        usage_error("digits_eleven", "play --digits 11", "--digits 的值「11」不可用（密碼可有 4 到 10 個數字）"),
+        usage_error("digits_junk", "random --digits 6x", "--digits 的值「6x」不是十進位的非負整數"),
+        usage_error("people_too_few", "random --digits 6 --people 2", "--people 的值「2」不可用（6 個數字的密碼可有 3 到 6 人）"),
+        usage_error("people_too_many", "play --people 8", "--people 的值「8」不可用（7 個數字的密碼可有 4 到 7 人）"),
+        usage_error("people_for_code", "for-code 0123 --people 5", "--people 的值「5」不可用（4 個數字的密碼可有 2 到 4 人）"),
+        usage_error("people_missing", "random --people", "選項 --people 需要一個值"),
+        usage_error("size_for_solve", "solve 0123 --digits 4", "不認識的選項「--digits」"),
     ],
     # --lang en: every text of the subcommands in English; the menu and the program's own help
     # stay Chinese, and an unknown language is refused in Chinese, listing the known ones.
@@ -292,6 +341,19 @@ CASES = {
         usage_error_en("flag_value", "solve --lang en --all=yes 0123456", "option --all takes no value"),
         usage_error_en("seed_missing", "play --lang en --seed", "option --seed needs a value"),
         usage_error_en("unknown_grade", "play --lang en --difficulty Hard", "the value “Hard” of --difficulty is not a grade (one of easy, medium, hard, expert)"),
+        command("cli_en_solve_six_digits_steps_explain", f"solve {SIX_DIGITS} --steps --explain --lang en"),
+        command("cli_en_random_five_digits", "random --digits 5 --seed 8 --count 2 --lang en"),
+        command("cli_en_for_code_ten_digits", "for-code 9876543210 --seed 1 --lang en"),
+        command("cli_en_random_four_digits_no_expert", "random --lang en --digits 4 --seed 1 --difficulty expert", status=1),
+        command("cli_en_for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --lang en", status=1),
+        typed("cli_en_play_six_digits", "play --digits 6 --seed 3 --lang en"),
+        usage_error_en("mixed_lengths", "solve 0123 01234 --lang en", "Guess 1 has 4 digits but guess 2 has 5; all guesses must have one length."),
+        usage_error_en("three_digits", "solve 012 --lang en", "Guess 1, “012”, must be 4 to 10 digits."),
+        usage_error_en("eleven_digit_code", "for-code 01234567891 --lang en", "The code, “01234567891”, must be 4 to 10 digits."),
+        usage_error_en("digits_three", "random --digits 3 --lang en", "the value “3” of --digits does not work (a code has 4 to 10 digits)"),
+        usage_error_en("digits_eleven", "for-code 0123 --lang en --digits 11", "the value “11” of --digits does not work (a code has 4 to 10 digits)"),
+        usage_error_en("people_too_few", "play --digits 10 --people 6 --lang en", "the value “6” of --people does not work (people for 10 digits: 7 to 10)"),
+        usage_error_en("people_too_many", "random --lang en --digits 5 --people 6", "the value “6” of --people does not work (people for 5 digits: 3 to 5)"),
         usage_error("unknown_language", "random --lang fr", "--lang 的值「fr」不是語言（可用 zh-Hant、en）"),
         usage_error("language_missing", "solve 0123456 --lang", "選項 --lang 需要一個值"),
         usage_error("language_before_subcommand", "--lang en solve 0123456", "不認識的選項「--lang」"),
