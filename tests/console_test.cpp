@@ -137,7 +137,7 @@ TEST(DigitEntry, Outcomes) {
       {"0 23456", "NotDigit"},
   };
   for (const Case& c : cases) {
-    const DigitEntry entry = parse_digit_entry(c.text);
+    const DigitEntry entry = parse_digit_entry(c.text, CLASSIC_SIZE.digits);
     std::string outcome;
     if (const auto* code = std::get_if<Code>(&entry)) {
       outcome = digits_to_string(*code);
@@ -231,7 +231,7 @@ std::string decisions(std::string_view trimmed) {
   if (trimmed.size() == 1) {
     answer += "choice " + std::string(trimmed) + " ";
   }
-  const DigitEntry entry = parse_digit_entry(trimmed);
+  const DigitEntry entry = parse_digit_entry(trimmed, CLASSIC_SIZE.digits);
   if (const auto* code = std::get_if<Code>(&entry)) {
     answer += "code " + digits_to_string(*code);
   } else if (const auto* error = std::get_if<EntryError>(&entry)) {

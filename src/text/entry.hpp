@@ -21,7 +21,7 @@ bool is_quit_word(std::string_view trimmed) noexcept;
 
 // `length` distinct ASCII digits, the quit word, or why the text is neither. Lengths count
 // bytes.
-DigitEntry parse_digit_entry(std::string_view trimmed, int length = CLASSIC_SIZE.digits);
+DigitEntry parse_digit_entry(std::string_view trimmed, int length);
 
 // What each screen answers to a rejected entry.
 struct EntryMessages {
@@ -31,8 +31,8 @@ struct EntryMessages {
 };
 
 // Each for entries of `length` digits.
-EntryMessages guess_entry_messages(int length = CLASSIC_SIZE.digits);
-EntryMessages code_entry_messages(int length = CLASSIC_SIZE.digits);
+EntryMessages guess_entry_messages(int length);
+EntryMessages code_entry_messages(int length);
 
 // The same for an entry that may have any length a code can have, which names them all:
 // "必須為 4 到 10 個數字".
@@ -41,12 +41,12 @@ EntryMessages code_entry_messages_of_any_length();
 
 // Why an entry is no code, as the English texts finish a sentence about it: "must be 7
 // digits.", with no line feed.
-EntryMessages english_entry_reasons(int length = CLASSIC_SIZE.digits);
+EntryMessages english_entry_reasons(int length);
 // "must be 4 to 10 digits."
 EntryMessages english_entry_reasons_of_any_length();
 
 // The code entry's messages in `language`: in English "That is no code: it must be 7 digits.".
-EntryMessages code_entry_messages(Language language, int length = CLASSIC_SIZE.digits);
+EntryMessages code_entry_messages(Language language, int length);
 
 std::string message_for(EntryError error, const EntryMessages& messages);
 

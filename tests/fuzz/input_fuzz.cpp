@@ -100,7 +100,7 @@ void check_trimming(std::string_view text) {
 
 void check_entry(std::string_view trimmed) {
   require(is_quit_word(trimmed) == (trimmed == "q" || trimmed == "Q"));
-  const DigitEntry entry = parse_digit_entry(trimmed);
+  const DigitEntry entry = parse_digit_entry(trimmed, CLASSIC_SIZE.digits);
   if (trimmed.size() != 7) {
     if (is_quit_word(trimmed)) {
       require(std::holds_alternative<QuitEntry>(entry));
