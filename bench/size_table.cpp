@@ -4,7 +4,8 @@
 //   them) that leave the code as the only answer, and the processor time per draw, from which
 //   the expected time per puzzle follows (draws per puzzle = 1 / share);
 // - `cell DIGITS PEOPLE DRAWS`: one cell of it, for the rare sizes that need more draws;
-// - `grades [PUZZLES]`: per default size, the grade shares of the random puzzles of seeds
+// - `grades [PUZZLES [DIGITS]]`: per default size (or that of DIGITS only), the grade shares of the
+// random puzzles of seeds
 //   0..PUZZLES-1 and the share of each grade's puzzles whose way needs a trial, with the draws
 //   each puzzle took (the generator's loop repeated here to count them, checked against it).
 #include <algorithm>
@@ -111,7 +112,8 @@ int percentile(std::vector<int> values, int percent) {
   return values[std::max<std::size_t>(rank, 1) - 1];
 }
 
-int grade_table(int puzzles) {
+// Every default size, or only that of `only_digits` when it is a length.
+int grade_table(int puzzles, int only_digits) {
   std::printf("%d random puzzles per default size, puzzle k from the engine seeded with k\n\n",
               puzzles);
   std::printf(
@@ -119,6 +121,9 @@ int grade_table(int puzzles) {
       "hard / expert) | draws per puzzle: median / 95th percentile / mean |\n"
       "|---|---|---|---|---|---|---|\n");
   for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    if (is_code_length(only_digits) && digits != only_digits) {
+      continue;
+    }
     const Size size{digits, default_people(digits)};
     std::array<int, GRADES.size()> counts{};
     std::array<int, GRADES.size()> with_trial{};
@@ -186,11 +191,13 @@ int run(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   if (table == "grades") {
-    return grade_table(argc > 2 ? std::atoi(argv[2]) : DEFAULT_PUZZLES);
+    return grade_table(argc > 2 ? std::atoi(argv[2]) : DEFAULT_PUZZLES,
+                       argc > 3 ? std::atoi(argv[3]) : 0);
   }
-  std::fprintf(stderr,
-               "usage: %s size-table [DRAWS] | cell DIGITS PEOPLE DRAWS | grades [PUZZLES]\n",
-               argv[0]);
+  std::fprintf(
+      stderr,
+      "usage: %s size-table [DRAWS] | cell DIGITS PEOPLE DRAWS | grades [PUZZLES [DIGITS]]\n",
+      argv[0]);
   return EXIT_FAILURE;
 }
 

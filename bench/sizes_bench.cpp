@@ -153,6 +153,9 @@ class SizeTableReporter : public benchmark::ConsoleReporter {
     for (const Size size : sizes) {
       const Figures puzzle = at("random_puzzle/" + size_name(size));
       const Figures grade = at("grade/" + size_name(size));
+      if (puzzle.mean_draws == 0) {
+        continue;  // left out by a filter
+      }
       std::printf(
           "| %d/%d | %.2f ms | %.2f ms | %.2f ms | %.0f / %.0f / %.0f | %.2f us | %.3f ms "
           "| %.2f |\n",
