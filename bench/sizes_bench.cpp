@@ -157,7 +157,7 @@ class SizeTableReporter : public benchmark::ConsoleReporter {
         continue;  // left out by a filter
       }
       std::printf(
-          "| %d/%d | %.2f ms | %.2f ms | %.2f ms | %.0f / %.0f / %.0f | %.2f us | %.3f ms "
+          "| %d/%d | %.3f ms | %.3f ms | %.3f ms | %.0f / %.0f / %.0f | %.2f us | %.3f ms "
           "| %.2f |\n",
           size.digits, size.people, puzzle.median_ms, puzzle.p95_ms, puzzle.mean_ms,
           puzzle.median_draws, puzzle.p95_draws, puzzle.mean_draws,
