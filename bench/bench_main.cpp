@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,8 +170,13 @@ void puzzle_of_grade(benchmark::State& state, Difficulty difficulty) {
   RandomEngine engine = seeded_engine(CORPUS_SEED + 4);
   double draws = 0;
   for (auto _ : state) {
-    const GradedPuzzle graded = generate_puzzle_of(engine, CLASSIC_SIZE, difficulty);
-    draws += graded.draws;
+    // Seven digits and four people have every grade often enough never to give up.
+    const std::optional<GradedPuzzle> graded = generate_puzzle_of(engine, CLASSIC_SIZE, difficulty);
+    if (!graded) {
+      state.SkipWithError("no puzzle of the grade");
+      break;
+    }
+    draws += graded->draws;
     benchmark::DoNotOptimize(graded);
   }
   state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
