@@ -32,6 +32,7 @@ const std::vector<Puzzle>& corpus() {
     std::vector<Puzzle> result(CORPUS_SIZE);
     for (Puzzle& puzzle : result) {
       puzzle.code = random_code(engine, CLASSIC_SIZE.digits);
+      puzzle.guesses.resize(static_cast<std::size_t>(CLASSIC_SIZE.people));
       for (Guess& guess : puzzle.guesses) {
         guess = generate_guess(puzzle.code, engine);
       }
