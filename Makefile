@@ -38,7 +38,8 @@ test_suites = test-native test-windows
 test_jobs = build tests windows
 
 .PHONY: all run test test-native test-huge-lines test-windows packages check-packages check \
-  format-check tidy test-sanitize test-tsan fuzz memcheck bench bench-build bench-check clean
+  format-check tidy test-sanitize test-tsan fuzz memcheck bench bench-build bench-check bench-sizes \
+  clean
 
 all:
 	$(call need,build)
@@ -145,12 +146,19 @@ bench: bench-build
 bench-build:
 	$(call need,build bench)
 	$(call configure,bench,$(build)-bench)
-	cmake --build $(build)-bench -j $(JOBS) --target safe-puzzle-bench
+	cmake --build $(build)-bench -j $(JOBS) --target safe-puzzle-bench safe-puzzle-sizes-bench \
+	  safe-puzzle-size-table
+
+# The README's speed table of every size: a thousand single puzzles per size.
+bench-sizes: bench-build
+	$(build)-bench/bench/safe-puzzle-sizes-bench
 
 # The benchmark's own check of the solver against the oracle on its corpus, then every benchmark
 # timed briefly: a few seconds, for CI. `make bench` gives the figures to quote.
 bench-check: bench-build
 	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.1
+	$(build)-bench/bench/safe-puzzle-sizes-bench --benchmark_repetitions=3 \
+	  --benchmark_min_time=0.1 --benchmark_filter=-10x6
 
 clean:
 	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize tsan fuzz memcheck tidy bench) $(web_build)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ const std::vector<Puzzle>& corpus() {
     std::vector<Puzzle> result(CORPUS_SIZE);
     for (Puzzle& puzzle : result) {
       puzzle.code = random_code(engine, CLASSIC_SIZE.digits);
+      puzzle.guesses.resize(static_cast<std::size_t>(CLASSIC_SIZE.people));
       for (Guess& guess : puzzle.guesses) {
         guess = generate_guess(puzzle.code, engine);
       }
@@ -169,8 +171,13 @@ void puzzle_of_grade(benchmark::State& state, Difficulty difficulty) {
   RandomEngine engine = seeded_engine(CORPUS_SEED + 4);
   double draws = 0;
   for (auto _ : state) {
-    const GradedPuzzle graded = generate_puzzle_of(engine, CLASSIC_SIZE, difficulty);
-    draws += graded.draws;
+    // Seven digits and four people have every grade often enough never to give up.
+    const std::optional<GradedPuzzle> graded = generate_puzzle_of(engine, CLASSIC_SIZE, difficulty);
+    if (!graded) {
+      state.SkipWithError("no puzzle of the grade");
+      break;
+    }
+    draws += graded->draws;
     benchmark::DoNotOptimize(graded);
   }
   state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
