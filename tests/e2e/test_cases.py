@@ -352,7 +352,7 @@ CASES = {
         usage_error_en("eleven_digit_code", "for-code 01234567891 --lang en", "The code, “01234567891”, must be 4 to 10 digits."),
         usage_error_en("digits_three", "random --digits 3 --lang en", "the value “3” of --digits does not work (a code has 4 to 10 digits)"),
         usage_error_en("digits_eleven", "for-code 0123 --lang en --digits 11", "the value “11” of --digits does not work (a code has 4 to 10 digits)"),
-        usage_error_en("people_too_few", "play --digits 10 --people 6 --lang en", "the value “6” of --people does not work (people for 10 digits: 7 to 10)"),
+        usage_error_en("people_too_few", "play --digits 10 --people 5 --lang en", "the value “5” of --people does not work (people for 10 digits: 6 to 10)"),
         usage_error_en("people_too_many", "random --lang en --digits 5 --people 6", "the value “6” of --people does not work (people for 5 digits: 3 to 5)"),
         usage_error("unknown_language", "random --lang fr", "--lang 的值「fr」不是語言（可用 zh-Hant、en）"),
         usage_error("language_missing", "solve 0123456 --lang", "選項 --lang 需要一個值"),
