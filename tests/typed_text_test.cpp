@@ -53,11 +53,13 @@ TEST(TypedText, FullWidthAndWhiteSpaceBecomeAscii) {
 
 TEST(TypedText, MakesAFullWidthCodeACode) {
   const std::string typed = "\xE3\x80\x80５２０８１４６\xE3\x80\x80";
-  const DigitEntry entry = parse_digit_entry(trim_white_space(normalize_typed_text(typed)), CLASSIC_SIZE.digits);
+  const DigitEntry entry =
+      parse_digit_entry(trim_white_space(normalize_typed_text(typed)), CLASSIC_SIZE.digits);
   ASSERT_TRUE(std::holds_alternative<Code>(entry));
   EXPECT_EQ(digits_to_string(std::get<Code>(entry)), "5208146");
   // Without it the same text is no code.
-  EXPECT_FALSE(std::holds_alternative<Code>(parse_digit_entry(trim_white_space(typed), CLASSIC_SIZE.digits)));
+  EXPECT_FALSE(std::holds_alternative<Code>(
+      parse_digit_entry(trim_white_space(typed), CLASSIC_SIZE.digits)));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ struct CommandRunner {
           random_puzzle_of_seed(seed, request.size, request.difficulty);
       if (!graded) {
         write_text(console, seed_line(seed, request.language) +
-                                no_puzzle_of_grade_text(*request.difficulty, grade_draw_limit(request.size.digits),
+                                no_puzzle_of_grade_text(*request.difficulty,
+                                                        grade_draw_limit(request.size.digits),
                                                         request.language));
         return NOT_DONE_STATUS;
       }

@@ -14,8 +14,7 @@ namespace {
 int guess_count(const Knowledge& knowledge) { return static_cast<int>(knowledge.guesses.size()); }
 
 // The pairs of the set that hold the place (or, with `holding` false, that do not).
-PairSet pairs_with_place(const Knowledge& knowledge, PairSet pairs, int position,
-                         bool holding) {
+PairSet pairs_with_place(const Knowledge& knowledge, PairSet pairs, int position, bool holding) {
   PairSet kept = 0;
   for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (has_place(pairs_of(knowledge).masks[index], position) == holding) {
@@ -166,22 +165,21 @@ Shown play(PlaySession& session, const PlayAction& action) {
   if (session.state != PlayState::Playing) {
     return GameOver{};
   }
-  return std::visit(
-      Overloaded{
-          [&](const TryCode& tried) { return try_code(session, tried.code); },
-          [&](const AskHint& asked) {
-            const std::size_t people = session.puzzle.guesses.size();
-            SAFE_PUZZLE_EXPECTS(asked.marks.empty() || asked.marks.size() == people);
-            return ask_hint(session, asked.marks.size() == people
-                                         ? std::span<const GuessMarks>{asked.marks}
-                                         : std::span<const GuessMarks>{});
-          },
-          [&](const GiveUp&) -> Shown {
-            session.state = PlayState::Revealed;
-            return AnswerShown{session.puzzle.code, false};
-          },
-      },
-      action);
+  return std::visit(Overloaded{
+                        [&](const TryCode& tried) { return try_code(session, tried.code); },
+                        [&](const AskHint& asked) {
+                          const std::size_t people = session.puzzle.guesses.size();
+                          SAFE_PUZZLE_EXPECTS(asked.marks.empty() || asked.marks.size() == people);
+                          return ask_hint(session, asked.marks.size() == people
+                                                       ? std::span<const GuessMarks>{asked.marks}
+                                                       : std::span<const GuessMarks>{});
+                        },
+                        [&](const GiveUp&) -> Shown {
+                          session.state = PlayState::Revealed;
+                          return AnswerShown{session.puzzle.code, false};
+                        },
+                    },
+                    action);
 }
 
 Replayed replay(const Puzzle& puzzle, std::span<const PlayAction> actions) {
@@ -260,8 +258,8 @@ std::optional<PlayAction> parse_action(std::string_view word, Size size) {
   if (word.size() == 1) {
     return AskHint{};
   }
-  std::optional<std::vector<GuessMarks>> marks = parse_marks(word.substr(1), static_cast<std::size_t>(size.people),
-                                                               static_cast<std::size_t>(size.digits));
+  std::optional<std::vector<GuessMarks>> marks = parse_marks(
+      word.substr(1), static_cast<std::size_t>(size.people), static_cast<std::size_t>(size.digits));
   return marks ? std::optional<PlayAction>{AskHint{std::move(*marks)}} : std::nullopt;
 }
 

@@ -118,9 +118,7 @@ struct Puzzle {
   Code code{};
   std::vector<Guess> guesses{};
 
-  Size size() const noexcept {
-    return Size{code.length(), static_cast<int>(guesses.size())};
-  }
+  Size size() const noexcept { return Size{code.length(), static_cast<int>(guesses.size())}; }
   friend bool operator==(const Puzzle&, const Puzzle&) = default;
 };
 

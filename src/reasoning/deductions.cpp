@@ -299,12 +299,11 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
         const int index = std::countr_zero(own);
         for (PairSet left = knowledge.pairs[other]; left != 0; left &= left - 1) {
           const int other_index = std::countr_zero(left);
-          if (rows_fit(table.row(guess, index), table.row(other, other_index),
-                       knowledge.length)) {
+          if (rows_fit(table.row(guess, index), table.row(other, other_index), knowledge.length)) {
             table.fitting[table.at(guess, index) * table.people + other] |= PairSet{1}
-                                                                             << other_index;
+                                                                            << other_index;
             table.fitting[table.at(other, other_index) * table.people + guess] |= PairSet{1}
-                                                                                   << index;
+                                                                                  << index;
           }
         }
       }
@@ -345,8 +344,8 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
          firsts &= firsts - 1) {
       const int first_index = std::countr_zero(firsts);
       if (some_pair_fits(knowledge, table,
-                         intersected(own, table.row(first, first_index), knowledge.length),
-                         second, seconds & table.fits(first, first_index, second))) {
+                         intersected(own, table.row(first, first_index), knowledge.length), second,
+                         seconds & table.fits(first, first_index, second))) {
         return true;
       }
     }
@@ -389,8 +388,7 @@ std::optional<Step> find_two_guesses(const Knowledge& knowledge) {
         continue;
       }
       const std::array<int, 1> others{other};
-      if (auto step =
-              pairs_without_support(knowledge, table, guess, others, RuleId::TwoGuesses)) {
+      if (auto step = pairs_without_support(knowledge, table, guess, others, RuleId::TwoGuesses)) {
         return step;
       }
     }
@@ -512,9 +510,10 @@ std::vector<Candidate> trial_order(const Knowledge& knowledge) {
   for (int position = 0; position < knowledge.length; ++position) {
     places[position] = position;
   }
-  std::stable_sort(places.begin(), places.begin() + knowledge.length, [&knowledge](int left, int right) {
-    return count_of(knowledge.digits[left]) < count_of(knowledge.digits[right]);
-  });
+  std::stable_sort(places.begin(), places.begin() + knowledge.length,
+                   [&knowledge](int left, int right) {
+                     return count_of(knowledge.digits[left]) < count_of(knowledge.digits[right]);
+                   });
   for (const int position : std::span(places).first(static_cast<std::size_t>(knowledge.length))) {
     if (count_of(knowledge.digits[position]) > 1) {
       for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {

@@ -34,7 +34,8 @@ int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int f
       continue;
     }
     ++checks;
-    const std::array<PairCandidate, 2> chosen{removed, PairCandidate{first, pairs_of(knowledge).masks[index]}};
+    const std::array<PairCandidate, 2> chosen{
+        removed, PairCandidate{first, pairs_of(knowledge).masks[index]}};
     if (fit_together(knowledge, chosen)) {
       checks += count_of(knowledge.pairs[second]);
     }
@@ -92,7 +93,8 @@ int trial_checks(Knowledge knowledge, const Candidate& assumed) {
     knowledge.pairs[pair->guess] = 0;
     for (int index = 0; index < pairs_of(knowledge).count; ++index) {
       if (pairs_of(knowledge).masks[index] == pair->places) {
-        knowledge.pairs[pair->guess] = static_cast<PairSet>(PairSet{1} << static_cast<unsigned>(index));
+        knowledge.pairs[pair->guess] =
+            static_cast<PairSet>(PairSet{1} << static_cast<unsigned>(index));
       }
     }
   } else {

@@ -59,7 +59,8 @@ Knowledge initial_knowledge(std::span<const Guess> guesses) {
 bool is_possible(const Knowledge& knowledge, const Candidate& candidate) {
   SAFE_PUZZLE_EXPECTS(belongs_to(knowledge, candidate));
   if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
-    return (knowledge.pairs[pair->guess] & (PairSet{1} << pair_index_of(knowledge, pair->places))) != 0;
+    return (knowledge.pairs[pair->guess] &
+            (PairSet{1} << pair_index_of(knowledge, pair->places))) != 0;
   }
   const auto& digit = std::get<DigitCandidate>(candidate);
   return has_digit(knowledge.digits[digit.position], digit.digit);

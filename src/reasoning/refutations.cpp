@@ -160,7 +160,8 @@ PairSet fitting_cases(const Knowledge& knowledge, std::span<const PairCandidate>
   PairSet fitting = 0;
   for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (has_pair(knowledge.pairs[guess], index) &&
-        fit_together(knowledge, with(supposed, PairCandidate{guess, pairs_of(knowledge).masks[index]}))) {
+        fit_together(knowledge,
+                     with(supposed, PairCandidate{guess, pairs_of(knowledge).masks[index]}))) {
       fitting = static_cast<PairSet>(fitting | (PairSet{1} << static_cast<unsigned>(index)));
     }
   }
@@ -193,7 +194,8 @@ Refutation refute_one(const Knowledge& knowledge, const PairCandidate& removed,
                                       static_cast<PairSet>(knowledge.pairs[middle] & ~kept));
   for (int index = 0; index < pairs_of(knowledge).count; ++index) {
     if (has_pair(kept, index)) {
-      const std::array<PairCandidate, 2> chain{removed, PairCandidate{middle, pairs_of(knowledge).masks[index]}};
+      const std::array<PairCandidate, 2> chain{
+          removed, PairCandidate{middle, pairs_of(knowledge).masks[index]}};
       Branch branch;
       branch.middle_places = pairs_of(knowledge).masks[index];
       for (int position = 0; position < knowledge.length; ++position) {

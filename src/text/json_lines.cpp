@@ -123,9 +123,7 @@ std::string no_puzzle_json(std::uint64_t seed, const Code& code) {
   return seed_and_code(seed, code) + ",\"guesses\":[]}\n";
 }
 
-std::string no_graded_puzzle_json(std::uint64_t seed) {
-  return no_puzzle_json(seed, Code{});
-}
+std::string no_graded_puzzle_json(std::uint64_t seed) { return no_puzzle_json(seed, Code{}); }
 
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes, const std::optional<Explanation>& explanation,

@@ -18,8 +18,8 @@ namespace {
 
 // One to ten in words, as the story counts digits and people; larger counts, which only
 // solving someone's own list of guesses meets, as numerals.
-constexpr std::array<std::string_view, 11> CHINESE_NUMBERS{
-    "", "一", "兩", "三", "四", "五", "六", "七", "八", "九", "十"};
+constexpr std::array<std::string_view, 11> CHINESE_NUMBERS{"",   "一", "兩", "三", "四", "五",
+                                                           "六", "七", "八", "九", "十"};
 constexpr std::array<std::string_view, 11> ENGLISH_NUMBERS{
     "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
 
@@ -82,7 +82,8 @@ std::string code_puzzle_question(std::size_t people, Language language) {
     return "If the " + people_count_text(people, language) +
            " are clever enough, can they reason out the code?\n";
   }
-  return "假設" + people_count_text(people, language) + "足夠聰明，請問他們能否推理出正確的密碼？\n";
+  return "假設" + people_count_text(people, language) +
+         "足夠聰明，請問他們能否推理出正確的密碼？\n";
 }
 
 std::string puzzle_story(const Puzzle& puzzle, std::string_view question, Language language) {

@@ -2,9 +2,10 @@
 // Internal: the search behind the solver and the uniqueness check.
 //
 // A code fits a guess when they match at exactly one of the pairs of positions that are not
-// neighbours (fifteen with seven positions, 36 with ten), and nowhere else. So the search picks one pair per guess, and the picks fix
-// the digits of the positions they cover (the shape). The other positions are free: they take
-// distinct unused digits that no guess holds there, so they match no guess.
+// neighbours (fifteen with seven positions, 36 with ten), and nowhere else. So the search picks one
+// pair per guess, and the picks fix the digits of the positions they cover (the shape). The other
+// positions are free: they take distinct unused digits that no guess holds there, so they match no
+// guess.
 //
 // Checking the picks two guesses at a time is enough. A set of picks goes wrong only in one of
 // three ways, and each involves two picks at most:
@@ -42,7 +43,7 @@ inline constexpr DigitSet ALL_DIGITS = (1U << DIGIT_COUNT) - 1;
 inline constexpr std::size_t MAX_SEARCHED_GUESSES = 8;
 
 struct PairTables {
-  const PairList* pairs = nullptr;  // the pairs of the guesses' length
+  const PairList* pairs = nullptr;    // the pairs of the guesses' length
   const PairSet* avoiding = nullptr;  // its pairs_avoiding_table
   int length = 0;
   std::span<const Guess> guesses;  // the first `searched_count` of them take part
