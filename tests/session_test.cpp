@@ -97,7 +97,8 @@ TEST(Session, PuzzleScreensDrawFromTheEngineTheyAreGiven) {
     RandomEngine engine = seeded_engine(seed);
     const Puzzle random = generate_random_puzzle(engine, CLASSIC_SIZE);
     const std::optional<Puzzle> for_code =
-        find_puzzle_for_code(testing::code_of("0123456"), CLASSIC_SIZE.people, engine);
+        find_puzzle_for_code(testing::code_of("0123456"), CLASSIC_SIZE.people, engine,
+                             MAX_PUZZLE_ATTEMPTS);
     ASSERT_TRUE(for_code.has_value());
     const std::string& output = session.streams->output;
     const std::size_t random_story =

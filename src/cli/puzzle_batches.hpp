@@ -23,6 +23,6 @@ int run_random_batch(Console& console, const BatchRequest& batch, std::uint64_t 
 // grade the builder makes with the engine seeded with first_seed + k, and each of its tries
 // has `max_attempts`.
 int run_for_code_batch(Console& console, const Code& code, const BatchRequest& batch,
-                       std::uint64_t first_seed, int max_attempts = MAX_PUZZLE_ATTEMPTS);
+                       std::uint64_t first_seed, int max_attempts);
 
 }  // namespace safe_puzzle

@@ -34,7 +34,8 @@ struct CommandRunner {
 
   int operator()(const ForCodeRequest& request) const {
     return with_seed(request.batch.seed, [&](std::uint64_t seed) {
-      return run_for_code_batch(console, request.code, request.batch, seed);
+      return run_for_code_batch(console, request.code, request.batch, seed,
+                                puzzle_attempt_limit(request.code.length()));
     });
   }
 

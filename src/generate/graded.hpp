@@ -1,6 +1,7 @@
 #pragma once
 // Puzzles of a chosen grade: random puzzles drawn until one has it.
 
+#include <array>
 #include <optional>
 
 #include "generate/random.hpp"
@@ -21,18 +22,19 @@ struct GradedPuzzle {
 GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size);
 
 // Random puzzles drawn in a row before a grade is given up on, per length of code: a bound on
-// the wait of about two seconds, as grading one puzzle takes well under a millisecond up to
-// seven digits, one or two at eight, tens at nine and about 150 at ten. At seven digits and
-// four people every grade holds at least 5% of random puzzles (a test keeps it so), so more
-// than 500 of the 2,000 draws happen less than once in 10^11 (0.95^500); other sizes have
-// grades that are rare or empty (README, "Sizes"), and those are reported as not found.
+// the wait of one to two seconds, as making and grading one puzzle takes well under a
+// millisecond at four, five and seven digits, about 1.5 at six (unique sets are rarest there),
+// two or three at eight, about 40 at nine and about 150 at ten. At seven digits and four
+// people every grade holds at least 5% of random puzzles (a test keeps it so), so more than
+// 500 of the 2,000 draws happen less than once in 10^11 (0.95^500); other sizes have grades
+// that are rare or empty (README, "Sizes"), and those are reported as not found.
+inline constexpr std::array<int, MAX_CODE_LENGTH + 1> GRADE_DRAW_LIMITS{
+    0, 0, 0, 0, 2'000, 2'000, 1'000, 2'000, 500, 60, 15};
+
 // Precondition: is_code_length(digits).
 constexpr int grade_draw_limit(int digits) noexcept {
   SAFE_PUZZLE_EXPECTS(is_code_length(digits));
-  if (digits <= 7) {
-    return 2'000;
-  }
-  return digits == 8 ? 1'000 : digits == 9 ? 60 : 15;
+  return GRADE_DRAW_LIMITS[static_cast<std::size_t>(digits)];
 }
 
 // The first random puzzle of `difficulty` the engine draws, or nothing when

@@ -10,6 +10,13 @@
 namespace safe_puzzle {
 
 inline constexpr int MAX_PUZZLE_ATTEMPTS = 100'000;
+
+// The attempts a builder makes for a code of `digits` digits: MAX_PUZZLE_ATTEMPTS, but ten
+// times as many at ten digits, where six people leave one answer only about once in 120,000
+// draws (README, "Sizes"); a draw there is cheap, so that is still about two seconds.
+constexpr int puzzle_attempt_limit(int digits) noexcept {
+  return digits == MAX_CODE_LENGTH ? 10 * MAX_PUZZLE_ATTEMPTS : MAX_PUZZLE_ATTEMPTS;
+}
 inline constexpr std::size_t MAX_GUESS_DRAWS = 1'000;
 
 // A random code of the size's digits with a guess per person (repeats allowed) that make it
@@ -22,6 +29,6 @@ Puzzle generate_random_puzzle(RandomEngine& engine, Size size);
 // `max_attempts` attempts without success.
 // Precondition: `code` is a code and is_puzzle_size({its length, people}).
 std::optional<Puzzle> find_puzzle_for_code(const Code& code, int people, RandomEngine& engine,
-                                           int max_attempts = MAX_PUZZLE_ATTEMPTS);
+                                           int max_attempts);
 
 }  // namespace safe_puzzle

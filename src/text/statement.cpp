@@ -23,9 +23,10 @@ constexpr std::array<std::string_view, 11> CHINESE_NUMBERS{"",   "一", "兩", "
 constexpr std::array<std::string_view, 11> ENGLISH_NUMBERS{
     "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
 
+// A number word with a capital, to begin a sentence; numerals stay as they are.
 std::string capitalised(std::string_view word) {
   std::string text{word};
-  if (!text.empty()) {
+  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
     text.front() = static_cast<char>(text.front() - 'a' + 'A');
   }
   return text;

@@ -94,12 +94,18 @@ std::string seed_puzzle_json(const char* seed_text, const char* digits, const ch
   }
   const std::optional<GradedPuzzle> made = random_puzzle_of_seed(*seed, *size, difficulty);
   if (!made) {
+    // The command line's report without its advice to try again: the page tries again itself.
+    const auto first_line = [&](Language language) {
+      const std::string text =
+          no_puzzle_of_grade_text(*difficulty, grade_draw_limit(size->digits), language);
+      return text.substr(0, text.find('\n'));
+    };
     return JsonObject()
         .add("ok", false)
         .add("error", "no-grade")
         .add("difficulty", difficulty_name(*difficulty))
-        .add("text", NO_PUZZLE_OF_GRADE)
-        .add("english", NO_PUZZLE_OF_GRADE_ENGLISH)
+        .add("text", first_line(Language::TraditionalChinese))
+        .add("english", first_line(Language::English))
         .text();
   }
   return generated_puzzle_json(*seed, made->puzzle, made->difficulty);
@@ -327,7 +333,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
                     .add("error", "code")
                     .add("reason", entry_error_name(error))
                     .add("length", static_cast<std::int64_t>(length))
-                    .add("text", message_for(error, code_entry_messages(length)))
+                    .add("text", message_for(error, error == EntryError::WrongLength
+                                                        ? code_entry_messages_of_any_length()
+                                                        : code_entry_messages(length)))
                     .text());
   }
   const Code& code = std::get<Code>(entry);
@@ -337,7 +345,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
     return give(size_error_json(digits, people));
   }
   RandomEngine engine = seeded_engine(*seed);
-  const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, size->people, engine);
+  const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, size->people, engine, puzzle_attempt_limit(code.length()));
   if (!puzzle) {
     return give(JsonObject()
                     .add("ok", false)

@@ -17,6 +17,8 @@ namespace safe_puzzle::web {
 // Why a list of guesses is not one, as the page shows it: "lengths" when the item is a guess of
 // another size than the first's, with the reason in both languages for the rest.
 std::string guess_error_json(const GuessError& error) {
+  // The first item sets the length; when its own is none a code has, every length is named.
+  const bool any_length = error.index == 0 && error.reason == EntryError::WrongLength;
   return JsonObject()
       .add("ok", false)
       .add("error", error.other_length ? "lengths" : "guess")
@@ -24,8 +26,11 @@ std::string guess_error_json(const GuessError& error) {
       .add("item", error.item)
       .add("reason", entry_error_name(error.reason))
       .add("length", static_cast<std::int64_t>(error.length))
-      .add("text", message_for(error.reason, guess_entry_messages(error.length)))
-      .add("english", message_for(error.reason, english_entry_reasons(error.length)))
+      .add("text", message_for(error.reason, any_length ? guess_entry_messages_of_any_length()
+                                                        : guess_entry_messages(error.length)))
+      .add("english",
+           message_for(error.reason, any_length ? english_entry_reasons_of_any_length()
+                                                : english_entry_reasons(error.length)))
       .text();
 }
 

@@ -125,7 +125,8 @@ test('New puzzle makes a puzzle of the chosen size, whose link opens it again', 
     assert.equal(await page.inputValue('#people'), '2');
     await page.selectOption('#grade', 'expert');
     await page.click('#new-puzzle');
-    assert.equal(await seen(page, '#notice'), '這個大小找不到此難度的題目。已換上任何難度的新題目。');
+    assert.equal(await seen(page, '#notice'),
+      '找不到難度為「極難」的題目：這個種子依序生成的 2000 題都不是這個難度。已換上任何難度的新題目。');
     assert.deepEqual((await boardGuesses(page)).map((guess) => guess.length), [4, 4]);
     assert.match(new URL(page.url()).hash, /^#seed=\d+&digits=4&people=2$/);
     // Ten digits and ten people: a draw takes longer there (README, the page's speed per size).
