@@ -370,7 +370,7 @@ test('malformed links say what is wrong and give a fresh puzzle', async () => {
     ['#%E0%A4%A', /看不懂這個連結「%E0%A4%A」/],
     ['#seed=%E0%A4%A', /題號「\uFFFD%A」不正確/],
     // No length at all: the nearest a guess can have is named.
-    ['#guesses=%', /第 1 個猜測「%」不正確：輸入不合法，必須為 4 個數字。已換上新題目。/],
+    ['#guesses=%', /第 1 個猜測「%」不正確：輸入不合法，必須為 4 到 10 個數字。已換上新題目。/],
   ];
   await withPage(async (page) => {
     for (const [hash, message] of cases) {

@@ -202,10 +202,10 @@ test('Make takes the size from the code typed and the people chosen', async () =
     assert.equal(guesses.length, 4);
     assert.ok(guesses.every((guess) => guess.length === 6), link);
     assert.match(await seen(page, '#make-output'), /597836/);
-    // A code of no length the puzzle comes in: the nearest length is named.
+    // A code of no length the puzzle comes in: every length is named, as the command line does.
     await page.fill('#make-code', '123');
     await page.click('#make-submit');
-    assert.match(await seen(page, '#make-output'), /需要 4 個不同的數字/);
+    assert.match(await seen(page, '#make-output'), /需要 4 到 10 個不同的數字/);
     await page.fill('#make-code', '0123');
     assert.equal(await page.inputValue('#make-people'), '2');
   });
