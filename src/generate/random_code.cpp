@@ -23,9 +23,8 @@ static_assert(arrangements(7) == 604'800 && arrangements(MAX_CODE_LENGTH) == 3'6
 
 // One draw among the arrangements, read in mixed radix: position k takes the outcome's digit
 // of radix 10 - k among the digits still free. With seven digits (604800 arrangements), the
-// outcome 15 is
-// 5 + 10 * 1: position 0 takes digit 5, position 1 the second free digit (1), the rest the
-// smallest free ones: 5102346. Each place has its own constant radix, so the divisions compile
+// outcome 15 is 5 + 10 * 1: position 0 takes digit 5, position 1 the second free digit (1),
+// the rest the smallest free ones: 5102346. Each place has its own constant radix, so the divisions compile
 // to multiplications.
 template <std::uint32_t Choices>
 Digit take_free_digit(std::uint32_t& outcome, unsigned& free) noexcept {
@@ -47,7 +46,8 @@ Code decode_code(std::uint32_t outcome, std::index_sequence<Position...> /*posit
 // One decoder per length, each with its radixes known when compiled.
 template <std::size_t Length>
 Code random_code_of_length(RandomEngine& engine) {
-  return decode_code(draw_below(engine, arrangements(Length)), std::make_index_sequence<Length>{});
+  constexpr std::uint32_t outcomes = arrangements(Length);
+  return decode_code(draw_below(engine, outcomes), std::make_index_sequence<Length>{});
 }
 
 template <std::size_t... Length>

@@ -1,4 +1,4 @@
-// safe-puzzle: solve, draw and build puzzles about a safe's seven-digit code.
+// safe-puzzle: solve, draw and build puzzles about a safe's code of different digits.
 #include <string>
 #include <vector>
 

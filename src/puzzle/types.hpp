@@ -24,8 +24,8 @@ inline constexpr int MAX_CODE_LENGTH = DIGIT_COUNT;
 
 // A puzzle's size: the digits of its code and the people who guess it.
 struct Size {
-  int digits = 7;
-  int people = 4;
+  int digits = 0;
+  int people = 0;
 
   friend constexpr bool operator==(const Size&, const Size&) = default;
 };

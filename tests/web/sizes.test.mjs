@@ -34,9 +34,7 @@ const boardGuesses = (page) => page.$$eval('#board .row', (rows) =>
 const seen = (page, selector) => page.$eval(selector, (node) => node.innerText);
 
 // The puzzles of random_puzzle_of_seed (the core's one way from a seed and size to a puzzle),
-// printed by a small native program built from this branch's core when these were written:
-// `random --seed S --digits N --people P` prints the same guesses wherever the command line
-// takes those options.
+// as `random --seed S --digits N --people P` prints them.
 const SEEDED = [
   { seed: '5', digits: 6, people: 3, code: '483257', guesses: ['834297', '493785', '987053'] },
   { seed: '9', digits: 10, people: 7, code: '6932104785',
@@ -44,12 +42,11 @@ const SEEDED = [
 ];
 const FIVE = { seed: '3', digits: 5, people: 3, code: '38062', guesses: ['97012', '35469', '58160'] };
 
-// The command line's guesses for a seed and size, when it takes the size options; null when
-// this build's command line does not.
+// The command line's guesses for a seed and size.
 function nativeGuesses({ seed, digits, people }) {
-  const run = spawnSync(NATIVE, ['random', '--seed', seed, '--digits', String(digits), '--people', String(people)], { encoding: 'utf8' });
-  if (run.status !== 0) return null;
-  return run.stdout.split('\n').map((line) => /^[A-Z]+: (\d+)/.exec(line.trim())?.[1]).filter(Boolean);
+  const run = spawnSync(NATIVE, ['random', '--seed', seed, '--digits', String(digits), '--people', String(people), '--json'], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return JSON.parse(run.stdout).guesses;
 }
 
 test('a seed link of another size shows the core\'s puzzle of that seed and size', async () => {
@@ -58,8 +55,7 @@ test('a seed link of another size shows the core\'s puzzle of that seed and size
       const link = `#seed=${puzzle.seed}&digits=${puzzle.digits}&people=${puzzle.people}`;
       await goto(page, `${server.origin}/${link}`);
       assert.deepEqual(await boardGuesses(page), puzzle.guesses, link);
-      const fromCommandLine = nativeGuesses(puzzle);
-      if (fromCommandLine) assert.deepEqual(fromCommandLine, puzzle.guesses, `the command line, ${link}`);
+      assert.deepEqual(nativeGuesses(puzzle), puzzle.guesses, `the command line, ${link}`);
       // The link keeps its size, and the story counts this size's people and digits.
       assert.equal(new URL(page.url()).hash, link);
       const statement = await seen(page, '#statement');
