@@ -194,7 +194,8 @@ TEST(PuzzleForCode, KeepsTheCodeWithFourDifferentGuessesAndAUniqueAnswer) {
   RandomEngine engine = seeded_engine(43);
   for (const char* text : {"0123456", "0987654", "9876543", "1357902", "5032719"}) {
     const Code code = code_of(text);
-    const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, CLASSIC_SIZE.people, engine, MAX_PUZZLE_ATTEMPTS);
+    const std::optional<Puzzle> puzzle =
+        find_puzzle_for_code(code, CLASSIC_SIZE.people, engine, MAX_PUZZLE_ATTEMPTS);
     ASSERT_TRUE(puzzle.has_value()) << text;
     EXPECT_EQ(puzzle->code, code);
     const std::set<Guess> distinct(puzzle->guesses.begin(), puzzle->guesses.end());
@@ -322,7 +323,8 @@ TEST(PuzzleForCode, EverySizeKeepsTheCodeWithDifferentGuesses) {
     for (const int people : {default_people(length), length}) {
       for (int round = 0; round < 3; ++round) {
         const Code code = random_code(engine, length);
-        const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, people, engine, puzzle_attempt_limit(code.length()));
+        const std::optional<Puzzle> puzzle =
+            find_puzzle_for_code(code, people, engine, puzzle_attempt_limit(code.length()));
         ASSERT_TRUE(puzzle.has_value()) << digits_to_string(code) << ", " << people << " people";
         EXPECT_EQ(puzzle->code, code);
         EXPECT_EQ(std::set<Guess>(puzzle->guesses.begin(), puzzle->guesses.end()).size(),

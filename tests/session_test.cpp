@@ -96,9 +96,8 @@ TEST(Session, PuzzleScreensDrawFromTheEngineTheyAreGiven) {
     EXPECT_EQ(run_program(session.console, session.engine), 0);
     RandomEngine engine = seeded_engine(seed);
     const Puzzle random = generate_random_puzzle(engine, CLASSIC_SIZE);
-    const std::optional<Puzzle> for_code =
-        find_puzzle_for_code(testing::code_of("0123456"), CLASSIC_SIZE.people, engine,
-                             MAX_PUZZLE_ATTEMPTS);
+    const std::optional<Puzzle> for_code = find_puzzle_for_code(
+        testing::code_of("0123456"), CLASSIC_SIZE.people, engine, MAX_PUZZLE_ATTEMPTS);
     ASSERT_TRUE(for_code.has_value());
     const std::string& output = session.streams->output;
     const std::size_t random_story =

@@ -24,8 +24,8 @@ static_assert(arrangements(7) == 604'800 && arrangements(MAX_CODE_LENGTH) == 3'6
 // One draw among the arrangements, read in mixed radix: position k takes the outcome's digit
 // of radix 10 - k among the digits still free. With seven digits (604800 arrangements), the
 // outcome 15 is 5 + 10 * 1: position 0 takes digit 5, position 1 the second free digit (1),
-// the rest the smallest free ones: 5102346. Each place has its own constant radix, so the divisions compile
-// to multiplications.
+// the rest the smallest free ones: 5102346. Each place has its own constant radix, so the divisions
+// compile to multiplications.
 template <std::uint32_t Choices>
 Digit take_free_digit(std::uint32_t& outcome, unsigned& free) noexcept {
   const Digit digit = detail::DIGIT_LISTS[free].digits[outcome % Choices];

@@ -345,7 +345,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
     return give(size_error_json(digits, people));
   }
   RandomEngine engine = seeded_engine(*seed);
-  const std::optional<Puzzle> puzzle = find_puzzle_for_code(code, size->people, engine, puzzle_attempt_limit(code.length()));
+  const std::optional<Puzzle> puzzle =
+      find_puzzle_for_code(code, size->people, engine, puzzle_attempt_limit(code.length()));
   if (!puzzle) {
     return give(JsonObject()
                     .add("ok", false)

@@ -28,9 +28,8 @@ std::string guess_error_json(const GuessError& error) {
       .add("length", static_cast<std::int64_t>(error.length))
       .add("text", message_for(error.reason, any_length ? guess_entry_messages_of_any_length()
                                                         : guess_entry_messages(error.length)))
-      .add("english",
-           message_for(error.reason, any_length ? english_entry_reasons_of_any_length()
-                                                : english_entry_reasons(error.length)))
+      .add("english", message_for(error.reason, any_length ? english_entry_reasons_of_any_length()
+                                                           : english_entry_reasons(error.length)))
       .text();
 }
 
