@@ -66,19 +66,24 @@ TEST(Views, ErrorsSayWhichItemAndWhy) {
   EXPECT_NE(six.find(R"("english":"must be 6 digits.")"), std::string::npos) << six;
   const std::string mixed =
       guess_error_json(GuessError{2, "1234567", EntryError::WrongLength, 6, true});
-  EXPECT_NE(
-      mixed.find(
-          R"("error":"lengths","index":2,"item":"1234567","reason":"wrong-length","length":6)"),
-      std::string::npos)
+  EXPECT_NE(mixed.find(R"("error":"lengths","index":2,"item":"1234567","length":6)"),
+            std::string::npos)
       << mixed;
+  // ... with the command line's words for it.
+  EXPECT_NE(mixed.find("第 1 個猜測有 6 個數字，第 3 個猜測卻有 7 個"), std::string::npos) << mixed;
+  EXPECT_NE(mixed.find("Guess 1 has 6 digits but guess 3 has 7"), std::string::npos) << mixed;
   // A link's count is wrong for its guesses' length: the range of people that length takes.
   const std::string count = count_error_json(3, 7);
   EXPECT_NE(count.find(R"("count":3,"length":7,"fewest":4,"most":7)"), std::string::npos) << count;
   EXPECT_NE(count.find("7 位數的猜測必須有 4 到 7 個，這裡有 3 個。"), std::string::npos) << count;
   const std::string size = size_error_json("10", "3");
-  EXPECT_NE(size.find(R"("error":"size","digits":"10","people":"3","minDigits":4,"maxDigits":10)"),
-            std::string::npos)
+  EXPECT_NE(
+      size.find(
+          R"("error":"size","digits":"10","people":"3","text":"10 個數字的密碼可有 6 到 10 人")"),
+      std::string::npos)
       << size;
+  const std::string length = size_error_json("11", "");
+  EXPECT_NE(length.find(R"("english":"a code has 4 to 10 digits")"), std::string::npos) << length;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "puzzle/expects.hpp"
 #include "puzzle/sizes.hpp"
 #include "reasoning/grade.hpp"
+#include "text/size_text.hpp"
 #include "text/utf8.hpp"
 
 namespace safe_puzzle {
@@ -97,10 +98,6 @@ int read_choice(std::string_view option, std::string_view argument, int least, i
 }
 
 // "4 到 10", "4 to 10".
-std::string range_text(int least, int most, Language language) {
-  return std::to_string(least) + (language == Language::English ? " to " : " 到 ") +
-         std::to_string(most);
-}
 
 // Characters, or bytes in text that is not UTF-8: the length the writer of an entry meant, which
 // full-width digits keep.
@@ -253,11 +250,8 @@ std::optional<int> read_digits(const std::optional<std::string>& digits, Languag
   if (!digits) {
     return std::nullopt;
   }
-  const std::string range = range_text(MIN_CODE_LENGTH, MAX_CODE_LENGTH, language);
   return read_choice("--digits", *digits, MIN_CODE_LENGTH, MAX_CODE_LENGTH,
-                     language == Language::English ? "a code has " + range + " digits"
-                                                   : "密碼可有 " + range + " 個數字",
-                     language);
+                     code_lengths_text(language), language);
 }
 
 int read_people(const std::optional<std::string>& people, int digits, Language language) {
@@ -265,14 +259,8 @@ int read_people(const std::optional<std::string>& people, int digits, Language l
   if (!people) {
     return default_people(digits);
   }
-  // From the fewest whose guesses can leave one answer to one person a digit.
-  const int fewest = fewest_people(digits);
-  const std::string length = std::to_string(digits);
-  const std::string range = range_text(fewest, digits, language);
-  return read_choice("--people", *people, fewest, digits,
-                     language == Language::English ? "people for " + length + " digits: " + range
-                                                   : length + " 個數字的密碼可有 " + range + " 人",
-                     language);
+  return read_choice("--people", *people, fewest_people(digits), digits,
+                     people_range_text(digits, language), language);
 }
 
 }  // namespace safe_puzzle

@@ -8,6 +8,7 @@
 #include "cli/jobs.hpp"
 #include "puzzle/expects.hpp"
 #include "text/entry.hpp"
+#include "text/size_text.hpp"
 
 namespace safe_puzzle {
 
@@ -159,15 +160,7 @@ struct PlayArguments {
 // Guesses of two lengths: "Guess 1 has 7 digits but guess 2 has 6; ...".
 ArgumentError mixed_lengths(int first_length, std::size_t other, int other_length,
                             Language language) {
-  const std::string first = std::to_string(first_length);
-  const std::string number = std::to_string(other + 1);
-  const std::string length = std::to_string(other_length);
-  if (language == Language::English) {
-    return {"Guess 1 has " + first + " digits but guess " + number + " has " + length +
-            "; all guesses must have one length."};
-  }
-  return {"第 1 個猜測有 " + first + " 個數字，第 " + number + " 個猜測卻有 " + length +
-          " 個；每個猜測的數字個數必須相同。"};
+  return {mixed_lengths_text(first_length, other, other_length, language)};
 }
 
 SolveRequest solve_request(const SolveArguments& arguments, Language language) {

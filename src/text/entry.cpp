@@ -1,6 +1,7 @@
 #include "text/entry.hpp"
 
 #include "puzzle/expects.hpp"
+#include "text/size_text.hpp"
 
 namespace safe_puzzle {
 
@@ -35,8 +36,7 @@ namespace {
 
 // Any length a code can have, as the messages name it: "4 到 10".
 std::string any_digit_count(Language language) {
-  return std::to_string(MIN_CODE_LENGTH) + (language == Language::English ? " to " : " 到 ") +
-         std::to_string(MAX_CODE_LENGTH);
+  return range_text(MIN_CODE_LENGTH, MAX_CODE_LENGTH, language);
 }
 
 EntryMessages guess_messages(const std::string& count) {

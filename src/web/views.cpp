@@ -10,6 +10,7 @@
 #include "text/explanation.hpp"
 #include "text/play_text.hpp"
 #include "text/reasoning_text.hpp"
+#include "text/size_text.hpp"
 #include "text/statement.hpp"
 
 namespace safe_puzzle::web {
@@ -17,11 +18,24 @@ namespace safe_puzzle::web {
 // Why a list of guesses is not one, as the page shows it: "lengths" when the item is a guess of
 // another size than the first's, with the reason in both languages for the rest.
 std::string guess_error_json(const GuessError& error) {
+  if (error.other_length) {
+    const auto length = static_cast<int>(error.item.size());  // ASCII digits, one byte each
+    return JsonObject()
+        .add("ok", false)
+        .add("error", "lengths")
+        .add("index", static_cast<std::int64_t>(error.index))
+        .add("item", error.item)
+        .add("length", static_cast<std::int64_t>(error.length))
+        .add("text",
+             mixed_lengths_text(error.length, error.index, length, Language::TraditionalChinese))
+        .add("english", mixed_lengths_text(error.length, error.index, length, Language::English))
+        .text();
+  }
   // The first item sets the length; when its own is none a code has, every length is named.
   const bool any_length = error.index == 0 && error.reason == EntryError::WrongLength;
   return JsonObject()
       .add("ok", false)
-      .add("error", error.other_length ? "lengths" : "guess")
+      .add("error", "guess")
       .add("index", static_cast<std::int64_t>(error.index))
       .add("item", error.item)
       .add("reason", entry_error_name(error.reason))
@@ -189,18 +203,21 @@ std::string count_error_json(std::size_t count, int length) {
 
 // Why a link's or a choice's size makes no puzzle: the values as given, and the sizes that do.
 std::string size_error_json(std::string_view digits, std::string_view people) {
-  std::vector<std::string> fewest;
-  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
-    fewest.push_back(std::to_string(fewest_people(length)));
-  }
+  // What the size breaks: the people its digits can have, or the lengths a code can have.
+  const std::optional<std::uint64_t> length =
+      digits.empty() ? CLASSIC_SIZE.digits : parse_whole(digits, MAX_CODE_LENGTH);
+  const auto rule = [&length](Language language) {
+    return length && is_code_length(static_cast<int>(*length))
+               ? people_range_text(static_cast<int>(*length), language)
+               : code_lengths_text(language);
+  };
   return JsonObject()
       .add("ok", false)
       .add("error", "size")
       .add("digits", digits)
       .add("people", people)
-      .add("minDigits", static_cast<std::int64_t>(MIN_CODE_LENGTH))
-      .add("maxDigits", static_cast<std::int64_t>(MAX_CODE_LENGTH))
-      .add_raw("fewestPeople", json_array(fewest))
+      .add("text", rule(Language::TraditionalChinese))
+      .add("english", rule(Language::English))
       .text();
 }
 

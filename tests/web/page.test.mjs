@@ -246,7 +246,7 @@ test('solve mode says what solve --explain says', async () => {
     await page.fill('#solve-guesses', '8925407 0491236 9463852 219358');
     await page.click('#solve-submit');
     // Six digits after seven: another size, which the message names.
-    assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219358」：猜測的長度必須一樣：第一個猜測是 7 位數，這個有 6 位/);
+    assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219358」：第 1 個猜測有 7 個數字，第 4 個猜測卻有 6 個；每個猜測的數字個數必須相同。/);
     await page.fill('#solve-guesses', '8925407 0491236 9463852 219');
     await page.click('#solve-submit');
     assert.match(await page.textContent('#solve-output'), /第 4 個猜測「219」：輸入不合法，必須為 7 個數字/);

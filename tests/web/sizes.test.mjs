@@ -138,10 +138,10 @@ test('New puzzle makes a puzzle of the chosen size, whose link opens it again', 
 test('a size that makes no puzzle, in a link, is said plainly and a new puzzle shown', async () => {
   await withPage(async (page) => {
     const cases = [
-      ['#seed=5&digits=6&people=2', /大小「6 位數、2 人」不能出題：6 位數的密碼要有 3 到 6 人/],
-      ['#seed=5&digits=11&people=3', /大小「11 位數、3 人」不能出題：密碼必須是 4 到 10 位數/],
-      ['#seed=5&digits=7&people=8', /7 位數的密碼要有 4 到 7 人/],
-      ['#seed=5&digits=x', /密碼必須是 4 到 10 位數/],
+      ['#seed=5&digits=6&people=2', /大小「6 個數字、2 人」不能出題：6 個數字的密碼可有 3 到 6 人/],
+      ['#seed=5&digits=11&people=3', /大小「11 個數字、3 人」不能出題：密碼可有 4 到 10 個數字/],
+      ['#seed=5&digits=7&people=8', /7 個數字的密碼可有 4 到 7 人/],
+      ['#seed=5&digits=x', /大小「x 個數字」不能出題：密碼可有 4 到 10 個數字/],
       ['#seed=5&digits=6&digits=6', /看不懂這個連結/],
     ];
     for (const [link, message] of cases) {
@@ -151,7 +151,7 @@ test('a size that makes no puzzle, in a link, is said plainly and a new puzzle s
     }
     await page.click('#language');
     await goto(page, `${server.origin}/#seed=5&digits=6&people=2`);
-    assert.match(await seen(page, '#notice'), /size, 6 digits and 2 people, makes no puzzle: a code of 6 digits takes 3 to 6 people/);
+    assert.match(await seen(page, '#notice'), /size \(6 digits, 2 people\) makes no puzzle: people for 6 digits: 3 to 6/);
   });
 });
 
@@ -166,14 +166,14 @@ test('Solve reads the size from the guesses, and says when their lengths differ'
     assert.match(await seen(page, '#solve-steps'), /步驟 1（數位置）：3 人各猜對 2 位，共 6 個猜對的位置，分在 6 位上/);
     await page.fill('#solve-guesses', '891735 5173840 721846');
     await page.click('#solve-submit');
-    assert.equal(await seen(page, '#solve-output'), '第 2 個猜測「5173840」：猜測的長度必須一樣：第一個猜測是 6 位數，這個有 7 位。');
+    assert.equal(await seen(page, '#solve-output'), '第 2 個猜測「5173840」：第 1 個猜測有 6 個數字，第 2 個猜測卻有 7 個；每個猜測的數字個數必須相同。');
     await page.fill('#solve-guesses', '891735 517');
     await page.click('#solve-submit');
     assert.match(await seen(page, '#solve-output'), /必須為 6 個數字/);
     await page.click('#language');
     await page.fill('#solve-guesses', '891735 5173840 721846');
     await page.click('#solve-submit');
-    assert.equal(await seen(page, '#solve-output'), 'Guess 2, “5173840”, is 7 digits long, but every guess must be as long as the first (6).');
+    assert.equal(await seen(page, '#solve-output'), 'Guess 1 has 6 digits but guess 2 has 7; all guesses must have one length.');
     // The solved guesses' link plays them: a six-digit board of three rows.
     await page.fill('#solve-guesses', '891735,517384,721846');
     await page.click('#solve-submit');

@@ -14,30 +14,16 @@ const duration = (seconds, hour, minute, second) => {
   return shown.length ? shown.join(' ') : `0 ${second}`;
 };
 
-// A guess of another length than the list's first: the list mixes sizes.
-const lengthsText = (error) =>
-  error.error === 'lengths' ? `猜測的長度必須一樣：第一個猜測是 ${error.length} 位數，這個有 ${error.item.length} 位。` : error.text;
-const englishReason = (error) =>
-  error.error === 'lengths'
-    ? `is ${error.item.length} digits long, but every guess must be as long as the first (${error.length}).`
-    : error.english;
+// A list's guess that is no guess, or of another length than the first, in English: the
+// reason finishes a sentence about the guess; a length another than the first's is a sentence.
+const englishGuessError = (error, head) =>
+  error.error === 'lengths' ? error.english : `${head} ${error.english}`;
+
+// The size of a link that makes no puzzle, as the link gave it: "12 個數字、3 人".
+const givenSize = (error, digits, people) =>
+  [error.digits && digits(error.digits), error.people && people(error.people)].filter(Boolean);
 
 export const pageTexts = (sizes) => {
-  // The people a code of `digits` digits can have, or the lengths a code can have.
-  const fewest = (digits) => sizes.fewestPeople[Number(digits) - sizes.minDigits];
-  const knownLength = (digits) => /^\d+$/.test(digits) && fewest(digits) !== undefined;
-  const sizeRule = (error) => {
-    const digits = error.digits || String(sizes.classicDigits);
-    return knownLength(digits)
-      ? `${digits} 位數的密碼要有 ${fewest(digits)} 到 ${digits} 人`
-      : `密碼必須是 ${sizes.minDigits} 到 ${sizes.maxDigits} 位數`;
-  };
-  const englishSizeRule = (error) => {
-    const digits = error.digits || String(sizes.classicDigits);
-    return knownLength(digits)
-      ? `a code of ${digits} digits takes ${fewest(digits)} to ${digits} people`
-      : `a code has ${sizes.minDigits} to ${sizes.maxDigits} digits`;
-  };
   return {
     'zh-Hant': {
       title: '保險箱密碼',
@@ -75,9 +61,9 @@ export const pageTexts = (sizes) => {
       badGuesses: (error) =>
         error.error === 'count'
           ? `連結中的${error.text}已換上新題目。`
-          : `連結中的第 ${error.index + 1} 個猜測「${error.item}」不正確：${sentence(lengthsText(error))}已換上新題目。`,
-      badSize: (error) => `連結中的大小「${error.digits || sizes.classicDigits} 位數、${error.people || '?'} 人」不能出題：${sizeRule(error)}。已換上新題目。`,
-      badMakeSize: (error) => `不能出這個大小的題目：${sizeRule(error)}。`,
+          : `連結中的第 ${error.index + 1} 個猜測「${error.item}」不正確：${sentence(error.text)}已換上新題目。`,
+      badSize: (error) => `連結中的大小「${givenSize(error, (d) => `${d} 個數字`, (p) => `${p} 人`).join('、')}」不能出題：${error.text}。已換上新題目。`,
+      badMakeSize: (error) => `不能出這個大小的題目：${error.text}。`,
       noGrade: (error) => `${sentence(error.text)}已換上任何難度的新題目。`,
       badLink: (hash) => `看不懂這個連結「${hash}」。已換上新題目。`,
       badGrade: (error) => `連結中的${error.text}已換上新題目。`,
@@ -85,7 +71,7 @@ export const pageTexts = (sizes) => {
       gradeOption: (grade) => grade.difficultyLabel,
       notPlayable: '這些猜測不能當作題目：',
       noGuesses: '請輸入至少一個猜測。',
-      guessError: (error) => `第 ${error.index + 1} 個猜測「${error.item}」：${lengthsText(error).trim()}`,
+      guessError: (error) => `第 ${error.index + 1} 個猜測「${error.item}」：${error.text.trim()}`,
       theme: '深色',
       finished: ({ tries, hints, seconds }) =>
         `解開了！猜了 ${tries} 次，用了 ${hints} 個提示${seconds === undefined ? '' : `，花了 ${duration(seconds, '小時', '分', '秒')}`}。`,
@@ -144,9 +130,9 @@ export const pageTexts = (sizes) => {
       badGuesses: (error) =>
         error.error === 'count'
           ? `A link of ${error.length}-digit guesses needs ${error.fewest} to ${error.most} of them; this one has ${error.count}. Here is a new puzzle.`
-          : `Guess ${error.index + 1} of the link, “${error.item}”, ${englishReason(error)} Here is a new puzzle.`,
-      badSize: (error) => `The link’s size, ${error.digits || sizes.classicDigits} digits and ${error.people || '?'} people, makes no puzzle: ${englishSizeRule(error)}. Here is a new puzzle.`,
-      badMakeSize: (error) => `No puzzle of this size: ${englishSizeRule(error)}.`,
+          : `${englishGuessError(error, `Guess ${error.index + 1} of the link, “${error.item}”,`)} Here is a new puzzle.`,
+      badSize: (error) => `The link’s size (${givenSize(error, (d) => `${d} digits`, (p) => `${p} people`).join(', ')}) makes no puzzle: ${error.english}. Here is a new puzzle.`,
+      badMakeSize: (error) => `No puzzle of this size: ${error.english}.`,
       noGrade: (error) => `${error.english.trim()} Here is a new puzzle of any grade.`,
       badLink: (hash) => `This link, “${hash}”, is not one this page knows. Here is a new puzzle.`,
       badGrade: (error) => `The link’s grade “${error.value}” is none of ${error.names.join(', ')}. Here is a new puzzle.`,
@@ -154,7 +140,7 @@ export const pageTexts = (sizes) => {
       gradeOption: (grade) => grade.difficulty,
       notPlayable: 'These guesses are no puzzle:',
       noGuesses: 'Type at least one guess.',
-      guessError: (error) => `Guess ${error.index + 1}, “${error.item}”, ${englishReason(error)}`,
+      guessError: (error) => englishGuessError(error, `Guess ${error.index + 1}, “${error.item}”,`),
       theme: 'Dark',
       finished: ({ tries, hints, seconds }) =>
         `Solved! ${tries} ${tries === 1 ? 'try' : 'tries'}, ${hints} ${hints === 1 ? 'hint' : 'hints'}` +
