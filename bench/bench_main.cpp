@@ -89,7 +89,8 @@ void puzzle_for_code(benchmark::State& state) {
   const auto& sets = corpus();
   std::size_t index = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(find_puzzle_for_code(sets[index].code, CLASSIC_SIZE.people, engine));
+    benchmark::DoNotOptimize(
+        find_puzzle_for_code(sets[index].code, CLASSIC_SIZE.people, engine, MAX_PUZZLE_ATTEMPTS));
     index = (index + 1) % sets.size();
   }
 }
