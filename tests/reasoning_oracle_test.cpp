@@ -267,7 +267,7 @@ void expect_sentences(const Step& step) {
   EXPECT_FALSE(rule_name(step, Language::English).empty());
 }
 
-// A trial's chain: from its assumption, each step of its `then` in turn, to the dead end it
+// A trial's chain: from its assumption, each step of its `supposing` in turn, to the dead end it
 // names; the assumption is false of the answer.
 void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, const Code& answer,
                                    std::span<const Guess> guesses) {
@@ -284,7 +284,7 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
     const auto& digit = std::get<DigitCandidate>(*trial.assumption);
     supposed.digits[digit.position] = digit_bit(digit.digit);
   }
-  for (const Step& step : trial.then) {
+  for (const Step& step : trial.supposing) {
     EXPECT_FALSE(find_dead_end(supposed).has_value()) << text_of(guesses);
     expect_reason_holds(
         supposed, step,
@@ -298,7 +298,7 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
   EXPECT_EQ(find_dead_end(supposed), trial.dead_end) << text_of(guesses);
 }
 
-// One step of a path and, unless it is a trial, its `then`: every removal false of the answer
+// One step of a path and its `then`: every removal false of the answer
 // and every fix true, applied to `knowledge` in order.
 void expect_sound(Knowledge& knowledge, const Step& step, const Code& answer,
                   std::span<const Guess> guesses) {
@@ -332,11 +332,10 @@ void expect_sound(Knowledge& knowledge, const Step& step, const Code& answer,
     }
   }
   expect_sentences(step);
-  if (step.rule != RuleId::Trial) {
-    for (const Step& entry : step.then) {
-      EXPECT_TRUE(rule_row(entry.rule).consequence) << rule_ascii_id(entry);
-      expect_sound(knowledge, entry, answer, guesses);
-    }
+  EXPECT_TRUE(step.rule == RuleId::Trial || step.supposing.empty()) << rule_ascii_id(step);
+  for (const Step& entry : step.then) {
+    EXPECT_TRUE(rule_row(entry.rule).consequence) << rule_ascii_id(entry);
+    expect_sound(knowledge, entry, answer, guesses);
   }
 }
 

@@ -518,9 +518,10 @@ TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
             "Try a case: suppose place 5 is 7; following it (the steps below), place 4 is left "
             "with no digit, so that supposition is false.");
   // The chain: place 5 is 7, so places 2 and 4 are both 8.
-  ASSERT_EQ(trial->then.size(), 2U);
-  EXPECT_EQ(trial->then[0].premises, (std::vector<DigitCandidate>{DigitCandidate{4, 7}}));
-  EXPECT_EQ(trial->then[1].premises, (std::vector<DigitCandidate>{DigitCandidate{1, 8}}));
+  ASSERT_EQ(trial->supposing.size(), 2U);
+  EXPECT_EQ(trial->supposing[0].premises, (std::vector<DigitCandidate>{DigitCandidate{4, 7}}));
+  EXPECT_EQ(trial->supposing[1].premises, (std::vector<DigitCandidate>{DigitCandidate{1, 8}}));
+  EXPECT_TRUE(trial->then.empty());
   expect_false_of_every_code_left(knowledge, trial->removes.front());
 }
 
@@ -537,9 +538,10 @@ TEST(Trial, NestedWhenOneSuppositionIsNotEnough) {
   EXPECT_EQ(trial->assumption, (Candidate{DigitCandidate{1, 7}}));
   EXPECT_EQ(trial->removes, (std::vector<Candidate>{DigitCandidate{1, 7}}));
   EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
-  const auto inner = std::find_if(trial->then.begin(), trial->then.end(),
+  const auto inner = std::find_if(trial->supposing.begin(), trial->supposing.end(),
                                   [](const Step& step) { return step.rule == RuleId::Trial; });
-  ASSERT_NE(inner, trial->then.end());
+  ASSERT_NE(inner, trial->supposing.end());
+  EXPECT_FALSE(inner->supposing.empty());
   EXPECT_EQ(inner->assumption, (Candidate{DigitCandidate{3, 8}}));
   EXPECT_EQ(inner->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
   expect_false_of_every_code_left(knowledge, trial->removes.front());
@@ -718,8 +720,10 @@ const Step* first_counting(const std::vector<Step>& steps) {
     if (step.rule == RuleId::Counting) {
       return &step;
     }
-    if (const Step* inner = first_counting(step.then)) {
-      return inner;
+    for (const auto* inner_steps : {&step.then, &step.supposing}) {
+      if (const Step* inner = first_counting(*inner_steps)) {
+        return inner;
+      }
     }
   }
   return nullptr;

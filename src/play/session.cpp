@@ -104,17 +104,15 @@ std::optional<HintedStep> find_hint(const PlaySession& session, std::span<const 
 
 // The step's removals said from now on. Whatever the marks it rested on, every removal is false
 // of the answer, so what is known stays true.
-// A trial's `then` holds only under its supposition, so it is not learnt.
+// A trial's `supposing` holds only under its supposition, so it is not learnt.
 void learn(Knowledge& known, const Step& step) {
   for (const Candidate& candidate : step.removes) {
     if (is_possible(known, candidate)) {
       rule_out(known, candidate);
     }
   }
-  if (step.rule != RuleId::Trial) {
-    for (const Step& consequence : step.then) {
-      learn(known, consequence);
-    }
+  for (const Step& consequence : step.then) {
+    learn(known, consequence);
   }
 }
 

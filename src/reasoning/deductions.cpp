@@ -605,7 +605,7 @@ std::optional<Step> find_trial(const Knowledge& knowledge, int depth) {
     std::vector<Step> chain;
     if (auto dead_end = follow(knowledge, assumed, depth, chain)) {
       Step step = step_of(RuleId::Trial);
-      step.then = std::move(chain);
+      step.supposing = std::move(chain);
       step.removes = {assumed};
       step.assumption = assumed;
       step.dead_end = dead_end;

@@ -44,8 +44,7 @@ std::optional<Step> take_path_step(Knowledge& knowledge) {
   }
   const Knowledge before = knowledge;
   apply_step(knowledge, *step);
-  // A trial's `then` is its chain under the supposition; what its removal leads to is the
-  // next step's.
+  // What a trial's removal leads to is the next step's.
   if (step->rule != RuleId::Trial) {
     fold_consequences(knowledge, *step);
   }

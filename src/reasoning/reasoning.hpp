@@ -147,11 +147,13 @@ struct Step {
   std::optional<DeadEnd> dead_end;
   // A count of right places: what it counted.
   std::optional<Tally> tally;
-  // What follows at once, in order, each with its own rule, removals, fixes and sentence: for
-  // a step of the path the one-guess consequences of its removals (all it does is the union of
-  // its own and these); for a trial the chain followed from the assumption up to the
-  // contradiction, true only under the assumption, so the trial itself does only its removes.
+  // What follows at once from the step's removals, in order, each with its own rule, removals,
+  // fixes and sentence: for a step of the path its one-guess consequences. All a step does is
+  // the union of its own removals and these.
   std::vector<Step> then;
+  // A trial's chain followed from the assumption up to the contradiction: true only under the
+  // assumption, so none of it is done; empty for every other rule.
+  std::vector<Step> supposing;
   // What the sentence shows of why (see StepReason).
   StepReason reason;
 };
@@ -166,8 +168,8 @@ std::string_view rule_ascii_id(const Step& step);
 // and, for a trial, the assumption and dead end that the rule's sentence speaks of).
 std::string step_text(const Step& step, Language language);
 
-// The step's `then` as lines under it: each entry "- " and its sentence after `indent`, its own
-// `then` two spaces deeper.
+// The step's `supposing` and `then` as lines under it: each entry "- " and its sentence after
+// `indent`, its own lines two spaces deeper.
 std::string then_text(const Step& step, Language language, const std::string& indent = "  ");
 
 struct ReasoningPath {

@@ -239,31 +239,41 @@ void give_reason(const Knowledge& before, Step& step) {
   }
 }
 
-void give_reasons(const Knowledge& before, Step& step) {
-  give_reason(before, step);
-  Knowledge knowledge = before;
-  if (step.assumption) {
-    if (const auto* pair = std::get_if<PairCandidate>(&*step.assumption)) {
-      for (const MatchMask places : pair_masks(pairs_of(knowledge))) {
-        if (places != pair->places) {
-          rule_out(knowledge, PairCandidate{pair->guess, places});
-        }
-      }
-    } else {
-      const auto& digit = std::get<DigitCandidate>(*step.assumption);
-      knowledge.digits[digit.position] = digit_bit(digit.digit);
-    }
-  } else {
-    for (const Candidate& candidate : step.removes) {
-      rule_out(knowledge, candidate);
-    }
-  }
-  for (Step& next : step.then) {
+namespace {
+
+// Each step of `steps` given its reasons from the state before it, starting from `knowledge`.
+void give_reasons_in_turn(Knowledge knowledge, std::vector<Step>& steps) {
+  for (Step& next : steps) {
     give_reasons(knowledge, next);
     for (const Candidate& candidate : next.removes) {
       rule_out(knowledge, candidate);
     }
   }
+}
+
+}  // namespace
+
+void give_reasons(const Knowledge& before, Step& step) {
+  give_reason(before, step);
+  if (step.assumption) {
+    Knowledge supposed = before;
+    if (const auto* pair = std::get_if<PairCandidate>(&*step.assumption)) {
+      for (const MatchMask places : pair_masks(pairs_of(supposed))) {
+        if (places != pair->places) {
+          rule_out(supposed, PairCandidate{pair->guess, places});
+        }
+      }
+    } else {
+      const auto& digit = std::get<DigitCandidate>(*step.assumption);
+      supposed.digits[digit.position] = digit_bit(digit.digit);
+    }
+    give_reasons_in_turn(supposed, step.supposing);
+  }
+  Knowledge after = before;
+  for (const Candidate& candidate : step.removes) {
+    rule_out(after, candidate);
+  }
+  give_reasons_in_turn(after, step.then);
 }
 
 std::vector<MatchMask> cases_to_list(const Knowledge& knowledge, int guess) {

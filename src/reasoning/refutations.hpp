@@ -15,8 +15,8 @@ namespace safe_puzzle {
 // a step of two or three guesses the refutation of each removed case. Only the steps a path
 // shows are given reasons; grading and trials apply many more steps and need none.
 void give_reason(const Knowledge& before, Step& step);
-// The same for the step and every step of its `then`, each from the state before it: a trial's
-// chain from its assumption, other steps' consequences from what the step ruled out.
+// The same for the step and every step of its `supposing` and `then`, each from the state
+// before it: a trial's chain from its assumption, the consequences from what the step ruled out.
 void give_reasons(const Knowledge& before, Step& step);
 
 // Why each of `removed`, cases of `guess`, fits no choice of cases left to the `others` (one or

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "puzzle/digits.hpp"
+#include "reasoning/known_state.hpp"
+#include "reasoning/step_facts.hpp"
 #include "text/json_string.hpp"
 
 namespace safe_puzzle {
@@ -70,31 +72,112 @@ void append_candidates(std::string& json, const std::vector<Candidate>& candidat
   json += ']';
 }
 
-// A step's own part: {"rule","text","removes","fixes"}, without the braces.
+void append_cell(std::string& json, const GuessCell& cell) {
+  json += '[' + std::to_string(cell.guess + 1) + ',' + std::to_string(cell.position + 1) + ']';
+}
+
+// {"guesses":[…],"cells":[[G,P],…],"clashes":[{"cell":[G,P],"against":[G,P]},…]}, and a
+// trial's "deadEnd":{"guess":G} or {"place":P}.
+void append_witnesses(std::string& json, const Witnesses& witnesses) {
+  json += "{\"guesses\":";
+  append_numbers<int>(json, witnesses.guesses);
+  json += ",\"cells\":[";
+  for (std::size_t index = 0; index < witnesses.cells.size(); ++index) {
+    if (index > 0) {
+      json += ',';
+    }
+    append_cell(json, witnesses.cells[index]);
+  }
+  json += "],\"clashes\":[";
+  for (std::size_t index = 0; index < witnesses.clashes.size(); ++index) {
+    json += index > 0 ? ",{\"cell\":" : "{\"cell\":";
+    append_cell(json, witnesses.clashes[index].cell);
+    if (witnesses.clashes[index].against) {
+      json += ",\"against\":";
+      append_cell(json, *witnesses.clashes[index].against);
+    }
+    json += '}';
+  }
+  json += ']';
+  if (const auto& dead_end = witnesses.dead_end) {
+    json += dead_end->kind == DeadEnd::Kind::NoPairLeft ? ",\"deadEnd\":{\"guess\":"
+                                                        : ",\"deadEnd\":{\"place\":";
+    json += std::to_string(dead_end->index + 1) + '}';
+  }
+  json += '}';
+}
+
+void append_steps(std::string& json, const std::vector<Step>& steps, Language language);
+
+// A step's members, without the braces: {"level","rule","text","removes","fixes","name",
+// "witnesses","effort","then","supposing"}, its `then` and `supposing` entries alike.
 void append_step_body(std::string& json, const Step& step, Language language) {
-  json += "\"rule\":" + json_string(rule_ascii_id(step)) +
+  json += "\"level\":" + std::to_string(step.level) +
+          ",\"rule\":" + json_string(rule_ascii_id(step)) +
           ",\"text\":" + json_string(step_text(step, language)) + ",\"removes\":";
   append_candidates(json, step.removes);
   json += ",\"fixes\":";
   append_candidates(json, step.fixes);
+  json += ",\"name\":" + json_string(rule_name(step, language)) + ",\"witnesses\":";
+  append_witnesses(json, witnesses_of(step));
+  json += ",\"effort\":" + std::to_string(effort_of(step)) + ",\"then\":";
+  append_steps(json, step.then, language);
+  json += ",\"supposing\":";
+  append_steps(json, step.supposing, language);
 }
 
-void append_path(std::string& json, const ReasoningPath& path, Language language) {
+void append_steps(std::string& json, const std::vector<Step>& steps, Language language) {
+  json += '[';
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    json += index > 0 ? ",{" : "{";
+    append_step_body(json, steps[index], language);
+    json += '}';
+  }
+  json += ']';
+}
+
+// {"digits":["0123456789",…],"cases":[[[P,Q],…],…]}: per place the digits left, per guess the
+// cases left.
+void append_state(std::string& json, const KnownState& state) {
+  json += "{\"digits\":[";
+  for (int position = 0; position < state.length; ++position) {
+    json += position > 0 ? ",\"" : "\"";
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if (has_digit(state.digits[position], digit)) {
+        json += static_cast<char>('0' + digit);
+      }
+    }
+    json += '"';
+  }
+  json += "],\"cases\":[";
+  for (std::size_t guess = 0; guess < state.cases.size(); ++guess) {
+    json += guess > 0 ? ",[" : "[";
+    for (std::size_t index = 0; index < state.cases[guess].size(); ++index) {
+      if (index > 0) {
+        json += ',';
+      }
+      append_numbers<int>(json, positions_of(state.cases[guess][index]));
+    }
+    json += ']';
+  }
+  json += "]}";
+}
+
+void append_path(std::string& json, std::span<const Guess> guesses, const ReasoningPath& path,
+                 Language language, bool with_state) {
   json += ",\"difficulty\":\"";
   json += difficulty_name(path.difficulty);
   json += "\",\"steps\":[";
+  const std::vector<KnownState> states =
+      with_state ? states_after_steps(guesses, path) : std::vector<KnownState>{};
   for (std::size_t index = 0; index < path.steps.size(); ++index) {
-    const Step& step = path.steps[index];
     json += index > 0 ? ",{" : "{";
-    json += "\"level\":" + std::to_string(step.level) + ',';
-    append_step_body(json, step, language);
-    json += ",\"name\":" + json_string(rule_name(step, language)) + ",\"then\":[";
-    for (std::size_t entry = 0; entry < step.then.size(); ++entry) {
-      json += entry > 0 ? ",{" : "{";
-      append_step_body(json, step.then[entry], language);
-      json += '}';
+    append_step_body(json, path.steps[index], language);
+    if (with_state) {
+      json += ",\"state\":";
+      append_state(json, states[index]);
     }
-    json += "]}";
+    json += '}';
   }
   json += ']';
 }
@@ -127,7 +210,7 @@ std::string no_graded_puzzle_json(std::uint64_t seed) { return no_puzzle_json(se
 
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes, const std::optional<Explanation>& explanation,
-                       const ReasoningPath* path, Language language) {
+                       const ReasoningPath* path, Language language, bool with_state) {
   std::string json = "{\"guesses\":";
   append_digit_strings(json, guesses);
   json += ",\"result\":\"";
@@ -138,7 +221,7 @@ std::string solve_json(std::span<const Guess> guesses, std::string_view result,
     append_explanation(json, *explanation);
   }
   if (path != nullptr) {
-    append_path(json, *path, language);
+    append_path(json, guesses, *path, language, with_state);
   }
   return json + "}\n";
 }

@@ -30,14 +30,16 @@ std::string no_graded_puzzle_json(std::uint64_t seed);
 // "matches":[[p,q],…], a list of places per guess; for none "conflict":[i,j,…]; for several
 // "count":N.
 // A path adds, after all of that, "difficulty":"easy" and "steps":[…], each step
-// {"level":L,"rule":"…","text":"…","removes":[…],"fixes":[…]} whose candidates are
-// {"guess":G,"places":[P,Q]} or {"place":P,"digit":D}, numbered from 1 except digits.
-// The steps' "text"s are in `language`.
-// Precondition: `result` is an ASCII word.
+// {"level":L,"rule":"…","text":"…","removes":[…],"fixes":[…],"name":"…","witnesses":{…},
+// "effort":E,"then":[…],"supposing":[…]} whose candidates are {"guess":G,"places":[P,Q]} or
+// {"place":P,"digit":D}, numbered from 1 except digits; the entries of "then" and "supposing"
+// are steps of the same form. `with_state` adds to each step of the path "state":{"digits":[…],
+// "cases":[…]}, what is known after it. The steps' "text"s are in `language`.
+// Precondition: `result` is an ASCII word; a path is the one reason_out gives for `guesses`.
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes,
                        const std::optional<Explanation>& explanation = std::nullopt,
                        const ReasoningPath* path = nullptr,
-                       Language language = Language::TraditionalChinese);
+                       Language language = Language::TraditionalChinese, bool with_state = false);
 
 }  // namespace safe_puzzle

@@ -142,18 +142,22 @@ std::string step_json(const ReasoningPath& path, std::size_t index, Language lan
   for (const GuessCell& cell : step.cells) {
     cells.push_back(json_cell(cell.guess, cell.position));
   }
-  std::vector<std::string> then;
-  for (const Step& entry : step.then) {
-    then.push_back(JsonObject()
-                       .add("rule", rule_ascii_id(entry))
-                       .add("text", step_text(entry, language))
-                       .text());
-  }
+  const auto entries = [language](const std::vector<Step>& steps) {
+    std::vector<std::string> items;
+    for (const Step& entry : steps) {
+      items.push_back(JsonObject()
+                          .add("rule", rule_ascii_id(entry))
+                          .add("text", step_text(entry, language))
+                          .text());
+    }
+    return json_array(items);
+  };
   return JsonObject()
       .add("level", static_cast<std::int64_t>(step.level))
       .add("rule", rule_ascii_id(step))
       .add("name", rule_name(step, language))
-      .add_raw("then", json_array(then))
+      .add_raw("then", entries(step.then))
+      .add_raw("supposing", entries(step.supposing))
       .add("text", step_text(step, language))
       .add("line", step_line(index, step, language))
       .add("hint", step_hint_text(index, path, language))
