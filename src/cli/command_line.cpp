@@ -135,6 +135,7 @@ struct SolveArguments {
   bool all = false;
   bool explain = false;
   bool steps = false;
+  bool grid = false;
   bool json = false;
 };
 
@@ -168,7 +169,12 @@ SolveRequest solve_request(const SolveArguments& arguments, Language language) {
   if (arguments.guesses.empty()) {
     throw ArgumentError{english ? "no guesses given" : "缺少猜測"};
   }
-  SolveRequest request{{},      arguments.all, arguments.json, arguments.explain, arguments.steps,
+  SolveRequest request{{},
+                       arguments.all,
+                       arguments.json,
+                       arguments.explain,
+                       arguments.steps || arguments.grid,
+                       arguments.grid,
                        language};
   // The first guess sets the length, which may be any a code can have; the others must have it.
   std::optional<int> length;
@@ -221,6 +227,7 @@ class CommandLine {
     add_flag(solve, "--all", solve_.all);
     add_flag(solve, "--explain", solve_.explain);
     add_flag(solve, "--steps", solve_.steps);
+    add_flag(solve, "--grid", solve_.grid);
     add_flag(solve, "--json", solve_.json);
     on_parsed(solve, Subcommand::Solve,
               [this](Language language) { return solve_request(solve_, language); });

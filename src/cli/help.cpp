@@ -23,7 +23,8 @@ std::string usage_line(Subcommand subcommand, Language language) {
   switch (subcommand) {
     case Subcommand::Solve:
       return std::string{"safe-puzzle solve "} + (english ? "GUESS..." : "猜測...") +
-             " [--all] [--explain] [--steps] [--json] [--lang L]\n";
+             " [--all] [--explain] [--steps] [--grid] [--json]" + std::string{USAGE_GOES_ON} +
+             "[--lang L]\n";
     case Subcommand::Random:
       return "safe-puzzle random [--digits D] [--people P] [--count N] [--seed S]" +
              std::string{USAGE_GOES_ON} + "[--difficulty G] [--jobs J] [--json] [--lang L]\n";
@@ -238,6 +239,8 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --steps      恰有一個密碼時，接著寫出一步步的推理與難度，每步標出所用\n"
              "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」；\n"
              "               JSON 則多出 \"difficulty\" 與 \"steps\" 兩個成員\n"
+             "  --grid       同 --steps，並在每步之後畫出紙上的表格：每一位還可能的數字、\n"
+             "               每個猜測還剩的可能，這一步刪去的標 x；JSON 的每步多出 \"state\"\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
              std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
              rules_explained(Language::TraditionalChinese);
@@ -282,6 +285,9 @@ std::string subcommand_help_english(Subcommand subcommand) {
              "               the short name of its rule, and the grade, such as \"Step 1\n"
              "               (Counting places): ...\" and \"Grade: medium\"; JSON gets the\n"
              "               members \"difficulty\" and \"steps\"\n"
+             "  --grid       --steps, with the grid a solver keeps on paper after each step:\n"
+             "               the digits each place may still hold and the cases left to each\n"
+             "               guess, those the step ruled out marked x; JSON steps get \"state\"\n"
              "  --json       write one line of JSON; its codes are the smallest two, or all\n"
              "               of them with --all\n" +
              std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +

@@ -20,6 +20,7 @@ struct SolveRequest {
   bool json = false;
   bool explain = false;  // with the reason for the outcome
   bool steps = false;    // with the path of deductions and the grade, when one code fits
+  bool grid = false;     // the path with what is known after each step (implies steps)
   Language language = Language::TraditionalChinese;
 };
 

@@ -11,6 +11,7 @@
 #include "puzzle/solver.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/explanation.hpp"
+#include "text/grid_text.hpp"
 #include "text/json_lines.hpp"
 #include "text/reasoning_text.hpp"
 #include "text/solve_outcome.hpp"
@@ -56,7 +57,7 @@ int run_solve(Console& console, const SolveRequest& request) {
   }
   if (request.json) {
     write_text(console, solve_json(request.guesses, result_word(codes.size()), codes, explanation,
-                                   path ? &*path : nullptr, request.language));
+                                   path ? &*path : nullptr, request.language, request.grid));
   } else {
     // The reasons follow the outcome they explain, the answer's places before the way to them;
     // the full list, being longest, comes last.
@@ -66,7 +67,8 @@ int run_solve(Console& console, const SolveRequest& request) {
       text += explanation_text(*explanation, request.guesses, language);
     }
     if (path) {
-      text += path_text(*path, language);
+      text += request.grid ? path_text_with_grid(*path, request.guesses, language)
+                           : path_text(*path, language);
     }
     if (request.all && !codes.empty()) {
       text += code_list_text(codes, language);

@@ -31,10 +31,14 @@ std::string step_line(std::size_t index, const Step& step, Language language) {
   return head + step_text(step, language) + "\n" + then_text(step, language);
 }
 
-std::string path_text(const ReasoningPath& path, Language language) {
+std::string path_text(const ReasoningPath& path, Language language,
+                      std::span<const std::string> after_steps) {
   std::string text{in_language<std::string_view>(language, "\n推理過程：\n", "\nThe reasoning:\n")};
   for (std::size_t index = 0; index < path.steps.size(); ++index) {
     text += step_line(index, path.steps[index], language);
+    if (index < after_steps.size()) {
+      text += after_steps[index];
+    }
   }
   return text + difficulty_line(path.difficulty, language);
 }

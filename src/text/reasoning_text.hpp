@@ -2,6 +2,7 @@
 // A puzzle's path of deductions and its grade, as the command line and play write them.
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "reasoning/reasoning.hpp"
@@ -23,7 +24,9 @@ std::string no_puzzle_of_grade_text(Difficulty difficulty, int draws,
 std::string step_line(std::size_t index, const Step& step,
                       Language language = Language::TraditionalChinese);
 
-// A blank line, a heading, every step of the path on its own line, then its grade's line.
-std::string path_text(const ReasoningPath& path, Language language = Language::TraditionalChinese);
+// A blank line, a heading, every step of the path on its own line, then its grade's line. Each
+// step is followed by its entry of `after_steps`, when there is one (the grid of --grid).
+std::string path_text(const ReasoningPath& path, Language language = Language::TraditionalChinese,
+                      std::span<const std::string> after_steps = {});
 
 }  // namespace safe_puzzle

@@ -12,6 +12,25 @@ bool is_valid_utf8(std::string_view text) noexcept {
   return decoder.continuations_left == 0;
 }
 
+int text_columns(std::string_view text) noexcept {
+  int width = 0;
+  Utf8Decoder decoder;
+  for (const char byte : text) {
+    switch (decode_utf8_byte(decoder, static_cast<unsigned char>(byte))) {
+      case Utf8Step::Incomplete:
+        break;
+      case Utf8Step::Complete:
+        width += column_width(decoder.code_point);
+        break;
+      case Utf8Step::Invalid:
+        ++width;
+        decoder = Utf8Decoder{};
+        break;
+    }
+  }
+  return decoder.continuations_left > 0 ? width + 1 : width;
+}
+
 std::string_view trim_white_space(std::string_view text) noexcept {
   WhiteSpaceTrim trim;
   Utf8Decoder decoder;

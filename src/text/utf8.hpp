@@ -120,6 +120,25 @@ class WhiteSpaceTrim {
   std::uint64_t trimmed_size_ = 0;
 };
 
+// The columns a terminal gives the character: 2 for the East Asian Wide and Fullwidth ranges
+// (CJK ideographs and punctuation, kana, Hangul, full-width forms), 1 for the rest.
+constexpr int column_width(char32_t code_point) noexcept {
+  return (code_point >= 0x1100 && code_point <= 0x115F) ||
+                 (code_point >= 0x2E80 && code_point <= 0x303E) ||
+                 (code_point >= 0x3041 && code_point <= 0xA4CF) ||
+                 (code_point >= 0xAC00 && code_point <= 0xD7A3) ||
+                 (code_point >= 0xF900 && code_point <= 0xFAFF) ||
+                 (code_point >= 0xFE30 && code_point <= 0xFE4F) ||
+                 (code_point >= 0xFF00 && code_point <= 0xFF60) ||
+                 (code_point >= 0xFFE0 && code_point <= 0xFFE6) ||
+                 (code_point >= 0x20000 && code_point <= 0x3FFFD)
+             ? 2
+             : 1;
+}
+
+// The columns the text takes in a terminal, by column_width; a byte that is not UTF-8 takes one.
+int text_columns(std::string_view text) noexcept;
+
 // `text` without its leading and trailing White_Space characters. Bytes that are not UTF-8
 // count as text.
 std::string_view trim_white_space(std::string_view text) noexcept;

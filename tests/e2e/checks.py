@@ -6,10 +6,12 @@ program's reads then fill whole buffers, which the cases about long lines count 
 """
 
 import difflib
+import json
 import os
 import re
 import subprocess
 import threading
+import unicodedata
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, NoReturn
@@ -377,6 +379,74 @@ def solve_back(program: Program, case: Case) -> None:
         graded = unique[:-2] + f',"difficulty":"{puzzle.difficulty}","steps":['
         if not steps.startswith(graded):
             fail(f"solve --steps does not grade seed {puzzle.seed} {puzzle.difficulty}:\n{steps}")
+
+
+def replay_steps(program: Program, case: Case) -> None:
+    """Each puzzle's path, as `solve --steps --json --grid` writes it, replayed as the README's
+    checker does: every step's removals and its "then"'s, never its "supposing", from every
+    candidate; no removal is true of the answer, each step's "state" is the replay's, and the
+    last leaves the answer. The grid of the text lines up by display width."""
+    for puzzle in puzzle_lines(program.run_ok(*case.args).text):
+        path = json.loads(
+            program.run_ok("solve", *puzzle.guesses, "--steps", "--json", "--grid").text)
+        length = len(puzzle.code)
+        digits = [set(range(10)) for _ in range(length)]
+        cases = [{(p, q) for p in range(1, length + 1) for q in range(p + 2, length + 1)}
+                 for _ in puzzle.guesses]
+        answer_cases = [tuple(p + 1 for p in range(length) if guess[p] == puzzle.code[p])
+                        for guess in puzzle.guesses]
+
+        def remove(step: dict) -> None:
+            for candidate in step["removes"]:
+                if "digit" in candidate:
+                    place, digit = candidate["place"], candidate["digit"]
+                    if puzzle.code[place - 1] == str(digit):
+                        fail(f"seed {puzzle.seed}: {step['text']} removes the answer's digit")
+                    digits[place - 1].discard(digit)
+                else:
+                    guess, places = candidate["guess"], tuple(candidate["places"])
+                    if answer_cases[guess - 1] == places:
+                        fail(f"seed {puzzle.seed}: {step['text']} removes the answer's case")
+                    cases[guess - 1].discard(places)
+            for entry in step["then"]:
+                remove(entry)
+
+        for step in path["steps"]:
+            remove(step)
+            state = step["state"]
+            if [{int(d) for d in place} for place in state["digits"]] != digits or [
+                {tuple(pair) for pair in guess} for guess in state["cases"]
+            ] != cases:
+                fail(f"seed {puzzle.seed}: the state after {step['text']} is not the replay's")
+        if [len(place) for place in digits] != [1] * length or any(
+            guess != {answer} for guess, answer in zip(cases, answer_cases)
+        ):
+            fail(f"seed {puzzle.seed}: the replay does not end at {puzzle.code}")
+        for language in ("zh-Hant", "en"):
+            grid_aligned(program.run_ok("solve", *puzzle.guesses, "--grid", "--lang",
+                                        language).text)
+
+
+def columns(text: str) -> int:
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
+GRID_ROW = re.compile(r"    (\S.*?)  +([0-9.x](?: [0-9.x]){9}|x?\d+-\d+(?: x?\d+-\d+)*)?$")
+
+
+def grid_aligned(text: str) -> None:
+    """In every grid, the digits and the cases start at one display column."""
+    for block in re.split(r"\n  \S[^\n]*\n(?=    )", text)[1:]:
+        starts = set()
+        for line in block.split("\n"):
+            if not line.startswith("    "):
+                break
+            found = GRID_ROW.fullmatch(line)
+            if not found or found[2] is None:
+                fail(f"not a grid line: {line!r}")
+            starts.add(columns(line[: found.start(2)]))
+        if len(starts) != 1:
+            fail(f"grid columns start at {sorted(starts)}:\n{block}")
 
 
 # play, checked against the puzzle `random` makes from the same seed.

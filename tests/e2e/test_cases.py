@@ -28,6 +28,7 @@ from checks import (
     play_system_seed,
     random_puzzle,
     reader_leaves,
+    replay_steps,
     solve_back,
     two_runs_differ,
 )
@@ -201,6 +202,15 @@ CASES = {
         checked("cli_random_nine_digits_batch_seeds", "random --digits 9 --seed 18446744073709551614 --count 3 --json --jobs 2", batch_seeds("random", "--digits", "9")),
         checked("cli_random_sizes_solve_back", "random --digits 8 --people 6 --seed 70 --count 4 --json", solve_back),
         checked("cli_for_code_sizes_solve_back", "for-code 4071 --seed 9 --count 5 --json", solve_back),
+        # The JSON a checker replays: a step does its removals and its then's, never a trial's
+        # supposing (step 14 of the ten-digit puzzle supposes place 1 is 1).
+        checked("cli_random_ten_digits_replay_steps", "random --digits 10 --people 7 --seed 12 --json", replay_steps),
+        checked("cli_random_sizes_replay_steps", "random --digits 4 --seed 5 --count 4 --json", replay_steps),
+        checked("cli_for_code_replay_steps", "for-code 0123456 --seed 3 --count 4 --json", replay_steps),
+        # The grid beside each step, in both languages, and its JSON.
+        command("cli_solve_six_digits_grid", f"solve {SIX_DIGITS} --grid"),
+        command("cli_solve_four_digits_steps_grid", "solve 2543 7486 --steps --grid"),
+        command("cli_solve_six_digits_grid_json", f"solve --grid --json {SIX_DIGITS}"),
     ],
     "generate": [
         command("cli_random", "random --seed 42 --count 3"),
@@ -342,6 +352,7 @@ CASES = {
         usage_error_en("seed_missing", "play --lang en --seed", "option --seed needs a value"),
         usage_error_en("unknown_grade", "play --lang en --difficulty Hard", "the value “Hard” of --difficulty is not a grade (one of easy, medium, hard, expert)"),
         command("cli_en_solve_six_digits_steps_explain", f"solve {SIX_DIGITS} --steps --explain --lang en"),
+        command("cli_en_solve_six_digits_grid", f"solve {SIX_DIGITS} --grid --lang en"),
         command("cli_en_random_five_digits", "random --digits 5 --seed 8 --count 2 --lang en"),
         command("cli_en_for_code_ten_digits", "for-code 9876543210 --seed 1 --lang en"),
         command("cli_en_random_four_digits_no_expert", "random --lang en --digits 4 --seed 1 --difficulty expert", status=1),
