@@ -257,7 +257,8 @@ std::string subcommand_help(Subcommand subcommand) {
   return "玩一道隨機題目：先寫出種子、難度與題目，不附答案，再請您輸入密碼。密碼不對\n"
          "時，說明它與哪幾個猜測不符；輸入 h 先指出推理的下一步該看哪裡，再輸入 h 給出\n"
          "完整的一步；每一步都給過後，提示答案並結束；輸入 q 或輸入結束時放棄，並寫出\n"
-         "完整的推理與答案。\n\n"
+         "完整的推理與答案。輸入 g 畫出提示至今所知的表格（每一位還可能的數字、每個\n"
+         "猜測還剩的可能，上一步刪去的標 x），不算提示。\n\n"
          "選項：\n" +
          size_options(Subcommand::Play, CHINESE) +
          "  --seed S     由種子 S 生成題目，與同樣大小的「safe-puzzle random --seed S」\n"
@@ -308,7 +309,9 @@ std::string subcommand_help_english(Subcommand subcommand) {
          "answer; then you type codes. A wrong code is answered with the guesses it does\n"
          "not fit; h gives the next step of the reasoning, and once every step is given,\n"
          "the answer; q or the end of input gives up and shows the whole reasoning and the\n"
-         "answer.\n\n"
+         "answer. g draws the grid of what the hints have shown (the digits each place may\n"
+         "still hold, the cases left to each guess, those the last step ruled out marked\n"
+         "x); it is not a hint.\n\n"
          "Options:\n" +
          size_options(Subcommand::Play, Language::English) +
          "  --seed S     make the puzzle from seed S, the one that\n"

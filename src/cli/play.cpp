@@ -6,8 +6,10 @@
 
 #include "console/input.hpp"
 #include "play/session.hpp"
+#include "reasoning/known_state.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/entry.hpp"
+#include "text/grid_text.hpp"
 #include "text/play_text.hpp"
 #include "text/reasoning_text.hpp"
 #include "text/statement.hpp"
@@ -24,6 +26,20 @@ constexpr std::string_view CODE_READ_CONTEXT_ENGLISH = "Reading the code failed"
 constexpr const char* NO_PATH_FAILURE = "要玩的題目沒有唯一的答案";
 
 bool is_hint_word(std::string_view trimmed) noexcept { return trimmed == "h" || trimmed == "H"; }
+bool is_grid_word(std::string_view trimmed) noexcept { return trimmed == "g" || trimmed == "G"; }
+
+// The grid of what the steps given whole have said, what the last of them ruled out marked.
+std::string known_grid_text(const PlaySession& session, const KnownState& before_last,
+                            Language language) {
+  const std::string_view heading =
+      in_language<std::string_view>(language, "提示至今所知（x：上一步刪去的）：",
+                                    "What the hints have shown (x: ruled out by the last step):");
+  // Appended: g++ 12 warns falsely (-Wrestrict) on "\n" + std::string.
+  std::string text{"\n"};
+  text.append(grid_text(session.puzzle.guesses, before_last, known_state(session.known), heading,
+                        language));
+  return text;
+}
 
 // The next line, or nothing at the end of input; a failed read still ends the session.
 std::optional<std::string> read_entry(Console& console, Language language) {
@@ -74,14 +90,25 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed, Langua
       seed_line(seed, language) + difficulty_line(path->difficulty, language) +
           puzzle_story(puzzle, random_puzzle_question(puzzle.guesses.size(), language), language));
   PlaySession session = start_play(puzzle);
+  // What was known before the last step given whole: the grid marks what that step ruled out.
+  KnownState before_last = known_state(session.known);
   while (session.state == PlayState::Playing) {
     write_text(console, in_language(language, PROMPT, PROMPT_ENGLISH));
+    const std::optional<std::string> line = read_entry(console, language);
+    if (line && is_grid_word(*line)) {
+      write_text(console, known_grid_text(session, before_last, language));
+      continue;
+    }
     const std::optional<PlayAction> action =
-        action_of(console, read_entry(console, language), puzzle.code.length(), language);
+        action_of(console, line, puzzle.code.length(), language);
     if (!action) {
       continue;
     }
+    const KnownState before = known_state(session.known);
     const Shown shown = play(session, *action);
+    if (std::holds_alternative<HintWhole>(shown)) {
+      before_last = before;
+    }
     if (const auto* wrong = std::get_if<CodeWrong>(&shown)) {
       write_text(console, wrong_code_text(wrong->code, puzzle, language));
     } else if (const auto* right = std::get_if<CodeRight>(&shown)) {

@@ -196,6 +196,10 @@ CASES = {
         command("cli_play_four_digits_no_hard", "play --digits 4 --difficulty hard --seed 1", status=1),
         # Six-digit entries: a seven-digit one and a five-digit one are refused as not six.
         typed("cli_play_six_digits", "play --digits 6 --seed 3"),
+        # g draws the grid of what the hints have shown, the last step's removals marked; it is
+        # no hint. G too, and with blanks around it.
+        typed("cli_play_grid", "play --seed 42"),
+        typed("cli_en_play_grid", "play --seed 42 --lang en"),
         checked("cli_play_hides_code_six_digits", "play --digits 6 --seed 3", play_hides_code),
         checked("cli_play_hides_code_ten_digits", "play --seed 8 --digits 10 --people 8", play_hides_code),
         checked("cli_random_five_digits_jobs_agree", "random --digits 5 --seed 40 --count 30", jobs_agree),
