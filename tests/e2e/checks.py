@@ -436,7 +436,10 @@ GRID_ROW = re.compile(r"    (\S.*?)  +([0-9.x](?: [0-9.x]){9}|x?\d+-\d+(?: x?\d+
 
 def grid_aligned(text: str) -> None:
     """In every grid, the digits and the cases start at one display column."""
-    for block in re.split(r"\n  \S[^\n]*\n(?=    )", text)[1:]:
+    blocks = re.split(r"\n  (?:步驟 \d+ 之後|After step \d+ )[^\n]*\n", text)[1:]
+    if not blocks:
+        fail(f"no grid in:\n{text}")
+    for block in blocks:
         starts = set()
         for line in block.split("\n"):
             if not line.startswith("    "):
