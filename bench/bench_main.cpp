@@ -17,6 +17,7 @@
 #include "puzzle/solver.hpp"
 #include "puzzle/uniqueness.hpp"
 #include "reasoning/reasoning.hpp"
+#include "text/json_lines.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -167,6 +168,24 @@ void reason_out_per_call(benchmark::State& state) {
   }
 }
 
+// The JSON of `solve --steps --json` from a path already found, without and with the state
+// after each step (--grid): what writing the witnesses, efforts and states adds to reason_out.
+void steps_json_per_call(benchmark::State& state, bool with_state) {
+  const auto& puzzles = random_puzzles();
+  std::vector<ReasoningPath> paths;
+  for (std::size_t index = 0; index < 50 && index < puzzles.size(); ++index) {
+    paths.push_back(*reason_out(puzzles[index].guesses));
+  }
+  std::size_t index = 0;
+  for (auto _ : state) {
+    const Puzzle& puzzle = puzzles[index];
+    const std::vector<Code> codes{puzzle.code};
+    benchmark::DoNotOptimize(solve_json(puzzle.guesses, "unique", codes, std::nullopt,
+                                        &paths[index], Language::TraditionalChinese, with_state));
+    index = (index + 1) % paths.size();
+  }
+}
+
 // One puzzle of the grade per iteration; "draws" counts the random puzzles it took.
 void puzzle_of_grade(benchmark::State& state, Difficulty difficulty) {
   RandomEngine engine = seeded_engine(CORPUS_SEED + 4);
@@ -198,6 +217,8 @@ BENCHMARK_TEMPLATE(smallest_conflict_of, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(smallest_conflict_of, 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(grade_puzzle_per_call)->Unit(benchmark::kMicrosecond);
 BENCHMARK(reason_out_per_call)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(steps_json_per_call, steps, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(steps_json_per_call, grid, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(puzzle_of_grade, easy, Difficulty::Easy)
     ->Iterations(GRADED_PUZZLES)
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,12 +153,15 @@ void expect_replay_ends_at_answer(const Puzzle& puzzle) {
   }
 }
 
-// Many puzzles of four to seven digits, fewer above: a ten-digit path takes most of a second.
+// Every length with its fewest people, its default and one more: many puzzles of four to seven
+// digits, fewer above, as a ten-digit path takes most of a second.
 TEST(Replay, EveryStepAndItsThenLeaveTheAnswerAtEverySize) {
-  const std::array<int, MAX_CODE_LENGTH + 1> puzzles_of{0, 0, 0, 0, 800, 800, 800, 800, 60, 12, 4};
+  const std::array<int, MAX_CODE_LENGTH + 1> puzzles_of{0, 0, 0, 0, 600, 600, 600, 600, 40, 8, 3};
   RandomEngine engine = seeded_engine(27);
   for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
-    for (const int people : {fewest_people(length), default_people(length)}) {
+    const std::set<int> people_counts{fewest_people(length), default_people(length),
+                                      default_people(length) + 1};
+    for (const int people : people_counts) {
       SCOPED_TRACE(std::to_string(length) + " digits, " + std::to_string(people) + " people");
       for (int round = 0; round < puzzles_of[static_cast<std::size_t>(length)]; ++round) {
         expect_replay_ends_at_answer(generate_random_puzzle(engine, Size{length, people}));
