@@ -74,6 +74,11 @@ std::string no_new_puzzle_text(const BankRequest& request, std::uint64_t made, s
          (request.mix.empty() ? "" : "所要難度") + "的不同題目太少，請減少題數或改用其他大小。\n";
 }
 
+// Stops a run of items from inside the batch's hand-on.
+struct ItemsStop {
+  ItemsOutcome outcome;
+};
+
 // The items of one stream, each handed to `write` in order. `seen` holds the keys of every
 // puzzle written before, the other stream's included.
 void write_stream(Console& console, const BankRequest& request, std::uint64_t bank_seed,
@@ -90,32 +95,27 @@ void write_stream(Console& console, const BankRequest& request, std::uint64_t ba
   const Language language = request.batch.language;
   const std::uint64_t total = written_before + count;
   BatchProgress progress(console.progress, total, ProgressClock::now(), language);
-  run_ordered_batch(
+  const ItemsOutcome outcome = write_distinct_items(
       count, request.batch.jobs,
-      [&](std::uint64_t index) {
-        return drawn_item(request, stream, bank_seed, index, 0, grade_of(index));
+      [&](std::uint64_t index, std::uint32_t attempt) {
+        return drawn_item(request, stream, bank_seed, index, attempt, grade_of(index));
       },
-      [&](std::uint64_t index, std::string& drawn) {
-        // A repeat is tried again here, in order, so the bank is the same with any --jobs.
-        for (std::uint32_t attempt = 1;; ++attempt) {
-          if (drawn.empty()) {
-            throw BankShort{"safe-puzzle: " +
-                            no_puzzle_of_grade_text(*grade_of(index),
-                                                    grade_draw_limit(request.batch.size.digits),
-                                                    language)};
-          }
-          const std::size_t key_end = drawn.find('\n');
-          if (seen.insert(drawn.substr(0, key_end)).second) {
-            write(std::string_view{drawn}.substr(key_end + 1));
-            break;
-          }
-          if (attempt == BANK_ITEM_ATTEMPTS) {
-            throw BankShort{no_new_puzzle_text(request, written_before + index, total, language)};
-          }
-          drawn = drawn_item(request, stream, bank_seed, index, attempt, grade_of(index));
-        }
+      seen,
+      [&](std::uint64_t index, std::string_view line) {
+        write(line);
         progress.update(written_before + index + 1, ProgressClock::now());
       });
+  switch (outcome.end) {
+    case ItemsEnd::Done:
+      return;
+    case ItemsEnd::GradeMissing:
+      throw BankShort{"safe-puzzle: " + no_puzzle_of_grade_text(
+                                            *grade_of(outcome.index),
+                                            grade_draw_limit(request.batch.size.digits), language)};
+    case ItemsEnd::TooFewPuzzles:
+      break;
+  }
+  throw BankShort{no_new_puzzle_text(request, written_before + outcome.index, total, language)};
 }
 
 [[noreturn]] void fail_hold_out_write(const BankRequest& request) {
@@ -123,6 +123,35 @@ void write_stream(Console& console, const BankRequest& request, std::uint64_t ba
 }
 
 }  // namespace
+
+ItemsOutcome write_distinct_items(
+    std::uint64_t count, unsigned jobs, const ItemDraw& draw, std::unordered_set<std::string>& seen,
+    const std::function<void(std::uint64_t, std::string_view)>& write) {
+  try {
+    run_ordered_batch(
+        count, jobs, [&](std::uint64_t index) { return draw(index, 0); },
+        [&](std::uint64_t index, std::string& drawn) {
+          // A repeat is tried again here, in order, so the items are the same with any jobs.
+          for (std::uint32_t attempt = 1;; ++attempt) {
+            if (drawn.empty()) {
+              throw ItemsStop{{ItemsEnd::GradeMissing, index}};
+            }
+            const std::size_t key_end = drawn.find('\n');
+            if (seen.insert(drawn.substr(0, key_end)).second) {
+              write(index, std::string_view{drawn}.substr(key_end + 1));
+              return;
+            }
+            if (attempt == BANK_ITEM_ATTEMPTS) {
+              throw ItemsStop{{ItemsEnd::TooFewPuzzles, index}};
+            }
+            drawn = draw(index, attempt);
+          }
+        });
+  } catch (const ItemsStop& stop) {
+    return stop.outcome;
+  }
+  return {};
+}
 
 std::vector<Difficulty> grade_cycle(const std::vector<GradeShare>& mix) {
   unsigned total = 0;
