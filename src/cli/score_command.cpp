@@ -20,7 +20,6 @@
 #include "reasoning/reasoning.hpp"
 #include "text/json_reader.hpp"
 #include "text/typed_text.hpp"
-#include "web/page_input.hpp"
 
 namespace safe_puzzle {
 
@@ -108,7 +107,7 @@ std::variant<JsonObject, ScoreFailure> object_of(std::string_view line, std::str
 }
 
 std::optional<Code> code_of(std::string_view text, int length) {
-  const DigitEntry entry = web::parse_typed_entry(normalize_typed_text(text), length);
+  const DigitEntry entry = parse_typed_entry(normalize_typed_text(text), length);
   if (const auto* code = std::get_if<Code>(&entry)) {
     return *code;
   }
