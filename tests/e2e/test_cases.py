@@ -229,6 +229,10 @@ CASES = {
         command("cli_help_random", "random --count 0 -h"),
         command("cli_help_for_code", "for-code --help"),
         command("cli_help_play", "play --seed x --help"),
+        command("cli_help_bank", "bank --help"),
+        command("cli_help_score", "score --help"),
+        command("cli_en_help_bank", "bank --help --lang en"),
+        command("cli_en_help_score", "score --lang en --help"),
         command("cli_version", "--version"),
     ],
     # The puzzle of seed 42 (its code is 5208146), typed at.
