@@ -1,5 +1,6 @@
 #include "cli/bank_command.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>

@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -353,19 +355,33 @@ namespace {
 
 // The whole file, or the report of why it cannot be read.
 std::variant<std::string, ScoreFailure> read_file(const std::string& name, Language language) {
-  std::ifstream file(std::filesystem::path(std::u8string(name.begin(), name.end())),
-                     std::ios::binary);
+  const std::filesystem::path path(std::u8string(name.begin(), name.end()));
   std::string text;
-  if (file) {
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::string reason;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    reason = std::strerror(EISDIR);
+  } else {
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+      reason = std::strerror(errno);
+    } else {
+      try {
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      } catch (const std::exception& failure) {
+        reason = failure.what();  // a read that failed on the way
+      }
+      if (reason.empty() && file.bad()) {
+        reason = std::strerror(errno);
+      }
+    }
   }
-  if (!file.is_open() || file.bad()) {
-    const std::string reason = std::strerror(errno);
-    return ScoreFailure{language == Language::English
-                            ? "safe-puzzle: cannot read " + name + ": " + reason + "\n"
-                            : "safe-puzzle: 無法讀取 " + name + ": " + reason + "\n"};
+  if (reason.empty()) {
+    return text;
   }
-  return text;
+  return ScoreFailure{language == Language::English
+                          ? "safe-puzzle: cannot read " + name + ": " + reason + "\n"
+                          : "safe-puzzle: 無法讀取 " + name + ": " + reason + "\n"};
 }
 
 }  // namespace

@@ -402,6 +402,7 @@ CASES = {
         checked("cli_score_duplicate", "score score_bank_duplicate.jsonl score_answers.jsonl --lang en", scored(None, 1, 'safe-puzzle: score_bank_duplicate.jsonl line 6: the id "1.0.0-7x4-any-7253372869009166875" comes twice\n')),
         checked("cli_score_other_bank", "score score_bank.jsonl score_answers_other.jsonl", scored(None, 1, "safe-puzzle: score_answers_other.jsonl 第 1 行：id「1.0.0-7x4-any-153502110231810690」不在題庫 score_bank.jsonl 中\n")),
         checked("cli_score_no_file", "score score_bank.jsonl no_such_answers.jsonl --lang en", scored(None, 1, "safe-puzzle: cannot read no_such_answers.jsonl: No such file or directory\n")),
+        checked("cli_score_directory", "score . score_answers.jsonl --lang en", scored(None, 1, "safe-puzzle: cannot read .: Is a directory\n")),
         usage_error("score_one_file", "score score_bank.jsonl", "score 需要兩個檔案：題庫與答案"),
         usage_error("score_three_files", "score a b c", "多餘的參數「c」"),
     ],
