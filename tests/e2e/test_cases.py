@@ -388,6 +388,9 @@ CASES = {
         checked("cli_bank_hold_out", "bank --seed 9 --count 8 --digits 4", hold_out_split),
         Case("cli_bank_no_grade", words("bank --digits 4 --difficulty expert --seed 1"), status=1,
                 stderr="safe-puzzle: 找不到難度為「極難」的題目：這個種子依序生成的 2000 題都不是這個難度。\n請換個種子、難度或大小再試。\n"),
+        # The held-out file is opened first: a path that cannot be written fails before the bank.
+        Case("cli_bank_hold_out_unwritable", words("bank --count 2 --hold-out 2 --hold-out-file /no/such/folder/split.jsonl"),
+             status=101, stderr=re.compile("寫入 /no/such/folder/split.jsonl 失敗: [^\n]+\n")),
         usage_error("bank_hold_out_alone", "bank --hold-out 3", "--hold-out 需要 --hold-out-file 檔案，寫入留存的題目"),
         usage_error("bank_hold_out_file_alone", "bank --hold-out-file x", "--hold-out-file 需要 --hold-out K，K 至少為 1"),
         usage_error("bank_grade_twice", "bank --difficulty hard,easy,hard", "--difficulty 的值「hard,easy,hard」重複了難度"),
