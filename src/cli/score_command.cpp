@@ -266,9 +266,10 @@ std::variant<std::string, ScoreFailure> score_answers(std::string_view bank,
         const std::optional<int> digits = small_number_member(object, "digits");
         const std::optional<int> people = small_number_member(object, "people");
         const std::optional<Difficulty> difficulty =
-            grade ? parse_difficulty(*grade) : std::nullopt;
+            grade != nullptr ? parse_difficulty(*grade) : std::nullopt;
         const bool sized = digits && people && is_puzzle_size({*digits, *people});
-        const std::optional<Code> code = sized && answer ? code_of(*answer, *digits) : std::nullopt;
+        const std::optional<Code> code =
+            sized && answer != nullptr ? code_of(*answer, *digits) : std::nullopt;
         if (id == nullptr || !difficulty || !code) {
           return std::optional{
               failure(bank_name, number,
