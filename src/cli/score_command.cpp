@@ -99,7 +99,8 @@ std::variant<JsonObject, ScoreFailure> object_of(std::string_view line, std::str
   if (const auto* error = std::get_if<JsonError>(&read)) {
     const std::string at = std::to_string(error->at + 1);
     return failure(name, number, "not a line of JSON (" + error->reason + " at byte " + at + ")",
-                   "不是一行 JSON（第 " + at + " 個位元組：" + error->reason + "）", language);
+                   "不是一行 JSON（第 " + at + " 個位元組：" + error->chinese_reason + "）",
+                   language);
   }
   auto* object = std::get_if<JsonObject>(&std::get<JsonValue>(read).value);
   if (object == nullptr) {

@@ -6,6 +6,12 @@ namespace safe_puzzle {
 
 namespace {
 
+// Why reading stopped, in both languages.
+struct Problem {
+  std::string_view english;
+  std::string_view chinese;
+};
+
 class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
@@ -17,14 +23,15 @@ class Reader {
     }
     skip_blanks();
     if (at_ < text_.size()) {
-      return JsonError{"text after the value", at_};
+      fail(Problem{"text after the value", "值之後還有文字"});
+      return error_;
     }
     return value;
   }
 
  private:
-  bool fail(std::string reason) {
-    error_ = {std::move(reason), at_};
+  bool fail(Problem problem) {
+    error_ = {std::string{problem.english}, std::string{problem.chinese}, at_};
     return false;
   }
 
@@ -45,7 +52,7 @@ class Reader {
 
   bool word(std::string_view wanted) {
     if (text_.substr(at_, wanted.size()) != wanted) {
-      return fail("not a JSON value");
+      return fail(Problem{"not a JSON value", "不是 JSON 的值"});
     }
     at_ += wanted.size();
     return true;
@@ -54,7 +61,7 @@ class Reader {
   bool value_at(JsonValue& value, int depth) {
     skip_blanks();
     if (at_ >= text_.size()) {
-      return fail("the text ends before a value");
+      return fail(Problem{"the text ends before a value", "文字在值之前就結束了"});
     }
     switch (text_[at_]) {
       case '{':
@@ -85,7 +92,7 @@ class Reader {
 
   bool object_at(JsonValue& value, int depth) {
     if (depth >= MAX_JSON_DEPTH) {
-      return fail("nested too deep");
+      return fail(Problem{"nested too deep", "巢狀太深"});
     }
     ++at_;
     JsonObject object;
@@ -95,15 +102,16 @@ class Reader {
         skip_blanks();
         std::string name;
         if (at_ >= text_.size() || text_[at_] != '"') {
-          return fail(at_ >= text_.size() ? "the text ends inside an object"
-                                          : "a member's name is not a string");
+          return fail(at_ >= text_.size()
+                          ? Problem{"the text ends inside an object", "文字在物件中結束"}
+                          : Problem{"a member's name is not a string", "成員名稱不是字串"});
         }
         if (!string_at(name)) {
           return false;
         }
         skip_blanks();
         if (!take(':')) {
-          return fail("no ':' after a member's name");
+          return fail(Problem{"no ':' after a member's name", "成員名稱之後沒有「:」"});
         }
         JsonValue member;
         if (!value_at(member, depth + 1)) {
@@ -115,8 +123,9 @@ class Reader {
           break;
         }
         if (!take(',')) {
-          return fail(at_ >= text_.size() ? "the text ends inside an object"
-                                          : "no ',' or '}' after a member");
+          return fail(at_ >= text_.size()
+                          ? Problem{"the text ends inside an object", "文字在物件中結束"}
+                          : Problem{"no ',' or '}' after a member", "成員之後沒有「,」或「}」"});
         }
       }
     }
@@ -126,7 +135,7 @@ class Reader {
 
   bool array_at(JsonValue& value, int depth) {
     if (depth >= MAX_JSON_DEPTH) {
-      return fail("nested too deep");
+      return fail(Problem{"nested too deep", "巢狀太深"});
     }
     ++at_;
     JsonArray array;
@@ -143,8 +152,9 @@ class Reader {
           break;
         }
         if (!take(',')) {
-          return fail(at_ >= text_.size() ? "the text ends inside an array"
-                                          : "no ',' or ']' after an item");
+          return fail(at_ >= text_.size()
+                          ? Problem{"the text ends inside an array", "文字在陣列中結束"}
+                          : Problem{"no ',' or ']' after an item", "項目之後沒有「,」或「]」"});
         }
       }
     }
@@ -165,13 +175,13 @@ class Reader {
     if (take('0')) {
       // no more digits before a fraction
     } else if (!digits()) {
-      return fail("not a JSON value");
+      return fail(Problem{"not a JSON value", "不是 JSON 的值"});
     }
     if (take('.') && !digits()) {
-      return fail("no digit after a decimal point");
+      return fail(Problem{"no digit after a decimal point", "小數點之後沒有數字"});
     }
     if ((take('e') || take('E')) && ((void)(take('+') || take('-')), !digits())) {
-      return fail("no digit in an exponent");
+      return fail(Problem{"no digit in an exponent", "指數沒有數字"});
     }
     value.value = JsonNumber{std::string{text_.substr(start, at_ - start)}};
     return true;
@@ -195,7 +205,7 @@ class Reader {
     for (int count = 0; count < 4; ++count, ++at_) {
       const int digit = at_ < text_.size() ? hex_value(text_[at_]) : -1;
       if (digit < 0) {
-        return fail("a \\u escape needs four hex digits");
+        return fail(Problem{"a \\u escape needs four hex digits", "\\u 之後須有四個十六進位數字"});
       }
       unit = unit * 16 + static_cast<char32_t>(digit);
     }
@@ -222,7 +232,7 @@ class Reader {
 
   bool escape_at(std::string& text) {
     if (at_ >= text_.size()) {
-      return fail("the text ends inside a string");
+      return fail(Problem{"the text ends inside a string", "文字在字串中結束"});
     }
     const char escaped = text_[at_++];
     switch (escaped) {
@@ -250,19 +260,19 @@ class Reader {
         break;
       default:
         --at_;
-        return fail("an unknown escape");
+        return fail(Problem{"an unknown escape", "不認識的跳脫序列"});
     }
     char32_t unit = 0;
     if (!hex4(unit)) {
       return false;
     }
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      return fail("a lone low surrogate");
+      return fail(Problem{"a lone low surrogate", "單獨的低代理項"});
     }
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       char32_t low = 0;
       if (!(take('\\') && take('u')) || !hex4(low) || low < 0xDC00 || low > 0xDFFF) {
-        return fail("a high surrogate without its low one");
+        return fail(Problem{"a high surrogate without its low one", "高代理項之後沒有低代理項"});
       }
       unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
     }
@@ -275,7 +285,7 @@ class Reader {
     const std::size_t start = at_;
     for (;;) {
       if (at_ >= text_.size()) {
-        return fail("the text ends inside a string");
+        return fail(Problem{"the text ends inside a string", "文字在字串中結束"});
       }
       const char character = text_[at_];
       if (character == '"') {
@@ -283,7 +293,7 @@ class Reader {
         break;
       }
       if (static_cast<unsigned char>(character) < 0x20) {
-        return fail("a control character inside a string");
+        return fail(Problem{"a control character inside a string", "字串中有控制字元"});
       }
       ++at_;
       if (character == '\\' && !escape_at(text)) {
@@ -295,7 +305,7 @@ class Reader {
     }
     if (!is_valid_utf8(text_.substr(start, at_ - 1 - start))) {
       at_ = start;
-      return fail("a string that is not UTF-8");
+      return fail(Problem{"a string that is not UTF-8", "字串不是 UTF-8"});
     }
     return true;
   }

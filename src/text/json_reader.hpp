@@ -27,10 +27,11 @@ struct JsonValue {
   std::variant<std::nullptr_t, bool, JsonNumber, std::string, JsonArray, JsonObject> value;
 };
 
-// Why a text is no JSON value: a short reason in English and the byte (from 0) where reading
-// stopped.
+// Why a text is no JSON value: a short reason in English and in Chinese, and the byte (from 0)
+// where reading stopped.
 struct JsonError {
   std::string reason;
+  std::string chinese_reason;
   std::size_t at = 0;
 };
 

@@ -402,6 +402,7 @@ CASES = {
         checked("cli_score_zh", "score score_bank.jsonl score_answers.jsonl", scored("cli_score_zh.out")),
         checked("cli_score_json", "score --json score_bank.jsonl score_answers.jsonl", scored("cli_score_json.out")),
         checked("cli_score_truncated", "score score_bank_truncated.jsonl score_answers.jsonl --lang en", scored(None, 1, "safe-puzzle: score_bank_truncated.jsonl line 3: not a line of JSON (the text ends inside an object at byte 14092)\n")),
+        checked("cli_score_truncated_zh", "score score_bank_truncated.jsonl score_answers.jsonl", scored(None, 1, "safe-puzzle: score_bank_truncated.jsonl 第 3 行：不是一行 JSON（第 14092 個位元組：文字在物件中結束）\n")),
         checked("cli_score_duplicate", "score score_bank_duplicate.jsonl score_answers.jsonl --lang en", scored(None, 1, 'safe-puzzle: score_bank_duplicate.jsonl line 6: the id "1.0.0-7x4-any-7253372869009166875" comes twice\n')),
         checked("cli_score_other_bank", "score score_bank.jsonl score_answers_other.jsonl", scored(None, 1, "safe-puzzle: score_answers_other.jsonl 第 1 行：id「1.0.0-7x4-any-153502110231810690」不在題庫 score_bank.jsonl 中\n")),
         checked("cli_score_no_file", "score score_bank.jsonl no_such_answers.jsonl --lang en", scored(None, 1, "safe-puzzle: cannot read no_such_answers.jsonl: No such file or directory\n")),
