@@ -68,16 +68,14 @@ test-native:
 test-huge-lines: all
 	tests/e2e/huge_lines.sh $(build)/safe-puzzle
 
-# The Windows .exe, cross-built with MinGW-w64; its tests run under Wine, which is slower. Now
-# and then Wine ends a program at once with status 1 and no output while another test starts
-# one (seen in 2 of 3 full runs, never alone or in 12 parallel runs): a failed test runs once
-# more, and fails only if it fails again.
+# The Windows .exe, cross-built with MinGW-w64; its tests run under Wine, which is slower, with
+# address randomization off (tests/windows/with_wine.sh says why).
 test-windows:
 	$(call need,build tests windows)
 	@echo "== Windows tests under Wine ($(build)-windows)"
 	$(call configure,windows,$(build)-windows)
 	cmake --build $(build)-windows -j $(JOBS)
-	tests/windows/with_wine.sh $(call run_tests,$(build)-windows,3,--repeat until-pass:2)
+	tests/windows/with_wine.sh $(call run_tests,$(build)-windows,3)
 
 # Packages: a .deb and a .tar.gz, and the Windows .zip when the Windows build exists. The
 # builds come first, in parallel; cpack then finds them done.

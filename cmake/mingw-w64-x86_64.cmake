@@ -27,8 +27,16 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${cli11_root})
 # One self-contained .exe: no MinGW runtime DLL to ship beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Wine from the PATH, or the one WINE names (or -DWINE_PROGRAM=...).
+# Wine from the PATH, or the one WINE names (or -DWINE_PROGRAM=...), started with address
+# randomization off. Debian 12's Wine 8 runs without its preloader, so with randomization the
+# loader's heap now and then covers the fixed address of a page every Windows process needs,
+# and Wine ends at once with status 1 (about once in 8,000 starts).
 find_program(WINE_PROGRAM NAMES $ENV{WINE} wine)
+find_program(SETARCH_PROGRAM setarch)
 if(WINE_PROGRAM)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+  if(SETARCH_PROGRAM)
+    execute_process(COMMAND uname -m OUTPUT_VARIABLE host_machine OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${SETARCH_PROGRAM} ${host_machine} -R ${WINE_PROGRAM})
+  endif()
 endif()

@@ -211,6 +211,36 @@ std::optional<Difficulty> read_difficulty(const std::optional<std::string>& diff
                       "）"};
 }
 
+std::vector<GradeShare> read_grade_mix(const std::optional<std::string>& mix, Language language) {
+  if (!mix) {
+    return {};
+  }
+  std::vector<GradeShare> shares;
+  const std::string_view text = trimmed(*mix);
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view part = text.substr(start, end - start);
+    const std::size_t colon = part.find(':');
+    GradeShare share;
+    share.difficulty = *read_difficulty(std::string{part.substr(0, colon)}, language);
+    if (colon != std::string_view::npos) {
+      share.share = static_cast<unsigned>(
+          read_number("--difficulty", part.substr(colon + 1), 1, MAX_GRADE_SHARE, language));
+    }
+    for (const GradeShare& before : shares) {
+      if (before.difficulty == share.difficulty) {
+        throw ArgumentError{language == Language::English
+                                ? "the value " + quoted(*mix, language) +
+                                      " of --difficulty names a grade twice"
+                                : "--difficulty 的值" + quoted(*mix) + "重複了難度"};
+      }
+    }
+    shares.push_back(share);
+    start = end + 1;
+  }
+  return shares;
+}
+
 Language read_language(const std::optional<std::string>& language) {
   if (!language) {
     return LANGUAGES.front().language;

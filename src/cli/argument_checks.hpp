@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/requests.hpp"
 #include "puzzle/types.hpp"
@@ -54,6 +55,13 @@ std::optional<std::uint64_t> read_seed(const std::optional<std::string>& seed,
 // --difficulty's value: one of the grades' names; none when the option was not given.
 std::optional<Difficulty> read_difficulty(const std::optional<std::string>& difficulty,
                                           Language language = Language::TraditionalChinese);
+
+// --difficulty's value for a bank: one grade ("hard"), a list of grades in equal shares
+// ("easy,hard") or in the shares given ("easy:3,hard:1", each share 1 to MAX_GRADE_SHARE);
+// none when the option was not given. Each grade at most once.
+inline constexpr unsigned MAX_GRADE_SHARE = 1000;
+std::vector<GradeShare> read_grade_mix(const std::optional<std::string>& mix,
+                                       Language language = Language::TraditionalChinese);
 
 // --lang's value: one of the languages' codes; Chinese when the option was not given. The
 // complaint about an unknown one, which lists them, is in Chinese.

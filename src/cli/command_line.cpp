@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "cli/argument_checks.hpp"
@@ -151,6 +152,19 @@ struct ForCodeArguments {
   SizeArguments size;
 };
 
+struct BankArguments {
+  std::vector<std::string> values;
+  BatchArguments batch;  // its difficulty is the mix, read apart
+  SizeArguments size;
+  std::optional<std::string> hold_out;
+  std::optional<std::string> hold_out_file;
+};
+
+struct ScoreArguments {
+  std::vector<std::string> files;
+  bool json = false;
+};
+
 struct PlayArguments {
   std::vector<std::string> values;
   std::optional<std::string> seed;
@@ -209,6 +223,48 @@ ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned defa
   return {code, batch};
 }
 
+BankRequest bank_request(const BankArguments& arguments, unsigned default_jobs, Language language) {
+  expect_no_values(arguments.values, language);
+  BatchArguments batch = arguments.batch;
+  batch.difficulty.reset();
+  BankRequest request;
+  request.batch = read_batch(batch, default_jobs, language);
+  request.mix = read_grade_mix(arguments.batch.difficulty, language);
+  request.batch.size = read_size(arguments.size, language);
+  if (arguments.hold_out) {
+    request.hold_out = read_number("--hold-out", *arguments.hold_out, 0,
+                                   std::numeric_limits<std::uint64_t>::max(), language);
+  }
+  const bool english = language == Language::English;
+  if (request.hold_out > 0 && !arguments.hold_out_file) {
+    throw ArgumentError{english ? "--hold-out needs --hold-out-file FILE, the file for its items"
+                                : "--hold-out 需要 --hold-out-file 檔案，寫入留存的題目"};
+  }
+  if (arguments.hold_out_file) {
+    if (request.hold_out == 0) {
+      throw ArgumentError{english ? "--hold-out-file needs --hold-out K, at least 1"
+                                  : "--hold-out-file 需要 --hold-out K，K 至少為 1"};
+    }
+    if (arguments.hold_out_file->empty() || *arguments.hold_out_file == "--") {
+      throw ArgumentError{value_missing("--hold-out-file", language)};
+    }
+    request.hold_out_file = *arguments.hold_out_file;
+  }
+  return request;
+}
+
+ScoreRequest score_request(const ScoreArguments& arguments, Language language) {
+  const bool english = language == Language::English;
+  if (arguments.files.size() < 2) {
+    throw ArgumentError{english ? "score needs two files: BANK and ANSWERS"
+                                : "score 需要兩個檔案：題庫與答案"};
+  }
+  if (arguments.files.size() > 2) {
+    throw unexpected_value(arguments.files[2], true, language);
+  }
+  return {arguments.files[0], arguments.files[1], arguments.json, language};
+}
+
 // How CLI11's parse ended, by the type of what it threw.
 enum class Parse { Done, HelpAsked, ValueMissing, UnknownOption, Unreadable };
 
@@ -248,6 +304,22 @@ class CommandLine {
     on_parsed(for_code, Subcommand::ForCode, [this](Language language) {
       return for_code_request(for_code_, default_jobs_, language);
     });
+
+    CLI::App& bank = add_subcommand(Subcommand::Bank, bank_.values);
+    add_value(bank, "--count", bank_.batch.count);
+    add_value(bank, "--seed", bank_.batch.seed);
+    add_value(bank, "--jobs", bank_.batch.jobs);
+    add_value(bank, "--difficulty", bank_.batch.difficulty);
+    add_value(bank, "--hold-out", bank_.hold_out);
+    add_value(bank, "--hold-out-file", bank_.hold_out_file);
+    add_size_options(bank, bank_.size);
+    on_parsed(bank, Subcommand::Bank,
+              [this](Language language) { return bank_request(bank_, default_jobs_, language); });
+
+    CLI::App& score = add_subcommand(Subcommand::Score, score_.files);
+    add_flag(score, "--json", score_.json);
+    on_parsed(score, Subcommand::Score,
+              [this](Language language) { return score_request(score_, language); });
 
     // Playing is a conversation at the prompt: it has no JSON form.
     CLI::App& play = add_subcommand(Subcommand::Play, play_.values);
@@ -426,6 +498,8 @@ class CommandLine {
       values = &random_.values;
     } else if (topic == Subcommand::Play) {
       values = &play_.values;
+    } else if (topic == Subcommand::Bank) {
+      values = &bank_.values;
     } else if (topic == Subcommand::ForCode) {
       values = &for_code_.values;
       taken = 1;
@@ -468,6 +542,8 @@ class CommandLine {
   RandomArguments random_;
   ForCodeArguments for_code_;
   PlayArguments play_;
+  BankArguments bank_;
+  ScoreArguments score_;
   Command command_;  // set by the callback of the subcommand given
 };
 

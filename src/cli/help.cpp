@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/bank_command.hpp"
 #include "cli/jobs.hpp"
 #include "generate/graded.hpp"
 #include "puzzle/sizes.hpp"
@@ -33,9 +34,17 @@ std::string usage_line(Subcommand subcommand, Language language) {
              " [--digits D] [--people P] [--count N] [--seed S]" + std::string{USAGE_GOES_ON} +
              "[--difficulty G] [--jobs J] [--json] [--lang L]\n";
     case Subcommand::Play:
+      return "safe-puzzle play [--digits D] [--people P] [--seed S] [--difficulty G] [--lang L]\n";
+    case Subcommand::Bank:
+      return "safe-puzzle bank [--digits D] [--people P] [--count N] [--seed S]" +
+             std::string{USAGE_GOES_ON} +
+             "[--difficulty G[:SHARE],...] [--hold-out K --hold-out-file FILE]" +
+             std::string{USAGE_GOES_ON} + "[--jobs J] [--lang L]\n";
+    case Subcommand::Score:
       break;
   }
-  return "safe-puzzle play [--digits D] [--people P] [--seed S] [--difficulty G] [--lang L]\n";
+  return std::string{"safe-puzzle score "} + (english ? "BANK ANSWERS" : "題庫 答案") +
+         " [--json] [--lang L]\n";
 }
 
 constexpr std::string_view HELP_OPTION = "  -h, --help   顯示這份說明\n";
@@ -202,14 +211,17 @@ std::string program_help() {
          "  safe-puzzle                開啟互動選單\n  " +
          usage_line(Subcommand::Solve, CHINESE) + "  " + usage_line(Subcommand::Random, CHINESE) +
          "  " + usage_line(Subcommand::ForCode, CHINESE) + "  " +
-         usage_line(Subcommand::Play, CHINESE) +
+         usage_line(Subcommand::Play, CHINESE) + "  " + usage_line(Subcommand::Bank, CHINESE) +
+         "  " + usage_line(Subcommand::Score, CHINESE) +
          "  safe-puzzle --help | -h\n"
          "  safe-puzzle --version\n\n"
          "子命令：\n"
          "  solve        找出符合所有猜測的密碼\n"
          "  random       隨機生成有唯一答案的題目\n"
          "  for-code     為指定的密碼生成題目\n"
-         "  play         玩一道隨機題目：輸入密碼、取得提示，或放棄並查看答案\n\n"
+         "  play         玩一道隨機題目：輸入密碼、取得提示，或放棄並查看答案\n"
+         "  bank         生成測試推理用的題庫：每題一行 JSON，附題目敘述、答案、難度與推理\n"
+         "  score        依題庫為一份答案評分：全對比例與位置正確的比例，依難度與大小\n\n"
          "子命令加上 --lang en 時，所寫的一切（說明與錯誤訊息在內）都是英文，\n"
          "例如「safe-puzzle solve --lang en --help」；預設為 --lang zh-Hant（中文）。\n"
          "選單不受影響。\n\n"
@@ -219,9 +231,11 @@ std::string program_help() {
          "結束狀態：\n"
          "  0    完成所要求的事（solve：恰有一個密碼符合；play：猜中、放棄或輸入結束）\n"
          "  1    solve：沒有或多於一個密碼符合；for-code：有密碼無法生成題目；\n"
-         "       random、for-code、play：找不到所要難度的題目\n"
+         "       random、for-code、play、bank：找不到所要難度的題目；bank：不同的題目\n"
+         "       不夠；score：檔案無法讀取或不是題庫與其答案\n"
          "  2    用法錯誤\n"
-         "  101  無法讀取標準輸入或寫入標準輸出，或無法取得隨機種子\n\n"
+         "  101  無法讀取標準輸入，或無法寫入標準輸出或檔案（輸出中斷、磁碟已滿、超過\n"
+         "       檔案大小上限），或無法取得隨機種子，或記憶體或執行緒不足\n\n"
          "執行「safe-puzzle 子命令 --help」查看子命令的說明。\n";
 }
 
@@ -251,6 +265,44 @@ std::string subcommand_help(Subcommand subcommand) {
       return "為一個 4 到 10 個不同數字的密碼找出不同的猜測（7 個數字時預設四個），使它\n"
              "成為唯一的答案，寫成題目並附上答案。\n\n選項：\n" +
              batch_options(Subcommand::ForCode);
+    case Subcommand::Bank:
+      return "生成測試推理用的題庫，寫到標準輸出：每題一行 JSON（JSON Lines），各題都是不同的\n"
+             "題目，有唯一的答案：\n"
+             "  {\"id\":…,\"seed\":…,\"version\":…,\"digits\":7,\"people\":4,\"guesses\":[…],\n"
+             "   \"question\":題目敘述,\"answer\":…,\"difficulty\":…,\n"
+             "   \"effort\":{\"steps\":…,\"characters\":…,\"hardest_level\":…},\"solution\":…}\n"
+             "question 是程式以 --lang 的語言所寫的題目；solution 是「safe-puzzle solve 猜測...\n"
+             "--steps --json」所寫的推理；effort 是推理的步數、中文字數與最難的層級。同樣的\n"
+             "--seed、大小與版本生成同樣的題庫；每題的 seed 以「safe-puzzle random --seed」\n"
+             "（同樣的大小與 --difficulty）生成同一題。題庫的資料與本程式同樣以 MIT 授權\n"
+             "（LICENSE）釋出。\n\n選項：\n" +
+             size_options(Subcommand::Bank, CHINESE) +
+             "  --count N    N 題，N 至少為 1（預設 1）\n"
+             "  --seed S     題庫的種子；各題的種子由它以帶密鑰的雜湊導出，題庫本身不寫出它；\n" +
+             std::string{SEED_VALUES} +
+             "  --difficulty G[:SHARE],...\n"
+             "               只出這些難度的題目，依所給的份數輪流（預設各一份）；\n"
+             "               例如 hard、easy,hard 或 easy:3,hard:1\n"
+             "  --hold-out K --hold-out-file FILE\n"
+             "               另寫 K 題留存的題目到 FILE，與題庫的題目都不同；它們的種子\n"
+             "               由另一條雜湊導出，沒有題庫的種子 S 就無法由題庫推出\n"
+             "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
+             std::to_string(MAX_JOBS) + "（預設為處理器數）\n" + std::string{LANGUAGE_OPTION} +
+             std::string{HELP_OPTION} + "\n找不到所要難度的題目，或連續 " +
+             std::to_string(BANK_ITEM_ATTEMPTS) +
+             " 次都抽到題庫已有的題目（該大小的不同題目\n"
+             "不夠）時，說明原因並以狀態 1 結束；之前的題目已寫出。\n";
+    case Subcommand::Score:
+      return "依題庫 BANK 為答案檔 ANSWERS 評分。答案檔每行一個 JSON 物件：\n"
+             "{\"id\":…,\"answer\":\"5208146\"}，或 {\"id\":…,\"response\":\"…\"}，此時答案是\n"
+             "文字中最後一個與題目同樣位數的密碼。全形數字與前後的空白照網頁的輸入規則讀取。\n"
+             "寫出全部、各難度與各大小的題數、答對、答錯、正確率、位置正確的比例（部分分數，\n"
+             "每題同樣權重；缺答與無法讀取的答案為 0）、缺答與無法讀取的答案數。\n\n"
+             "選項：\n"
+             "  --json       輸出一行 JSON\n" +
+             std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
+             "\n結束狀態：0 已評分；1 檔案無法讀取、有一行不是 JSON、題庫的 id 重複、答案的\n"
+             "id 不在題庫中或答了兩次（錯誤訊息指出檔案與行，且什麼都不寫）；2 用法錯誤。\n";
     case Subcommand::Play:
       break;
   }
@@ -302,6 +354,59 @@ std::string subcommand_help_english(Subcommand subcommand) {
              "a code of 4 to 10 different digits their only answer, and writes them as a\n"
              "puzzle with its answer.\n\nOptions:\n" +
              batch_options_english(Subcommand::ForCode);
+    case Subcommand::Bank:
+      return "Writes a bank of puzzles for testing reasoning on standard output: one item a\n"
+             "line of JSON (JSON Lines), each a different puzzle with one answer:\n"
+             "  "
+             "{\"id\":...,\"seed\":...,\"version\":...,\"digits\":7,\"people\":4,\"guesses\":[...],"
+             "\n"
+             "   \"question\":the story,\"answer\":...,\"difficulty\":...,\n"
+             "   "
+             "\"effort\":{\"steps\":...,\"characters\":...,\"hardest_level\":...},\"solution\":...}"
+             "\n"
+             "The question is the puzzle as the program states it in the --lang language; the\n"
+             "solution is what \"safe-puzzle solve GUESS... --steps --json\" writes; the effort\n"
+             "is the reasoning's steps, its characters in Chinese and its hardest level. The\n"
+             "same --seed, size and version make the same bank; an item's seed makes its\n"
+             "puzzle with \"safe-puzzle random --seed\" (the same size and --difficulty). The\n"
+             "bank's data is under the program's own licence, MIT (LICENSE).\n\nOptions:\n" +
+             size_options(Subcommand::Bank, Language::English) +
+             "  --count N    N items, N at least 1 (1 when not given)\n"
+             "  --seed S     the bank's seed; the items' seeds come from it through a keyed\n"
+             "               hash, and the bank does not write it;\n" +
+             std::string{SEED_VALUES_ENGLISH} +
+             "  --difficulty G[:SHARE],...\n"
+             "               only puzzles of these grades, in turn by the shares given (one\n"
+             "               each when not given): hard, easy,hard or easy:3,hard:1\n"
+             "  --hold-out K --hold-out-file FILE\n"
+             "               also write K held-out items to FILE, none of them a puzzle of\n"
+             "               the bank; their seeds come from another stream of the hash, and\n"
+             "               cannot be found from the bank without its seed S\n"
+             "  --jobs J     make them on J threads, J from 1 to " +
+             std::to_string(MAX_JOBS) +
+             " (the number of\n"
+             "               processors when not given)\n" +
+             std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +
+             "\nWhen a grade asked for does not turn up, or " + std::to_string(BANK_ITEM_ATTEMPTS) +
+             " tries in a row draw only puzzles\n"
+             "already in the bank (the size has too few distinct puzzles), the program says\n"
+             "so and ends with status 1; the items before are written.\n";
+    case Subcommand::Score:
+      return "Scores the file ANSWERS against the bank BANK. Each line of ANSWERS is a JSON\n"
+             "object, {\"id\":...,\"answer\":\"5208146\"}, or {\"id\":...,\"response\":\"...\"}, "
+             "whose\n"
+             "answer is the last code of the puzzle's length the text writes. Full-width\n"
+             "digits and blanks around them are read as the web page's entry reads them.\n"
+             "Writes for all items, each grade and each size the items, right, wrong,\n"
+             "accuracy, the share of places right (partial credit, each item weighing the\n"
+             "same, a missing or unreadable answer counting 0), the missing and the\n"
+             "unreadable answers.\n\n"
+             "Options:\n"
+             "  --json       write one line of JSON\n" +
+             std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +
+             "\nExit status: 0 scored; 1 a file cannot be read, a line is not JSON, the bank\n"
+             "has an id twice, or an answer's id is not in the bank or comes twice (the\n"
+             "report names the file and line, and nothing is written); 2 a usage error.\n";
     case Subcommand::Play:
       break;
   }

@@ -44,6 +44,29 @@ struct ForCodeRequest {
   BatchRequest batch;
 };
 
+// A grade's share of a bank: --difficulty easy:3,hard:1.
+struct GradeShare {
+  Difficulty difficulty = Difficulty::Easy;
+  unsigned share = 1;
+};
+
+// A bank of puzzles for testing reasoning: `batch` holds the count, seed, threads, language and
+// size (its json and difficulty are unused); `mix` the grades in their shares (none: any grade).
+struct BankRequest {
+  BatchRequest batch;
+  std::vector<GradeShare> mix;
+  std::uint64_t hold_out = 0;  // items of the held-out split, written to hold_out_file
+  std::string hold_out_file;
+};
+
+// Scores the answers in one file against the bank in another.
+struct ScoreRequest {
+  std::string bank_file;
+  std::string answers_file;
+  bool json = false;
+  Language language = Language::TraditionalChinese;
+};
+
 // One random puzzle to play, the one `random` makes from the same seed.
 struct PlayRequest {
   std::optional<std::uint64_t> seed;  // none: drawn from the system
@@ -64,7 +87,7 @@ struct UsageError {
   std::string report;
 };
 
-using Command = std::variant<SolveRequest, RandomRequest, ForCodeRequest, PlayRequest, HelpRequest,
-                             VersionRequest, UsageError>;
+using Command = std::variant<SolveRequest, RandomRequest, ForCodeRequest, PlayRequest, BankRequest,
+                             ScoreRequest, HelpRequest, VersionRequest, UsageError>;
 
 }  // namespace safe_puzzle

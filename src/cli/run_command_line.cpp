@@ -3,11 +3,13 @@
 #include <optional>
 #include <variant>
 
+#include "cli/bank_command.hpp"
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/jobs.hpp"
 #include "cli/play.hpp"
 #include "cli/puzzle_batches.hpp"
+#include "cli/score_command.hpp"
 #include "cli/solve_command.hpp"
 #include "console/input.hpp"
 #include "console/session.hpp"
@@ -38,6 +40,13 @@ struct CommandRunner {
                                 puzzle_attempt_limit(request.code.length()));
     });
   }
+
+  int operator()(const BankRequest& request) const {
+    return with_seed(request.batch.seed,
+                     [&](std::uint64_t seed) { return run_bank(console, request, seed); });
+  }
+
+  int operator()(const ScoreRequest& request) const { return run_score(console, request); }
 
   int operator()(const PlayRequest& request) const {
     return with_seed(request.seed, [&](std::uint64_t seed) {

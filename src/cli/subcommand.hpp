@@ -6,10 +6,11 @@
 
 namespace safe_puzzle {
 
-enum class Subcommand { Solve, Random, ForCode, Play };
+enum class Subcommand { Solve, Random, ForCode, Play, Bank, Score };
 
-inline constexpr std::array<Subcommand, 4> SUBCOMMANDS = {Subcommand::Solve, Subcommand::Random,
-                                                          Subcommand::ForCode, Subcommand::Play};
+inline constexpr std::array<Subcommand, 6> SUBCOMMANDS = {Subcommand::Solve,   Subcommand::Random,
+                                                          Subcommand::ForCode, Subcommand::Play,
+                                                          Subcommand::Bank,    Subcommand::Score};
 
 constexpr std::string_view subcommand_name(Subcommand subcommand) noexcept {
   switch (subcommand) {
@@ -20,9 +21,13 @@ constexpr std::string_view subcommand_name(Subcommand subcommand) noexcept {
     case Subcommand::ForCode:
       return "for-code";
     case Subcommand::Play:
+      return "play";
+    case Subcommand::Bank:
+      return "bank";
+    case Subcommand::Score:
       break;
   }
-  return "play";
+  return "score";
 }
 
 }  // namespace safe_puzzle

@@ -36,8 +36,10 @@ bool write_all(int descriptor, std::string_view text, std::string& error) {
 }  // namespace
 
 Console standard_console() {
-  // A reader that went away must show up as a failed write, not kill the process.
+  // A reader that went away, or a file grown to its size limit (ulimit -f), must show up as a
+  // failed write (EPIPE, EFBIG), not kill the process.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // Made at the first read, so that a session that never reads (most of the command line)
   // leaves the terminal alone; held by the reader, so the terminal gets its setting back when

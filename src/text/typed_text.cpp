@@ -44,4 +44,11 @@ std::string normalize_typed_text(std::string_view text) {
   return normal;
 }
 
+DigitEntry parse_typed_entry(std::string_view text, int length) {
+  if (!is_valid_utf8(text)) {
+    return EntryError::NotDigit;
+  }
+  return parse_digit_entry(trim_white_space(text), length);
+}
+
 }  // namespace safe_puzzle

@@ -58,13 +58,6 @@ int entry_length(std::string_view trimmed) noexcept {
       std::clamp<std::size_t>(trimmed.size(), MIN_CODE_LENGTH, MAX_CODE_LENGTH));
 }
 
-DigitEntry parse_typed_entry(std::string_view text, int length) {
-  if (!is_valid_utf8(text)) {
-    return EntryError::NotDigit;
-  }
-  return parse_digit_entry(trim_white_space(text), length);
-}
-
 DigitEntry parse_typed_code(std::string_view text) {
   if (!is_valid_utf8(text)) {
     return EntryError::NotDigit;

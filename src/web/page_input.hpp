@@ -14,6 +14,7 @@
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/entry.hpp"
+#include "text/typed_text.hpp"
 
 namespace safe_puzzle::web {
 
@@ -47,10 +48,9 @@ std::optional<Size> parse_size(std::string_view digits, std::string_view people)
 // otherwise the nearest that the puzzle comes in, so the message names a length that works.
 int entry_length(std::string_view trimmed) noexcept;
 
-// A typed entry as the console reads a line: white space around it dropped, then the entry
-// rule for `length` digits. Text that is not UTF-8 is no digit.
-// Precondition: is_code_length(length).
-DigitEntry parse_typed_entry(std::string_view text, int length);
+// A typed entry as the console reads a line (text/typed_text.hpp): the page's entry rule, which
+// the scorer of the command line reads answers with too.
+using safe_puzzle::parse_typed_entry;
 
 // A typed code of any size: its length is the length typed (entry_length).
 DigitEntry parse_typed_code(std::string_view text);

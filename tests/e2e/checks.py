@@ -9,6 +9,7 @@ import difflib
 import json
 import os
 import re
+import resource
 import subprocess
 import threading
 import unicodedata
@@ -78,17 +79,24 @@ class Program:
         self.work = work
 
     def run(
-        self, *args: str, stdin: bytes | Path | int | None = b"", stdout=subprocess.PIPE
+        self,
+        *args: str,
+        stdin: bytes | Path | int | None = b"",
+        stdout=subprocess.PIPE,
+        cwd: Path | None = None,
+        preexec_fn=None,
     ) -> Result:
-        """Runs the program with `args`; `stdin` is the bytes typed (through a file), a file,
-        an open descriptor, or CLOSED."""
+        """Runs the program with `args` in `cwd`; `stdin` is the bytes typed (through a file),
+        a file, an open descriptor, or CLOSED."""
         if isinstance(stdin, bytes):
             typed = self.work / "typed"
             typed.write_bytes(stdin)
             stdin = typed
         if isinstance(stdin, Path):
             with open(stdin, "rb") as file:
-                return self.run(*args, stdin=file.fileno(), stdout=stdout)
+                return self.run(
+                    *args, stdin=file.fileno(), stdout=stdout, cwd=cwd, preexec_fn=preexec_fn
+                )
         close_stdin = stdin is CLOSED
         try:
             done = subprocess.run(
@@ -96,8 +104,9 @@ class Program:
                 stdin=subprocess.DEVNULL if close_stdin else stdin,
                 stdout=stdout,
                 stderr=subprocess.PIPE,
-                preexec_fn=(lambda: os.close(0)) if close_stdin else None,
+                preexec_fn=(lambda: os.close(0)) if close_stdin else preexec_fn,
                 timeout=RUN_TIMEOUT_SECONDS,
+                cwd=cwd,
             )
         except subprocess.TimeoutExpired:
             fail(f"no end after {RUN_TIMEOUT_SECONDS} s (arguments {list(args)})")
@@ -173,6 +182,25 @@ def full_device(program: Program, case: Case) -> None:
         result = program.run(*case.args, stdin=CASE_FILES / case.stdin, stdout=full)
     expect_status(result, case.status, case.args)
     expect_stderr(result, case.stderr)
+
+
+def file_size_limit(program: Program, case: Case) -> None:
+    """Standard output is a file that may not grow past 20 KiB (ulimit -f 20): the write that
+    would pass it fails as a full disk's does, not by the signal that would end the process.
+    Only natively: under Wine the signal would end Wine itself."""
+    if any("wine" in Path(word).name for word in program.command[:-1]):
+        pytest.skip("the limit would end Wine, not the program")
+    limit = 20 * 1024
+
+    def limited() -> None:
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+    with open(program.work / "limited.out", "wb") as out:
+        result = program.run(*case.args, stdout=out, preexec_fn=limited)
+    expect_status(result, case.status, case.args)
+    expect_stderr(result, case.stderr)
+    if (program.work / "limited.out").stat().st_size != limit:
+        fail("the output did not fill the file up to its limit")
 
 
 def reader_leaves(program: Program, case: Case) -> None:
@@ -502,3 +530,81 @@ def play_system_seed(program: Program, case: Case) -> None:
     story, answer = story_and_answer(program.run_ok("random", "--seed", seed[1]).text)
     if not played.startswith(story + PLAY_PROMPT) or not played.endswith(answer):
         fail(f"the puzzle played is not the one `random` makes from its seed:\n{played}")
+
+
+# Banks of puzzles for testing reasoning, and their scorer.
+
+
+def bank_items(text: str) -> list[dict]:
+    lines = text.splitlines()
+    if not lines:
+        fail("no item written")
+    return [json.loads(line) for line in lines]
+
+
+def same_size_random(item: dict, asked: str | None, *more: str) -> list[str]:
+    """The `random` command that makes the item's puzzle from its seed."""
+    grade = ["--difficulty", asked] if asked else []
+    size = ["--digits", str(item["digits"]), "--people", str(item["people"])]
+    return ["random", "--seed", item["seed"], *size, *grade, *more]
+
+
+def bank_remade(program: Program, case: Case) -> None:
+    """The bank is the same with --jobs 1 and 2, and each item is what the program makes and
+    writes for its seed: the puzzle of `random --seed`, its story as the question, the
+    solution of `solve --steps --json` byte for byte."""
+    first = program.run_ok(*case.args, "--jobs", "1").out
+    expect_output(program, program.run_ok(*case.args, "--jobs", "2").out, first, "--jobs 1")
+    language = case.args[case.args.index("--lang") + 1:][:1] if "--lang" in case.args else []
+    lang = ["--lang", *language] if language else []
+    for item in bank_items(first.decode()):
+        asked = item["id"].split("-")[2]
+        asked = None if asked == "any" else asked
+        (puzzle,) = puzzle_lines(program.run_ok(*same_size_random(item, asked, "--json")).text)
+        if (puzzle.code, puzzle.guesses) != (item["answer"], item["guesses"]):
+            fail(f"seed {item['seed']} does not make the item's puzzle: {puzzle.line}")
+        text = program.run_ok(*same_size_random(item, asked, *lang)).text
+        story = text[: text.rfind("\n\n") + 1]  # the answer follows a blank line, in any language
+        if not story.endswith("\n\n" + item["question"]):
+            fail(f"the question is not the story `random` writes:\n{story}\n{item['question']}")
+        solved = program.run_ok("solve", *item["guesses"], "--steps", "--json", *lang).text
+        solution = json.dumps(item["solution"], ensure_ascii=False, separators=(",", ":"))
+        if solution + "\n" != solved:
+            fail(f"the solution is not what solve --steps --json writes:\n{solved}")
+
+
+def hold_out_split(program: Program, case: Case) -> None:
+    """--hold-out leaves the bank as it was and writes its items to the file, each a puzzle,
+    an id and a seed of its own; made again, the file is the same."""
+    split = program.work / "held-out.jsonl"
+    alone = program.run_ok(*case.args).out
+    with_split = program.run_ok(*case.args, "--hold-out", "6", "--hold-out-file", str(split))
+    expect_output(program, with_split.out, alone, "the bank made without --hold-out")
+    held = split.read_bytes()
+    program.run_ok(*case.args, "--hold-out", "6", "--hold-out-file", str(split))
+    expect_output(program, split.read_bytes(), held, "the held-out file made before")
+    items = bank_items(alone.decode()) + bank_items(held.decode())
+    if len(items) != int(case.args[case.args.index("--count") + 1]) + 6:
+        fail(f"{len(items)} items in the bank and the split")
+    for field in ("id", "seed"):
+        if len({item[field] for item in items}) != len(items):
+            fail(f"an {field} of the held-out split is one of the bank's")
+    if len({tuple(sorted(item["guesses"])) for item in items}) != len(items):
+        fail("a puzzle of the held-out split is one of the bank's")
+
+
+def scored(stdout: str | None, status: int = 0, stderr: str = "") -> Callable[[Program, Case], None]:
+    """`score` run in the cases' folder, so that the reports name the files as given:
+    standard output byte for byte (nothing when `stdout` is None), the status and standard
+    error."""
+
+    def check(program: Program, case: Case) -> None:
+        # The program's own path as seen from here, wherever it runs.
+        command = [str(Path(word).resolve()) if Path(word).exists() else word for word in program.command]
+        result = Program(command, program.work).run(*case.args, cwd=CASE_FILES)
+        expected = (CASE_FILES / stdout).read_bytes() if stdout else b""
+        expect_output(program, result.out, expected, f"cases/{stdout}")
+        expect_status(result, status, case.args)
+        expect_stderr(result, stderr)
+
+    return check

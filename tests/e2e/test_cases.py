@@ -16,11 +16,14 @@ import shlex
 from checks import (
     NOT_UTF8,
     Case,
+    bank_remade,
     batch_seeds,
     closed_stdin,
     code_puzzle,
     directory_stdin,
+    file_size_limit,
     full_device,
+    hold_out_split,
     jobs_agree,
     long_line,
     long_line_bad_utf8,
@@ -29,6 +32,7 @@ from checks import (
     random_puzzle,
     reader_leaves,
     replay_steps,
+    scored,
     solve_back,
     two_runs_differ,
 )
@@ -80,7 +84,7 @@ def failed_read(when: str) -> str:
     return f"讀取{when}失敗: {NOT_UTF8}"
 
 
-SUBCOMMANDS = ("solve", "random", "for-code", "play")
+SUBCOMMANDS = ("solve", "random", "for-code", "play", "bank", "score")
 WRITE_FAILURE = re.compile("寫入標準輸出 \\(stdout\\) 失敗: [^\n]+\n")
 FAILED_MENU_READ = re.compile("讀取模式失敗: [^\n]+\n")
 UNIQUE = "8925407 0491236 9463852 2193580"
@@ -239,6 +243,10 @@ CASES = {
         command("cli_help_random", "random --count 0 -h"),
         command("cli_help_for_code", "for-code --help"),
         command("cli_help_play", "play --seed x --help"),
+        command("cli_help_bank", "bank --help"),
+        command("cli_help_score", "score --help"),
+        command("cli_en_help_bank", "bank --help --lang en"),
+        command("cli_en_help_score", "score --lang en --help"),
         command("cli_version", "--version"),
     ],
     # The puzzle of seed 42 (its code is 5208146), typed at.
@@ -380,6 +388,42 @@ CASES = {
         write_failure("cli_closed_pipe_solve", "solve --all 0123456", reader_leaves),
         write_failure("cli_play_dev_full", "play --seed 42", full_device, stdin="quit.in"),
         write_failure("cli_play_closed_pipe", "play --seed 42", reader_leaves),
+        write_failure("cli_file_size_limit", "random --count 1000 --seed 1", file_size_limit),
+        write_failure("cli_bank_closed_pipe", "bank --count 100000 --jobs 2", reader_leaves),
+    ],
+    # Banks for testing reasoning: made again from their seed, each item from its own; and the
+    # scorer of answers against a bank (score_bank.jsonl: bank --seed 2027 --count 5 --lang en;
+    # its answers: right, wrong in two places, right in a response, right in full-width digits
+    # between blanks, and one missing).
+    "bank": [
+        command("cli_bank_en", "bank --seed 42 --count 2 --lang en"),
+        command("cli_bank_six_digits_mix", "bank --seed 42 --digits 6 --count 3 --difficulty easy:2,hard"),
+        checked("cli_bank_remade", "bank --seed 7 --count 6 --difficulty easy,medium,hard", bank_remade),
+        checked("cli_bank_remade_en", "bank --seed 8 --count 4 --digits 5 --lang en", bank_remade),
+        checked("cli_bank_hold_out", "bank --seed 9 --count 8 --digits 4", hold_out_split),
+        Case("cli_bank_no_grade", words("bank --digits 4 --difficulty expert --seed 1"), status=1,
+                stderr="safe-puzzle: 找不到難度為「極難」的題目：這個種子依序生成的 2000 題都不是這個難度。\n請換個種子、難度或大小再試。\n"),
+        # The held-out file is opened first: a path that cannot be written fails before the bank.
+        Case("cli_bank_hold_out_unwritable", words("bank --count 2 --hold-out 2 --hold-out-file /no/such/folder/split.jsonl"),
+             status=101, stderr=re.compile("寫入 /no/such/folder/split.jsonl 失敗: [^\n]+\n")),
+        usage_error("bank_hold_out_alone", "bank --hold-out 3", "--hold-out 需要 --hold-out-file 檔案，寫入留存的題目"),
+        usage_error("bank_hold_out_file_alone", "bank --hold-out-file x", "--hold-out-file 需要 --hold-out K，K 至少為 1"),
+        usage_error("bank_grade_twice", "bank --difficulty hard,easy,hard", "--difficulty 的值「hard,easy,hard」重複了難度"),
+        usage_error("bank_share_zero", "bank --difficulty easy:0", "--difficulty 的值「0」太小（最小為 1）"),
+        usage_error("bank_unknown_grade", "bank --difficulty easy,simple", GRADES_MESSAGE.format("simple")),
+        usage_error("bank_json", "bank --json", "不認識的選項「--json」"),
+        usage_error("bank_value", "bank 5", "多餘的參數「5」"),
+        checked("cli_score", "score score_bank.jsonl score_answers.jsonl --lang en", scored("cli_score.out")),
+        checked("cli_score_zh", "score score_bank.jsonl score_answers.jsonl", scored("cli_score_zh.out")),
+        checked("cli_score_json", "score --json score_bank.jsonl score_answers.jsonl", scored("cli_score_json.out")),
+        checked("cli_score_truncated", "score score_bank_truncated.jsonl score_answers.jsonl --lang en", scored(None, 1, "safe-puzzle: score_bank_truncated.jsonl line 3: not a line of JSON (the text ends inside an object at byte 14092)\n")),
+        checked("cli_score_truncated_zh", "score score_bank_truncated.jsonl score_answers.jsonl", scored(None, 1, "safe-puzzle: score_bank_truncated.jsonl 第 3 行：不是一行 JSON（第 14092 個位元組：文字在物件中結束）\n")),
+        checked("cli_score_duplicate", "score score_bank_duplicate.jsonl score_answers.jsonl --lang en", scored(None, 1, 'safe-puzzle: score_bank_duplicate.jsonl line 6: the id "1.0.0-7x4-any-7253372869009166875" comes twice\n')),
+        checked("cli_score_other_bank", "score score_bank.jsonl score_answers_other.jsonl", scored(None, 1, "safe-puzzle: score_answers_other.jsonl 第 1 行：id「1.0.0-7x4-any-153502110231810690」不在題庫 score_bank.jsonl 中\n")),
+        checked("cli_score_no_file", "score score_bank.jsonl no_such_answers.jsonl --lang en", scored(None, 1, "safe-puzzle: cannot read no_such_answers.jsonl: No such file or directory\n")),
+        checked("cli_score_directory", "score . score_answers.jsonl --lang en", scored(None, 1, "safe-puzzle: cannot read .: Is a directory\n")),
+        usage_error("score_one_file", "score score_bank.jsonl", "score 需要兩個檔案：題庫與答案"),
+        usage_error("score_three_files", "score a b c", "多餘的參數「c」"),
     ],
     # Seeds: the same output whatever --jobs is, each puzzle of a batch is the one its seed
     # makes alone, and every puzzle's only answer is its code.

@@ -9,7 +9,7 @@ seconds=${2:-60}
 source_dir=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 status=0
-for target in input session; do
+for target in input session score; do
   mkdir -p "$work/$target"
   cp "$source_dir/corpus/$target/"* "$work/$target/"
   echo "== fuzzing $target for ${seconds}s"

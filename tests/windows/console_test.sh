@@ -16,6 +16,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Address randomization off, as everywhere the tests start Wine (see with_wine.sh).
+wine="setarch $(uname -m) -R wine"
+
 pane=console
 screen() { tmux -L "$server" capture-pane -p -J -t "$pane"; }
 
@@ -57,7 +60,7 @@ type_line() {
 
 menu="請選擇模式 (1: 手動輸入, 2: 隨機生成, 3: 反推題目, q: 退出):"
 tmux -L "$server" new-session -d -s console -x 160 -y 50 \
-  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all wine '$program'; echo \$? > '$work/status'; sleep 60"
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all $wine '$program'; echo \$? > '$work/status'; sleep 60"
 
 # The menu's Chinese text shows as written.
 wait_for "$menu"
@@ -88,7 +91,7 @@ expect_status "$work/status" 0 "after the quit word"
 # get the wrong-length message as on Linux, and the report's Chinese shows.
 pane=arguments
 tmux -L "$server" new-session -d -s arguments -x 160 -y 50 \
-  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all wine '$program' solve ０１２３４５６; echo \$? > '$work/arguments_status'; sleep 60"
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all $wine '$program' solve ０１２３４５６; echo \$? > '$work/arguments_status'; sleep 60"
 wait_for "safe-puzzle: 第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"
 wait_for "請執行「safe-puzzle solve --help」查看用法。"
 expect_status "$work/arguments_status" 2 "for a bad argument"
@@ -100,7 +103,7 @@ pane=play
 code=5208146
 play_prompt="請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）："
 tmux -L "$server" new-session -d -s play -x 160 -y 50 \
-  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all wine '$program' play --seed 42; echo \$? > '$work/play_status'; sleep 60"
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all $wine '$program' play --seed 42; echo \$? > '$work/play_status'; sleep 60"
 wait_for "現有四人猜測密碼，A 猜 9405128, B 猜 3248960, C 猜 5819076, D 猜 8906241。"
 wait_for "$play_prompt"
 type_line $'\u30003209146\u3000'

@@ -4,6 +4,13 @@
 # WINESERVER and WINEBOOT name Wine's programs where they are not on the PATH (Wine reads
 # WINESERVER itself too).
 set -euo pipefail
+# Wine and everything it starts run with address randomization off (the setting is inherited):
+# Debian 12's Wine 8 has no preloader, and with randomization the loader's heap now and then
+# covers the fixed address of a page every Windows process needs, so Wine ends at once with
+# status 1 and no output.
+if [ -z "${SAFE_PUZZLE_NO_ASLR:-}" ]; then
+  SAFE_PUZZLE_NO_ASLR=1 exec setarch "$(uname -m)" -R "$0" "$@"
+fi
 wineserver=${WINESERVER:-wineserver}
 wineboot=${WINEBOOT:-wineboot}
 WINEPREFIX=$(mktemp -d)
