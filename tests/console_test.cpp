@@ -55,10 +55,18 @@ TEST(Utf8, ValidAndInvalidSequences) {
 // The columns a grid's labels take: Chinese characters and full-width punctuation two,
 // ASCII one, a byte that is not UTF-8 (or a sequence cut short) one.
 TEST(Utf8, ColumnsOfATerminal) {
-  const std::pair<std::string_view, int> cases[] = {
-      {"", 0},          {"place 10", 8},        {"第 10 位", 8}, {"位置", 4},
-      {"（x：）", 7},   {"A 8925407", 9},       {"\xff" "1", 2},    {"\xe4\xbd", 1},
-      {"한글 かな", 9}, {"\xf0\xa0\x80\x80", 2}};
+  const std::pair<std::string_view, int> cases[] = {{"", 0},
+                                                    {"place 10", 8},
+                                                    {"第 10 位", 8},
+                                                    {"位置", 4},
+                                                    {"（x：）", 7},
+                                                    {"A 8925407", 9},
+                                                    {"\xff"
+                                                     "1",
+                                                     2},
+                                                    {"\xe4\xbd", 1},
+                                                    {"한글 かな", 9},
+                                                    {"\xf0\xa0\x80\x80", 2}};
   for (const auto& [text, columns] : cases) {
     EXPECT_EQ(text_columns(text), columns) << text;
   }

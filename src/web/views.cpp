@@ -144,6 +144,7 @@ std::string step_json(const ReasoningPath& path, std::size_t index, Language lan
   }
   const auto entries = [language](const std::vector<Step>& steps) {
     std::vector<std::string> items;
+    items.reserve(steps.size());
     for (const Step& entry : steps) {
       items.push_back(JsonObject()
                           .add("rule", rule_ascii_id(entry))
