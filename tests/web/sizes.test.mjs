@@ -251,7 +251,7 @@ test('a five-digit game is played to the end, kept, and a broken save of another
     await page.click('#board .cell[data-guess="2"][data-position="4"]');
     await page.click('#board .cell[data-guess="0"][data-position="0"]');
     await page.click('#board .cell[data-guess="0"][data-position="0"]');
-    const marks = () => page.evaluate(() => JSON.parse(localStorage.getItem('safe-puzzle.games.3')).at(-1).marks);
+    const marks = () => page.evaluate((key) => JSON.parse(localStorage.getItem(`safe-puzzle.game.4:${key}`)).marks, link);
     assert.equal(await marks(), `w${'.'.repeat(13)}r`);
     await page.click('#hint');
     await page.fill('#code', '1234567');

@@ -7,7 +7,7 @@ import { printSheet } from './print.js';
 import { setUpTheme } from './theme.js';
 import { hintCells, hintEntryText, renderHintAids } from './hints.js';
 import { ask, dismiss } from './confirm.js';
-import { openGames } from './games.js';
+import { gameKeyOf, openGames } from './games.js';
 import { keepingTexts } from './keeping_texts.js';
 import { applyAction, replay, view } from './replay.js';
 import { openStore } from './storage.js';
@@ -691,6 +691,17 @@ function followAddress() {
   renderChrome();
 }
 window.addEventListener('hashchange', followAddress);
+// Another tab or window played the puzzle on the board: it is shown as that one left it.
+window.addEventListener('storage', (event) => {
+  if (!game || event.key !== gameKeyOf(game.link) || event.newValue === null) return;
+  const saved = games.find(game.link);
+  if (!saved || (saved.marks === game.marks && saved.actions.join(' ') === game.actions.join(' '))) return;
+  dismiss();
+  playCache = null;
+  game = gameOf(puzzle);
+  undo.reset();
+  renderPlay();
+});
 window.addEventListener('popstate', followAddress);
 
 $('digits').addEventListener('change', () => {
