@@ -250,6 +250,27 @@ TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
   EXPECT_EQ(session.hints, 4);
 }
 
+// A wrong mark left on the board is pointed out once; the presses after it walk the path as if
+// it were not there, and each counts as one hint given.
+TEST(PlaySession, AWrongMarkLeftOnTheBoardHoldsNoHintBack) {
+  const Puzzle puzzle = seed_42();
+  std::vector<GuessMarks> marks = true_marks(puzzle, {});
+  marks[0][0] = Mark::Right;  // A's 9 at place 1: the code has 5 there
+  PlaySession plain = start_play(puzzle);
+  PlaySession marked = start_play(puzzle);
+  std::vector<Shown> unmarked;
+  std::vector<Shown> shown{play(marked, AskHint{marks})};
+  while (plain.state == PlayState::Playing) {
+    unmarked.push_back(play(plain, AskHint{}));
+    shown.push_back(play(marked, AskHint{marks}));
+  }
+  EXPECT_EQ(describe(shown.front()), "wrong-mark 0:0");
+  shown.erase(shown.begin());
+  EXPECT_EQ(describe_all(shown), describe_all(unmarked));
+  EXPECT_EQ(marked.hints, plain.hints + 1);
+  EXPECT_EQ(marked.state, PlayState::Revealed);
+}
+
 // A step whose result the player has marked is not given: the hint is a step of what is left,
 // and settles no marked cell.
 TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
@@ -298,6 +319,12 @@ TEST(PlaySession, MarksThatSettleEveryCellLeaveNoStep) {
   PlaySession session = start_play(puzzle);
   EXPECT_EQ(describe(play(session, AskHint{true_marks(puzzle, every)})), "marks-settle");
   EXPECT_EQ(session.state, PlayState::Playing);
+  // Asked again of the same marks it is the same answer, not one more hint; of other marks, it is.
+  EXPECT_EQ(describe(play(session, AskHint{true_marks(puzzle, every)})), "marks-settle");
+  EXPECT_EQ(session.hints, 1);
+  every.pop_back();
+  EXPECT_EQ(describe(play(session, AskHint{true_marks(puzzle, every)})), "marks-settle");
+  EXPECT_EQ(session.hints, 2);
 }
 
 // Played live, one action at a time, or rebuilt from the actions' text: the same game. Random

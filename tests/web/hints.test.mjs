@@ -146,6 +146,27 @@ test('a hint points out a wrong mark first, and starts from the right ones', asy
   });
 });
 
+test('a wrong mark left on the board is pointed out once, then the hints move on and are counted as given', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=12345`);
+    await mark(page, 0, 0, 'r');
+    // Its path has four steps: the wrong mark, then each step in two rungs.
+    for (let press = 0; press < 9; press += 1) await page.click('#hint');
+    const lines = await hintLines(page);
+    assert.equal(lines.length, 9);
+    assert.equal(lines.filter((line) => /標了「對」，但它其實不對/.test(line)).length, 1, lines.join('\n'));
+    assert.equal(new Set(lines).size, 9, lines.join('\n'));
+    // Rungs after it: a pointer, then its whole step, and on.
+    assert.match(lines[1], /^提示：用「/);
+    assert.match(lines[2], /^提示：步驟 1（/);
+    assert.match(lines[8], /^提示：步驟 4（/);
+    // Nine hints given, each a new one (seed 12345's code: 2631907).
+    await page.fill('#code', '2631907');
+    await page.press('#code', 'Enter');
+    assert.match(await page.innerText('#finish'), /用了 9 個提示/);
+  });
+});
+
 test('a reload replays the game from its actions, hints and highlights included', async () => {
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
