@@ -202,14 +202,29 @@ EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
   return give(seed_puzzle_json(seed_text, digits, people, difficulty));
 }
 
-// The grades, easiest first: their names (of links and the command line) and labels.
+// The grades, easiest first: their names (of links and the command line) and labels, and per
+// length of code from minDigits the names of those a new puzzle of that length is offered in.
 EMSCRIPTEN_KEEPALIVE const char* web_grades() {
   std::vector<std::string> items;
   for (const Grade& grade : GRADES) {
     JsonObject object;
     items.push_back(add_difficulty(object, grade.difficulty).text());
   }
-  return give(JsonObject().add("ok", true).add_raw("grades", json_array(items)).text());
+  std::vector<std::string> offered;
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    std::vector<std::string> names;
+    for (const Grade& grade : GRADES) {
+      if (grade_offered(length, grade.difficulty)) {
+        names.push_back(json_string(difficulty_name(grade.difficulty)));
+      }
+    }
+    offered.push_back(json_array(names));
+  }
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add_raw("grades", json_array(items))
+                  .add_raw("offered", json_array(offered))
+                  .text());
 }
 
 // The puzzle of a link's guesses, "G1,G2,G3,G4": to play when one code fits them; otherwise

@@ -148,6 +148,7 @@ test('the service worker precaches every file of the site, and the page preloads
   assert.deepEqual(listed, files);
   const page = readFileSync(path.join(SITE, 'index.html'), 'utf8');
   const preloaded = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((match) => match[1]);
-  const modules = files.filter((name) => name.endsWith('.js') && !['boot.js', 'offline.js'].includes(name));
+  // The scripts the page starts itself, and the core's worker, which starts its own copy.
+  const modules = files.filter((name) => name.endsWith('.js') && !['boot.js', 'offline.js', 'core_worker.js'].includes(name));
   assert.deepEqual([...preloaded].sort(), modules);
 });

@@ -45,10 +45,33 @@ export function launch() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
 }
 
+// Until the page's worker has no work on hand (body[data-busy] not "true"), checked at the next
+// frame, after any event the last action queued (a changed address's) has run.
+export const settled = (page) =>
+  page.waitForFunction(() => document.body?.dataset.busy !== 'true', null, { polling: 'raf' });
+
+// What a test reads of a page is what the player sees once the page has done the work the
+// last action asked of it (a puzzle made, a solve): each read waits for that first.
+const READS = ['$eval', '$$eval', 'innerText', 'textContent', 'getAttribute', 'isHidden', 'isVisible',
+  'isDisabled', 'isEnabled', 'inputValue', 'evaluate', 'screenshot', 'title'];
+export function readingSettled(page) {
+  if (page.readsSettled) return page;
+  page.readsSettled = true;
+  for (const name of READS) {
+    const read = page[name].bind(page);
+    page[name] = async (...args) => {
+      await settled(page);
+      return read(...args);
+    };
+  }
+  return page;
+}
+
 // A page that records every console error, page error and request to another origin.
 export async function openPage(browser, origin, options = {}) {
   const context = await browser.newContext(options);
   context.setDefaultTimeout(5000);
+  context.on('page', readingSettled);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -67,4 +90,5 @@ export async function openPage(browser, origin, options = {}) {
 export async function goto(page, url) {
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
+  await settled(page);
 }
