@@ -158,7 +158,8 @@ test('blocked storage and full storage leave a page that plays and says why', as
 });
 
 test('a missing file of the site ends in a message in both languages, not a endless loading', async () => {
-  for (const file of ['safe-puzzle.wasm', 'safe-puzzle.js', 'texts.js', 'app.js']) {
+  // The core, the page's scripts (bundled in app.js) and the core's worker.
+  for (const file of ['safe-puzzle.wasm', 'safe-puzzle.js', 'app.js', 'core_worker.js']) {
     await withPage(async (page, context) => {
       await context.route(`**/${file}`, (route) => route.fulfill({ status: 404, body: 'not found' }));
       await page.goto(`${server.origin}/#seed=42`);

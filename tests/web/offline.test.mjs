@@ -109,7 +109,8 @@ test('the page is an installable app: its manifest parses, within the page\'s po
 
 test('a new version of the site replaces the old offline copy', async () => {
   const { context, page, problems } = await openPage(browser, server.origin);
-  const texts = path.join(folder, 'texts.js');
+  // The page's scripts, bundled: its words among them.
+  const texts = path.join(folder, 'app.js');
   const original = readFileSync(texts, 'utf8');
   try {
     // The first version as the build writes it; then one file changes and the build runs again.
@@ -118,7 +119,9 @@ test('a new version of the site replaces the old offline copy', async () => {
     await offlineReady(page);
     const [first] = await cachesBecome(page, (names) => names.length === 1);
 
-    writeFileSync(texts, original.replace("title: '保險箱密碼',", "title: '保險箱密碼 新版',"));
+    const changed = original.replace('title:"保險箱密碼"', 'title:"保險箱密碼 新版"');
+    assert.notEqual(changed, original);
+    writeFileSync(texts, changed);
     writeServiceWorker(folder);
     // The reload is served from the old copy; meanwhile the browser finds the new worker.
     await page.reload();
