@@ -79,11 +79,16 @@ test('a step that settles cells highlights them apart from those it rests on, wi
     assert.deepEqual((await page.innerText('#hint-legend')).split('\n'), legend);
     // The two look different: colour and the corner's sign.
     const look = (key) => page.$eval(`.cell[data-guess="${key[0]}"][data-position="${key[2]}"]`, (cell) =>
-      [getComputedStyle(cell).backgroundColor, getComputedStyle(cell, '::before').content]);
+      [getComputedStyle(cell).backgroundColor, getComputedStyle(cell, '::after').content]);
     const changed = await look(changes[0]);
     assert.equal(changed[1], '"◆"');
     const rest = rests.find((key) => !changes.includes(key));
     if (rest) assert.notDeepEqual(await look(rest), changed);
+    // A hinted cell the player marked keeps the mark's sign beside the hint's.
+    await mark(page, Number(changes[0][0]), Number(changes[0][2]), 'w');
+    const signs = await page.$eval(`.cell[data-guess="${changes[0][0]}"][data-position="${changes[0][2]}"]`, (cell) =>
+      [getComputedStyle(cell, '::before').content, getComputedStyle(cell, '::after').content]);
+    assert.deepEqual(signs, ['"✗"', '"◆"']);
     // The board with its legend and the open cases, to look at.
     await page.screenshot({ path: path.join(ARTIFACTS, 'hint-highlights.png'), fullPage: true, clip: await page.$eval('#board', (board) => {
       const box = board.getBoundingClientRect();

@@ -43,7 +43,7 @@ test('a ten-digit hard puzzle is made with no task over 100 ms, taps answered, a
     await busy(page);
     await settled(page);
     assert.equal(await page.locator('#board .row').count(), 7);
-    assert.equal(await page.locator('#board .row:first-child .cell').count(), 10);
+    assert.equal(await page.locator('#board .row').first().locator('.cell').count(), 10);
     assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'hard');
     const longest = Math.max(0, ...(await page.evaluate(() => window.longTasks)));
     console.log(`the longest task: ${longest} ms`);
@@ -69,7 +69,7 @@ test('a ten-digit hard puzzle is made with no task over 100 ms, taps answered, a
     // And the worker makes the next puzzle as before; the marked game was kept.
     await page.evaluate(() => { location.hash = '#seed=42'; });
     await settled(page);
-    assert.equal(await page.locator('#board .row:first-child .cell').count(), 7);
+    assert.equal(await page.locator('#board .row').first().locator('.cell').count(), 7);
     await page.evaluate((link) => { location.hash = link; }, HARD_TEN);
     await settled(page);
     assert.equal(await markOf(page, 0, 0), 'r');

@@ -9,6 +9,7 @@ import { hintCells, hintEntryText, renderHintAids } from './hints.js';
 import { ask, dismiss } from './confirm.js';
 import { gameKeyOf, openGames } from './games.js';
 import { keepingTexts } from './keeping_texts.js';
+import { playTexts } from './play_texts.js';
 import { applyAction, replay, view } from './replay.js';
 import { openStore } from './storage.js';
 import { createUndo } from './undo.js';
@@ -39,7 +40,9 @@ const unlessCancelled = (error) => {
 
 const SIZES = call('web_constants');
 const TEXTS = pageTexts(SIZES);
-for (const [name, texts] of Object.entries(keepingTexts)) Object.assign(TEXTS[name], texts);
+for (const words of [keepingTexts, playTexts]) {
+  for (const [name, texts] of Object.entries(words)) Object.assign(TEXTS[name], texts);
+}
 const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
 const store = openStore();
@@ -346,6 +349,14 @@ function renderBoard(found) {
   board.style.setProperty('--digits', String(sizeOf(puzzle.guesses).digits));
   const { restsOn, changes, revealed } = cellFlags();
   const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
+  // The places' numbers, which every hint names: shown, not read out, as each cell's name
+  // says its place.
+  const columns = document.createElement('div');
+  columns.className = 'columns';
+  columns.setAttribute('aria-hidden', 'true');
+  columns.append(document.createElement('span'),
+    ...Array.from({ length: sizeOf(puzzle.guesses).digits }, (_, p) => Object.assign(document.createElement('span'), { textContent: String(p + 1) })));
+  board.append(columns);
   puzzle.guesses.forEach((guess, g) => {
     const row = document.createElement('div');
     row.className = 'row';
@@ -433,8 +444,10 @@ function renderPlay() {
     item.textContent = entryText(entry);
     return item;
   }));
+  renderCurrent();
   const playable = puzzle.outcome === 'unique' && !game.finished;
-  for (const id of ['code', 'submit', 'give-up']) $(id).disabled = !playable;
+  for (const id of ['code', 'submit', 'give-up', 'key-back']) $(id).disabled = !playable;
+  for (const key of document.querySelectorAll('#keypad .key')) key.disabled = !playable;
   $('hint').disabled = !playable;
   const path = $('path');
   path.hidden = !entries().some((entry) => entry.kind === 'answer');
@@ -452,6 +465,19 @@ function renderPlay() {
   link.textContent = new URL(game.link, location.href).href;
   renderDaily(call, t(), puzzle);
   renderNotice();
+}
+
+// The latest entry beside the board, so a hint and the cells it names are on screen together;
+// a long one scrolls inside its box, which Tab then reaches.
+function renderCurrent() {
+  const box = $('current');
+  const latest = $('log').lastElementChild;
+  box.hidden = !latest;
+  box.className = `current ${latest?.classList[1] ?? ''}`;
+  box.textContent = latest?.textContent ?? '';
+  box.scrollTop = 0;
+  if (box.scrollHeight > box.clientHeight) box.tabIndex = 0;
+  else box.removeAttribute('tabindex');
 }
 
 // The end of a solved game: tries, hints and the time it took.
@@ -480,7 +506,7 @@ function renderNotice() {
 // Draws the game after a change, and speaks only its newest entry: the log is no live region.
 function showChange() {
   renderPlay();
-  $('log').lastElementChild?.scrollIntoView({ block: 'nearest' });
+  $('current').scrollIntoView({ block: 'nearest' });
   $('announcer').textContent = $('log').lastElementChild?.textContent ?? '';
 }
 
@@ -693,6 +719,17 @@ function renderAll() {
 }
 
 $('code-form').addEventListener('submit', submitCode);
+// The keypad types into the code field without focusing it, so a phone opens no keyboard of
+// its own over the board.
+$('keypad').addEventListener('click', (event) => {
+  const key = event.target.closest('[data-key]');
+  const field = $('code');
+  if (!key || field.disabled || field.value.length >= field.maxLength) return;
+  field.value += key.dataset.key;
+});
+$('key-back').addEventListener('click', () => {
+  $('code').value = [...$('code').value].slice(0, -1).join('');
+});
 $('hint').addEventListener('click', hint);
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', askNewPuzzle);

@@ -1,5 +1,5 @@
 // The page's words about keeping games: undo, the questions before leaving one, and what went
-// wrong with the browser's storage or a saved game, and the work the page waits on.
+// wrong with the browser's storage or a saved game.
 const shorten = (text, most = 40) => (text.length > most ? `${text.slice(0, most)}…` : text);
 
 export const keepingTexts = {
@@ -14,8 +14,6 @@ export const keepingTexts = {
     unreadable: '瀏覽器中有頁面讀不懂的存檔，已另外保存。',
     storageBlocked: '這個瀏覽器不讓頁面保存資料：關閉頁面後，進度不會保留。',
     storageFull: '瀏覽器的儲存空間已滿：最新的進度沒有保存。',
-    busy: '正在計算…',
-    cancelWork: '停止',
     shorten,
   },
   en: {
@@ -29,8 +27,6 @@ export const keepingTexts = {
     unreadable: 'Saved games this page could not read were kept aside.',
     storageBlocked: 'This browser does not let the page keep data: games are lost when the page is closed.',
     storageFull: 'The browser’s storage is full: the latest moves were not saved.',
-    busy: 'Working…',
-    cancelWork: 'Stop',
     shorten,
   },
 };

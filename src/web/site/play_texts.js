@@ -1,0 +1,18 @@
+// The page's words about playing on one screen: the work it waits on, the code's keypad, the
+// latest entry kept beside the board.
+export const playTexts = {
+  'zh-Hant': {
+    busy: '正在計算…',
+    cancelWork: '停止',
+    keypad: '數字鍵',
+    keyBack: '刪除一個數字',
+    current: '最新的一項',
+  },
+  en: {
+    busy: 'Working…',
+    cancelWork: 'Stop',
+    keypad: 'Digit keys',
+    keyBack: 'Delete a digit',
+    current: 'The latest entry',
+  },
+};
