@@ -230,6 +230,9 @@ test('the hint highlights reach 7:1 in both schemes, and a phone fits the board,
         assert.ok(contrast(digit, ground) >= 7, `${colorScheme} ${kind} digit ${digit} on ${ground}`);
       }
       assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320, colorScheme);
+      // The daily line and the link's share button are in the tools, shown when asked.
+      assert.equal(await page.isVisible('#daily'), false);
+      await page.click('#tools > summary');
       for (const target of ['#daily', '#play .share']) {
         const box = await page.$eval(target, (node) => node.getBoundingClientRect().toJSON());
         assert.ok(box.height >= 44 && box.width >= 44 && box.right <= 320, `${colorScheme} ${target} ${JSON.stringify(box)}`);

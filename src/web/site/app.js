@@ -866,6 +866,8 @@ $('make-code').addEventListener('input', renderMakePeople);
 
 chooseSize({ digits: SIZES.classicDigits, people: SIZES.classicPeople });
 renderMakePeople();
+// A desktop has room for the tools; a phone shows them when asked.
+$('tools').open = matchMedia('(min-width: 1024px)').matches;
 await openAddress();
 $('loading').hidden = true;
 renderAll();

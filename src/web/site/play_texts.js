@@ -7,6 +7,7 @@ export const playTexts = {
     keypad: '數字鍵',
     keyBack: '刪除一個數字',
     current: '最新的一項',
+    tools: '新題目、今日題目、連結與列印',
   },
   en: {
     busy: 'Working…',
@@ -14,5 +15,6 @@ export const playTexts = {
     keypad: 'Digit keys',
     keyBack: 'Delete a digit',
     current: 'The latest entry',
+    tools: 'New puzzle, daily puzzle, link and print',
   },
 };
