@@ -98,6 +98,17 @@ test('the page is an installable app: its manifest parses, within the page\'s po
     const manifest = await cdp.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, []);
     assert.equal(JSON.parse(manifest.data).name, '保險箱密碼');
+    // PNG icons of 192 and 512 px and a maskable one, each of the size it says.
+    const icons = JSON.parse(manifest.data).icons.filter((icon) => icon.type === 'image/png');
+    assert.deepEqual(icons.map((icon) => `${icon.sizes} ${icon.purpose}`), ['192x192 any', '512x512 any', '512x512 maskable']);
+    for (const icon of icons) {
+      const png = readFileSync(path.join(SITE, icon.src));
+      assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+    }
+    // Found and installed: a description, and the bar's colour of each scheme.
+    assert.match(await page.getAttribute('meta[name="description"]', 'content'), /邏輯謎題/);
+    assert.deepEqual(await page.$$eval('meta[name="theme-color"]', (metas) => metas.map((meta) => meta.media)),
+      ['(prefers-color-scheme: light)', '(prefers-color-scheme: dark)']);
     const installability = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installability.installabilityErrors, []);
     assert.deepEqual(problems, []);
