@@ -316,11 +316,21 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
   object.add("ok", true)
       .add("outcome", outcome_name(codes.size()))
       .add("text", solve_outcome_text(guesses, codes))
+      .add("verdict", solve_verdict_text(codes, language_of(language)))
       .add_raw("guesses", json_digit_strings(guesses))
       .add_raw("labels", json_labels(guesses.size()))
       // Guesses with one answer make a puzzle to play by link when they are a puzzle's number.
       .add("linkable", codes.size() == 1 && is_puzzle_of(guesses));
-  add_explanation(object, explain_guesses(guesses), guesses);
+  const Explanation explanation = explain_guesses(guesses);
+  add_explanation(object, explanation, guesses);
+  // Each guess's right places in words, beside its row of the board the page draws.
+  if (const auto* one = std::get_if<OneAnswer>(&explanation)) {
+    std::vector<std::string> places;
+    for (const MatchMask match : one->matches) {
+      places.push_back(json_string(places_text(match, language_of(language))));
+    }
+    object.add_raw("places", json_array(places));
+  }
   if (codes.size() == 1) {
     const std::optional<ReasoningPath> path = reason_out(guesses);
     if (path) {

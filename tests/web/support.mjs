@@ -92,3 +92,29 @@ export async function goto(page, url) {
   await page.waitForSelector('body[data-ready="true"]');
   await settled(page);
 }
+
+// Solve's guesses as the page draws them, one row a guess: its name, digits, the places marked
+// right, and the words for them under it.
+export const solveBoard = (page) => page.$$eval('#solve-board .row', (rows) => rows.map((row) => ({
+  label: row.querySelector('.row-label').innerText,
+  digits: [...row.querySelectorAll('.cell')].map((cell) => cell.innerText).join(''),
+  marked: [...row.querySelectorAll('.cell')].flatMap((cell, place) => (cell.classList.contains('revealed') ? [place] : [])),
+  places: row.querySelector('.row-places')?.innerText ?? '',
+})));
+
+// The same rows as `solve --explain` writes them when one code fits: "A: 8925407  第 3、5 位"
+// with a line of ^ under the places, which stand under the digits' characters.
+export function explainedRows(text) {
+  const all = text.split('\n');
+  return all.flatMap((line, index) => {
+    const match = /^([A-Z]+): (\d+) {2}(.+)$/.exec(line);
+    if (!match) return [];
+    const start = match[1].length + 2;
+    const marks = all[index + 1] ?? '';
+    const marked = [...match[2]].flatMap((_, place) => (marks[start + place] === '^' ? [place] : []));
+    return [{ label: match[1], digits: match[2], marked, places: match[3] }];
+  });
+}
+
+// The verdict of `solve --explain`: its line that names the one code.
+export const verdictLine = (text) => text.split('\n').find((line) => /^(唯一可能的密碼是|The one code that fits): /.test(line));

@@ -600,8 +600,37 @@ function boardKeys(event) {
   moveByKey($('board'), event, puzzle.guesses.length, sizeOf(puzzle.guesses).digits);
 }
 
+// The solved guesses as rows of a board: each guess's right places marked when one code fits,
+// with the core's words for them under the row; the guesses that leave no code marked.
+function renderSolveBoard(result) {
+  const board = $('solve-board');
+  board.style.setProperty('--digits', String(result.guesses[0]?.length ?? SIZES.classicDigits));
+  board.replaceChildren(...result.guesses.map((guess, g) => {
+    const row = document.createElement('div');
+    row.className = 'row';
+    row.setAttribute('role', 'row');
+    row.classList.toggle('conflict-row', result.conflict?.includes(g) ?? false);
+    const name = Object.assign(document.createElement('span'), { className: 'row-label', textContent: result.labels[g] });
+    name.setAttribute('role', 'rowheader');
+    row.append(name, ...[...guess].map((digit, p) => {
+      const cell = Object.assign(document.createElement('span'), { className: 'cell', textContent: digit });
+      cell.setAttribute('role', 'cell');
+      cell.classList.toggle('revealed', result.matches?.[g]?.includes(p) ?? false);
+      return cell;
+    }));
+    if (result.places) {
+      const places = Object.assign(document.createElement('span'), { className: 'row-places', textContent: result.places[g] });
+      places.setAttribute('role', 'cell');
+      row.append(places);
+    }
+    return row;
+  }));
+  board.hidden = false;
+}
+
 function renderSolve() {
   const output = $('solve-output');
+  $('solve-board').hidden = true;
   const lineBox = $('solve-link-line');
   const steps = $('solve-steps');
   lineBox.hidden = true;
@@ -616,7 +645,10 @@ function renderSolve() {
     output.textContent = ['guess', 'lengths'].includes(result.error) ? t().guessError(result) : t().noGuesses;
     return;
   }
-  output.textContent = english() ? trimStory(puzzleTexts(result).outcome) : `${result.text}${result.explanation}`;
+  renderSolveBoard(result);
+  // One code: the board shows each guess's right places; otherwise what the core says of them.
+  const reason = result.outcome === 'unique' ? '' : english() ? trimStory(puzzleTexts(result).outcome).replace(/^.*\n?/, '') : result.explanation;
+  output.textContent = `${result.verdict}${reason}`;
   if (result.linkable) {
     const link = linkOf({ guesses: result.guesses });
     $('solve-link').href = link;
@@ -825,7 +857,7 @@ $('language').addEventListener('click', () => {
   language = english() ? 'zh-Hant' : 'en';
   store.set(STORE.language, language);
   // The solved guesses' steps are sentences: ask for them again in the new language.
-  if (solveResult?.steps) solve(solveResult.guesses.join(' '));
+  if (solveResult?.ok) solve(solveResult.guesses.join(' '));
   renderAll();
 });
 for (const button of document.querySelectorAll('[data-mode]')) {
