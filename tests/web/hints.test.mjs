@@ -172,6 +172,25 @@ test('a wrong mark left on the board is pointed out once, then the hints move on
   });
 });
 
+test('after the finish the hint aids are gone and a mark the answer contradicts is shown as mistaken', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    // A's 9 at place 1 marked right (the code has 5), A's 0 at place 3 right, B's 3 wrong.
+    await mark(page, 0, 0, 'r');
+    await mark(page, 0, 2, 'r');
+    await mark(page, 1, 0, 'w');
+    await page.click('#hint');
+    assert.equal(await page.isVisible('#cases'), true);
+    await page.fill('#code', '5208146');
+    await page.press('#code', 'Enter');
+    assert.equal(await page.isVisible('#hint-legend'), false);
+    assert.equal(await page.isVisible('#cases'), false);
+    assert.deepEqual(await cellsOf(page, 'mistaken'), ['0,0']);
+    assert.match(await page.getAttribute('.cell[data-guess="0"][data-position="0"]', 'aria-label'), /，這個標記不對$/);
+    assert.equal(await page.$eval('.cell[data-guess="0"][data-position="0"]', (cell) => getComputedStyle(cell, '::before').content), '"✗"');
+  });
+});
+
 test('a reload replays the game from its actions, hints and highlights included', async () => {
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);

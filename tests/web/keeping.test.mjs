@@ -205,8 +205,10 @@ test('marks and clearing them are undone and redone, by button and keyboard', as
     assert.equal(await markOf(page, 0, 1), 'w');
     await page.click('#clear-marks');
     assert.equal(await page.locator('.cell[data-mark="r"], .cell[data-mark="w"]').count(), 0);
-    // Undo the clearing, then the last mark, by keyboard.
+    // Undo the clearing, then the last mark, by keyboard; in the board the focus stays put.
+    await page.focus('.cell[data-guess="2"][data-position="3"]');
     await page.keyboard.press('Control+z');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.guess + document.activeElement.dataset.position), '23');
     assert.equal(await markOf(page, 0, 1), 'w');
     assert.equal(await markOf(page, 1, 2), 'r');
     await page.keyboard.press('Control+z');

@@ -380,7 +380,10 @@ function renderBoard(found) {
       // A cell the step settles says so, even where the step also rests on it.
       const hinted = (changes.has(key) && 'changes') || (restsOn.has(key) && 'rests') || null;
       const states = { hinted, revealed: revealed.has(key), conflict: inConflict.has(key) };
-      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states));
+      // Once the answer is on the board, a mark that says otherwise is shown as the player's mistake.
+      const mistaken = revealed.size > 0 && mark !== '' && (mark === 'r') !== states.revealed;
+      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states) + (mistaken ? t().mistaken : ''));
+      cell.classList.toggle('mistaken', mistaken);
       cell.classList.toggle('hint-rests', restsOn.has(key));
       cell.classList.toggle('hint-changes', changes.has(key));
       cell.classList.toggle('revealed', states.revealed);
@@ -396,8 +399,9 @@ function renderBoard(found) {
   });
   placeTabStop(board);
   const lastHint = entries().findLast((entry) => entry.kind === 'hint');
-  const view = puzzle.outcome === 'unique' ? played() : null;
-  renderHintAids({ board, view, shown: lastHint && view?.shown[lastHint.action], labels: puzzle.labels, language });
+  // A game over has no hint to explain and no cases left to count.
+  const view = puzzle.outcome === 'unique' && !game.finished ? played() : null;
+  renderHintAids({ board, view, shown: view && lastHint && view.shown[lastHint.action], labels: puzzle.labels, language });
 }
 
 function entryText(entry) {
@@ -775,7 +779,10 @@ document.addEventListener('keydown', (event) => {
   const key = event.key.toLowerCase();
   if (key !== 'z' && key !== 'y') return;
   event.preventDefault();
+  // Undone on the board, the focus stays on the cell it was on.
+  const cell = event.target.closest?.('#board .cell');
   undoMarks(key === 'y' || event.shiftKey);
+  if (cell) focusCell($('board'), Number(cell.dataset.guess), Number(cell.dataset.position));
 });
 $('daily').addEventListener('click', () => { location.hash = dailyLink(today()); });
 installShare(t);

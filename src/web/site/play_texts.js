@@ -1,5 +1,5 @@
 // The page's words about playing on one screen: the work it waits on, the code's keypad, the
-// latest entry kept beside the board.
+// latest entry kept beside the board, a mark the answer shows mistaken.
 export const playTexts = {
   'zh-Hant': {
     busy: '正在計算…',
@@ -8,6 +8,7 @@ export const playTexts = {
     keyBack: '刪除一個數字',
     current: '最新的一項',
     tools: '新題目、今日題目、連結與列印',
+    mistaken: '，這個標記不對',
   },
   en: {
     busy: 'Working…',
@@ -16,5 +17,6 @@ export const playTexts = {
     keyBack: 'Delete a digit',
     current: 'The latest entry',
     tools: 'New puzzle, daily puzzle, link and print',
+    mistaken: ', a mistaken mark',
   },
 };
