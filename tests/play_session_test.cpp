@@ -499,6 +499,17 @@ TEST(SessionView, ShowsEachActionWithItsFacts) {
         R"("texts":["places 1 and 3","places 3 and 5","places 3 and 6","places 3 and 7"]},)"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
+  // Per place the digits the hints left: after the count, place 3 holds only 0.
+  const std::string key = R"("digits":[)";
+  const std::size_t start = json.find(key) + key.size();
+  ASSERT_NE(json.find(key), std::string::npos) << json;
+  std::vector<std::string> places;
+  for (std::size_t at = start; json[at] == '"'; at = json.find('"', at + 1) + 2) {
+    places.push_back(json.substr(at + 1, json.find('"', at + 1) - at - 1));
+  }
+  ASSERT_EQ(places.size(), 7U) << json;
+  EXPECT_EQ(places[2], "0");
+  EXPECT_EQ(places[0].find('0'), std::string::npos);
   EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q")), Language::TraditionalChinese)
                 .find(R"("state":"revealed")"),
             std::string::npos);

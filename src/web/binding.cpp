@@ -34,6 +34,7 @@
 #include "text/statement.hpp"
 #include "text/utf8.hpp"
 #include "web/conflict_text.hpp"
+#include "web/digit_notes.hpp"
 #include "web/give.hpp"
 #include "web/notes.hpp"
 #include "web/page_input.hpp"
@@ -409,6 +410,38 @@ EMSCRIPTEN_KEEPALIVE const char* web_conflicts(const char* list, const char* mar
       items.push_back(JsonObject()
                           .add("kind", conflict_name(conflict.kind))
                           .add("text", conflict_text(conflict, language_of(language)))
+                          .add_raw("cells", json_array(cells))
+                          .text());
+    }
+    return JsonObject().add("ok", true).add_raw("conflicts", json_array(items)).text();
+  }));
+}
+
+// The rules the player's notes grid breaks, alone or with the board's marks, each with its
+// sentence in `language`: `notes` holds ten characters a place ('.' open, 'x' crossed out,
+// digit 0 first), `marks` as web_conflicts takes them.
+EMSCRIPTEN_KEEPALIVE const char* web_note_conflicts(const char* list, const char* marks_text,
+                                                    const char* notes_text, const char* language) {
+  return give(with_puzzle_guesses(list, [&](const std::vector<Guess>& guesses) {
+    const int length = guesses.front().length();
+    const auto marks = parse_marks(marks_text, guesses.size(), static_cast<std::size_t>(length));
+    const auto notes = parse_digit_notes(notes_text, length);
+    if (!marks || !notes) {
+      return error_json(marks ? "notes" : "marks");
+    }
+    std::vector<std::string> items;
+    for (const NoteConflict& conflict : find_note_conflicts(guesses, *marks, *notes)) {
+      std::vector<std::string> digits;
+      for (const NoteDigit& digit : conflict.digits) {
+        digits.push_back(json_cell(digit.position, digit.digit));
+      }
+      std::vector<std::string> cells;
+      for (const NoteCell& cell : conflict.cells) {
+        cells.push_back(json_cell(cell.guess, cell.position));
+      }
+      items.push_back(JsonObject()
+                          .add("text", note_conflict_text(conflict, language_of(language)))
+                          .add_raw("digits", json_array(digits))
                           .add_raw("cells", json_array(cells))
                           .text());
     }
