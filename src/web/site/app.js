@@ -13,6 +13,7 @@ import { playTexts } from './play_texts.js';
 import { applyAction, replay, view } from './replay.js';
 import { openStore } from './storage.js';
 import { createUndo } from './undo.js';
+import { emptyNotes, filled, focusNote, moveInNotes, renderNotes, toggled } from './notes.js';
 import { dailyLink, loadDaily, recordSolved, renderDaily, today } from './daily.js';
 import { installShare } from './share.js';
 import { openCoreWorker } from './core_client.js';
@@ -147,7 +148,7 @@ async function loadPuzzle(source) {
 }
 
 function freshGame(loaded) {
-  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], typed: [], marks: emptyMarks(loaded.guesses), finished: false, started: Date.now() };
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], typed: [], marks: emptyMarks(loaded.guesses), notes: emptyNotes(sizeOf(loaded.guesses).digits), finished: false, started: Date.now() };
 }
 
 function save() {
@@ -166,7 +167,12 @@ function gameOf(loaded) {
   } catch {
     replayed = null;
   }
-  if (replayed) return replayed;
+  if (replayed) {
+    // Notes the core cannot read start afresh; the game itself is kept.
+    const notes = typeof saved.notes === 'string' ? saved.notes : '';
+    replayed.notes = call('web_note_conflicts', loaded.guesses.join(','), saved.marks, notes, language).ok ? notes : emptyNotes(sizeOf(loaded.guesses).digits);
+    return replayed;
+  }
   games.setAside(saved);
   setAsideLink = link;
   return freshGame(loaded);
@@ -342,6 +348,13 @@ function conflicts() {
   return result.ok ? result.conflicts : [];
 }
 
+// What the notes grid cannot hold, alone or with the board's marks.
+function noteConflicts() {
+  if (puzzle.outcome !== 'unique') return [];
+  const result = call('web_note_conflicts', puzzle.guesses.join(','), game.marks, game.notes, language);
+  return result.ok ? result.conflicts : [];
+}
+
 function renderBoard(found) {
   const board = $('board');
   board.replaceChildren();
@@ -436,7 +449,15 @@ function renderPlay() {
     statement.textContent += `\n\n${t().notPlayable}\n${trimStory(texts.outcome)}`;
   }
   const found = conflicts();
-  renderBoard(found);
+  const inNotes = noteConflicts();
+  renderBoard([...found, ...inNotes]);
+  renderNotes($('notes-grid'), { places: sizeOf(puzzle.guesses).digits, notes: game.notes, conflicts: inNotes, disabled: puzzle.outcome !== 'unique', language });
+  const noteList = $('notes-conflicts');
+  if (noteList.innerText !== inNotes.map((c) => c.text).join('\n') || noteList.children.length !== inNotes.length) {
+    noteList.replaceChildren(...inNotes.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
+  }
+  $('fill-notes').disabled = !played();
+  $('clear-notes').disabled = puzzle.outcome !== 'unique';
   const list = $('conflicts');
   // A live region: only a change is spoken, so it is left alone when the rules broken are the same.
   if (list.innerText !== found.map((c) => c.text).join('\n') || list.children.length !== found.length) {
@@ -567,19 +588,23 @@ async function askNewPuzzle() {
   if (game === shown) await newPuzzle(undefined, true);
 }
 
-// The marks changed by the player, the marks before kept for undo.
-function setMarks(marks) {
-  if (marks === game.marks) return;
-  undo.record(game.marks);
+// The marks and the notes as one state of the undo history: "marks|notes".
+const markState = () => `${game.marks}|${game.notes}`;
+
+// The marks or notes changed by the player, those before kept for undo.
+function setMarks(marks, notes = game.notes) {
+  if (marks === game.marks && notes === game.notes) return;
+  undo.record(markState());
   game.marks = marks;
+  game.notes = notes;
   save();
   renderPlay();
 }
 
 function undoMarks(redo = false) {
-  const marks = redo ? undo.redo(game.marks) : undo.undo(game.marks);
-  if (marks === undefined) return;
-  game.marks = marks;
+  const state = redo ? undo.redo(markState()) : undo.undo(markState());
+  if (state === undefined) return;
+  [game.marks, game.notes] = state.split('|');
   save();
   renderPlay();
 }
@@ -770,6 +795,20 @@ $('hint').addEventListener('click', hint);
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', askNewPuzzle);
 $('clear-marks').addEventListener('click', () => setMarks(emptyMarks(puzzle.guesses)));
+$('notes-grid').addEventListener('click', (event) => {
+  const note = event.target.closest('.note');
+  if (!note) return;
+  const index = Number(note.dataset.index);
+  setMarks(game.marks, toggled(game.notes, index));
+  focusNote($('notes-grid'), index);
+});
+$('notes-grid').addEventListener('keydown', (event) => moveInNotes($('notes-grid'), event, sizeOf(puzzle.guesses).digits));
+// Offered, never done on its own: the player fills in what the hints given have settled.
+$('fill-notes').addEventListener('click', () => {
+  const view = played();
+  if (view) setMarks(game.marks, filled(game.notes, view.digits));
+});
+$('clear-notes').addEventListener('click', () => setMarks(game.marks, emptyNotes(sizeOf(puzzle.guesses).digits)));
 $('undo').addEventListener('click', () => undoMarks());
 $('redo').addEventListener('click', () => undoMarks(true));
 // Ctrl+Z undoes marks, Ctrl+Shift+Z and Ctrl+Y redo, in Play; a text field keeps its own undo.
@@ -781,8 +820,10 @@ document.addEventListener('keydown', (event) => {
   event.preventDefault();
   // Undone on the board, the focus stays on the cell it was on.
   const cell = event.target.closest?.('#board .cell');
+  const note = event.target.closest?.('#notes-grid .note');
   undoMarks(key === 'y' || event.shiftKey);
   if (cell) focusCell($('board'), Number(cell.dataset.guess), Number(cell.dataset.position));
+  if (note) focusNote($('notes-grid'), Number(note.dataset.index));
 });
 $('daily').addEventListener('click', () => { location.hash = dailyLink(today()); });
 installShare(t);

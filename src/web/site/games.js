@@ -1,7 +1,7 @@
 // The player's games, one a puzzle, each under a key of its own (GAME_PREFIX and its link), so
 // two tabs or windows playing two puzzles never write over each other; a tab learns of
 // another's change to its puzzle from the storage event (gameKeyOf names the key). A game
-// holds only what the player did (its link, marks and actions), when it began (started, for
+// holds only what the player did (its link, marks, notes and actions), when it began (started, for
 // the time on finishing), the seconds it took once solved, and when it was last played
 // (played, which orders them); the page replays the actions through the core to show it.
 // Whatever cannot be read is set aside under SET_ASIDE, never deleted.
@@ -21,6 +21,7 @@ const isRecord = (value) => value !== null && typeof value === 'object' && !Arra
 // A game as this page writes it, an action a word: the core checks the marks and actions
 // themselves.
 const isGame = (value) => isRecord(value) && typeof value.link === 'string' && typeof value.marks === 'string'
+  && (value.notes === undefined || typeof value.notes === 'string')
   && Array.isArray(value.actions) && value.actions.every((action) => typeof action === 'string' && /^\S+$/.test(action));
 
 // An older version's game as the core's actions: its codes and hints in order, its answer as
@@ -55,7 +56,7 @@ const secondsOf = (value) => (Number.isSafeInteger(value) && value >= 0 ? value 
 const playedOf = (value) => (Number.isSafeInteger(value) && value >= 0 ? value : 0);
 
 const kept = (game, played) => ({
-  link: game.link, marks: game.marks, actions: [...game.actions],
+  link: game.link, marks: game.marks, notes: typeof game.notes === 'string' ? game.notes : undefined, actions: [...game.actions],
   started: startedOf(game.started), seconds: secondsOf(game.seconds), played,
 });
 

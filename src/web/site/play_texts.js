@@ -9,6 +9,9 @@ export const playTexts = {
     current: '最新的一項',
     tools: '新題目、今日題目、連結與列印',
     mistaken: '，這個標記不對',
+    notesTitle: '筆記',
+    fillNotes: '填入提示已確定的',
+    clearNotes: '清除筆記',
   },
   en: {
     busy: 'Working…',
@@ -18,5 +21,8 @@ export const playTexts = {
     current: 'The latest entry',
     tools: 'New puzzle, daily puzzle, link and print',
     mistaken: ', a mistaken mark',
+    notesTitle: 'Notes',
+    fillNotes: 'Fill in what the hints settled',
+    clearNotes: 'Clear notes',
   },
 };
