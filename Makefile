@@ -176,7 +176,7 @@ test_jobs += web
 
 # Built for size: the .wasm is most of the site, which a phone loads before the first puzzle
 # (-Os: 177 KiB against 284 KiB with -O2).
-web:
+web: node_modules/.package-lock.json
 	$(call need,build web)
 	$(web_env) emcmake cmake -S . -B $(web_build) -DCMAKE_BUILD_TYPE=MinSizeRel -DSAFE_PUZZLE_WERROR=ON $(CMAKE_FLAGS)
 	$(web_env) cmake --build $(web_build) -j $(JOBS)

@@ -8,6 +8,7 @@
 #include "oracle.hpp"
 #include "puzzle/rules.hpp"
 #include "web/conflict_text.hpp"
+#include "web/digit_notes.hpp"
 #include "web/notes.hpp"
 
 namespace safe_puzzle::web {
@@ -130,6 +131,39 @@ TEST(ConflictText, NamesTheGuessesAndPlacesInEachLanguage) {
   const Conflict no_pair{ConflictKind::NoPairLeft, {{3, 0}, {3, 3}}};
   EXPECT_EQ(conflict_text(no_pair, Language::TraditionalChinese),
             "依 D 的標記，找不到 2 個互不相鄰的位置給猜對的數字。");
+}
+
+// The notes grid: ten characters a place; what it cannot hold, alone and with the marks.
+TEST(DigitNotes, ParsedAndEachConflictWithItsDigitsAndCells) {
+  EXPECT_FALSE(parse_digit_notes(std::string(69, '.'), 7).has_value());
+  EXPECT_FALSE(parse_digit_notes(std::string(69, '.') + "r", 7).has_value());
+  const auto notes_of = [](std::vector<std::pair<int, std::string>> crossed) {
+    std::string text(70, '.');
+    for (const auto& [place, digits] : crossed) {
+      for (const char digit : digits) {
+        text[static_cast<std::size_t>(place * 10 + (digit - '0'))] = 'x';
+      }
+    }
+    return parse_digit_notes(text, 7).value();
+  };
+  const std::vector<GuessMarks> none = marks_of({".......", ".......", ".......", "......."});
+  EXPECT_TRUE(find_note_conflicts(GUESSES, none, notes_of({{0, "012346789"}})).empty());
+  // Every digit out at place 2; 5 left alone at places 1 and 4.
+  const std::vector<NoteConflict> found = find_note_conflicts(
+      GUESSES, none, notes_of({{1, "0123456789"}, {0, "012346789"}, {3, "012346789"}}));
+  ASSERT_EQ(found.size(), 2U);
+  EXPECT_EQ(found[0].kind, NoteConflictKind::NoDigitLeft);
+  EXPECT_EQ(found[0].digits.size(), 10U);
+  EXPECT_EQ(found[1], (NoteConflict{NoteConflictKind::DigitLeftTwice, {{0, 5}, {3, 5}}, {}}));
+  EXPECT_EQ(note_conflict_text(found[1], Language::TraditionalChinese),
+            "第 1 位和第 4 位都只剩 5，但密碼的數字各不相同。");
+  // A's 0 at place 3 marked right, and 0 crossed out at place 3.
+  const std::vector<NoteConflict> marked = find_note_conflicts(
+      GUESSES, marks_of({"..r....", ".......", ".......", "......."}), notes_of({{2, "0"}}));
+  ASSERT_EQ(marked.size(), 1U);
+  EXPECT_EQ(marked[0], (NoteConflict{NoteConflictKind::RightMarkCrossed, {{2, 0}}, {{0, 2}}}));
+  EXPECT_EQ(note_conflict_text(marked[0], Language::English),
+            "A's 0 at place 3 is marked right, but the notes cross 0 out there.");
 }
 
 }  // namespace

@@ -250,6 +250,27 @@ TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
   EXPECT_EQ(session.hints, 4);
 }
 
+// A wrong mark left on the board is pointed out once; the presses after it walk the path as if
+// it were not there, and each counts as one hint given.
+TEST(PlaySession, AWrongMarkLeftOnTheBoardHoldsNoHintBack) {
+  const Puzzle puzzle = seed_42();
+  std::vector<GuessMarks> marks = true_marks(puzzle, {});
+  marks[0][0] = Mark::Right;  // A's 9 at place 1: the code has 5 there
+  PlaySession plain = start_play(puzzle);
+  PlaySession marked = start_play(puzzle);
+  std::vector<Shown> unmarked;
+  std::vector<Shown> shown{play(marked, AskHint{marks})};
+  while (plain.state == PlayState::Playing) {
+    unmarked.push_back(play(plain, AskHint{}));
+    shown.push_back(play(marked, AskHint{marks}));
+  }
+  EXPECT_EQ(describe(shown.front()), "wrong-mark 0:0");
+  shown.erase(shown.begin());
+  EXPECT_EQ(describe_all(shown), describe_all(unmarked));
+  EXPECT_EQ(marked.hints, plain.hints + 1);
+  EXPECT_EQ(marked.state, PlayState::Revealed);
+}
+
 // A step whose result the player has marked is not given: the hint is a step of what is left,
 // and settles no marked cell.
 TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
@@ -298,6 +319,12 @@ TEST(PlaySession, MarksThatSettleEveryCellLeaveNoStep) {
   PlaySession session = start_play(puzzle);
   EXPECT_EQ(describe(play(session, AskHint{true_marks(puzzle, every)})), "marks-settle");
   EXPECT_EQ(session.state, PlayState::Playing);
+  // Asked again of the same marks it is the same answer, not one more hint; of other marks, it is.
+  EXPECT_EQ(describe(play(session, AskHint{true_marks(puzzle, every)})), "marks-settle");
+  EXPECT_EQ(session.hints, 1);
+  every.pop_back();
+  EXPECT_EQ(describe(play(session, AskHint{true_marks(puzzle, every)})), "marks-settle");
+  EXPECT_EQ(session.hints, 2);
 }
 
 // Played live, one action at a time, or rebuilt from the actions' text: the same game. Random
@@ -472,6 +499,17 @@ TEST(SessionView, ShowsEachActionWithItsFacts) {
         R"("texts":["places 1 and 3","places 3 and 5","places 3 and 6","places 3 and 7"]},)"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
+  // Per place the digits the hints left: after the count, place 3 holds only 0.
+  const std::string key = R"("digits":[)";
+  const std::size_t start = json.find(key) + key.size();
+  ASSERT_NE(json.find(key), std::string::npos) << json;
+  std::vector<std::string> places;
+  for (std::size_t at = start; json[at] == '"'; at = json.find('"', at + 1) + 2) {
+    places.push_back(json.substr(at + 1, json.find('"', at + 1) - at - 1));
+  }
+  ASSERT_EQ(places.size(), 7U) << json;
+  EXPECT_EQ(places[2], "0");
+  EXPECT_EQ(places[0].find('0'), std::string::npos);
   EXPECT_NE(web::session_json(replay(seed_42(), actions_of("q")), Language::TraditionalChinese)
                 .find(R"("state":"revealed")"),
             std::string::npos);

@@ -714,6 +714,24 @@ TEST(GradedGeneration, FirstPuzzleOfTheGradeTheEngineDraws) {
   }
 }
 
+// A grade offered at a length is found within its draws at the usual size, seed after seed.
+TEST(Difficulty, EachGradeOfferedIsFoundAtItsLength) {
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    const Size size{digits, default_people(digits)};
+    for (const Grade& grade : GRADES) {
+      if (!grade_offered(digits, grade.difficulty)) {
+        continue;
+      }
+      for (std::uint64_t seed = 0; seed < 3; ++seed) {
+        const std::optional<GradedPuzzle> found =
+            random_puzzle_of_seed(seed, size, grade.difficulty);
+        ASSERT_TRUE(found.has_value()) << digits << " " << difficulty_name(grade.difficulty);
+        EXPECT_EQ(found->difficulty, grade.difficulty);
+      }
+    }
+  }
+}
+
 // The first counting step of the steps, their consequences or a trial's chain.
 const Step* first_counting(const std::vector<Step>& steps) {
   for (const Step& step : steps) {

@@ -43,18 +43,39 @@ Knowledge with_marks(Knowledge knowledge, std::span<const GuessMarks> marks) {
   return knowledge;
 }
 
-// The first mark the answer contradicts, guess by guess.
-std::optional<HintWrongMark> wrong_mark(const Puzzle& puzzle, std::span<const GuessMarks> marks) {
+// Whether the answer contradicts the mark on the guess's place.
+bool is_wrong_mark(const Puzzle& puzzle, std::span<const GuessMarks> marks, GuessCell cell) {
+  const Mark mark = marks[cell.guess][cell.position];
+  const bool right = puzzle.guesses[cell.guess][cell.position] == puzzle.code[cell.position];
+  return (mark == Mark::Right && !right) || (mark == Mark::Wrong && right);
+}
+
+// The first mark the answer contradicts that was not pointed out yet, guess by guess.
+std::optional<HintWrongMark> wrong_mark(const Puzzle& puzzle, std::span<const GuessMarks> marks,
+                                        std::span<const GuessCell> pointed_out) {
   for (int guess = 0; guess < static_cast<int>(marks.size()); ++guess) {
     for (int position = 0; position < puzzle.code.length(); ++position) {
-      const Mark mark = marks[guess][position];
-      const bool right = puzzle.guesses[guess][position] == puzzle.code[position];
-      if ((mark == Mark::Right && !right) || (mark == Mark::Wrong && right)) {
-        return HintWrongMark{GuessCell{guess, position}, mark};
+      const GuessCell cell{guess, position};
+      if (is_wrong_mark(puzzle, marks, cell) &&
+          std::find(pointed_out.begin(), pointed_out.end(), cell) == pointed_out.end()) {
+        return HintWrongMark{cell, marks[guess][position]};
       }
     }
   }
   return std::nullopt;
+}
+
+// The marks the answer agrees with; the others left off.
+std::vector<GuessMarks> agreeing_marks(const Puzzle& puzzle, std::span<const GuessMarks> marks) {
+  std::vector<GuessMarks> kept(marks.begin(), marks.end());
+  for (int guess = 0; guess < static_cast<int>(kept.size()); ++guess) {
+    for (int position = 0; position < puzzle.code.length(); ++position) {
+      if (is_wrong_mark(puzzle, marks, GuessCell{guess, position})) {
+        kept[guess][position] = Mark::None;
+      }
+    }
+  }
+  return kept;
 }
 
 enum class CellState : std::uint8_t { Open, Right, Wrong };
@@ -117,24 +138,37 @@ void learn(Knowledge& known, const Step& step) {
 }
 
 Shown ask_hint(PlaySession& session, std::span<const GuessMarks> marks) {
-  ++session.hints;
-  if (auto wrong = wrong_mark(session.puzzle, marks)) {
+  if (auto wrong = wrong_mark(session.puzzle, marks, session.pointed_out)) {
+    ++session.hints;
+    session.pointed_out.push_back(wrong->cell);
+    session.settled_by.reset();
     return *wrong;
   }
-  if (session.pointed) {
-    HintedStep hinted = std::move(*session.pointed);
-    session.pointed.reset();
-    learn(session.known, hinted.step);
-    ++session.steps_given;
-    return HintWhole{std::move(hinted)};
+  const std::vector<GuessMarks> agreeing = agreeing_marks(session.puzzle, marks);
+  std::optional<HintedStep> hinted;
+  if (!session.pointed && !is_solved(session.known)) {
+    hinted = find_hint(session, agreeing);
+    if (!hinted) {
+      // Said again of the same marks, it is no new hint.
+      if (session.settled_by != agreeing) {
+        ++session.hints;
+        session.settled_by = agreeing;
+      }
+      return HintMarksSettle{};
+    }
   }
-  if (is_solved(session.known)) {
+  ++session.hints;
+  session.settled_by.reset();
+  if (session.pointed) {
+    HintedStep whole = std::move(*session.pointed);
+    session.pointed.reset();
+    learn(session.known, whole.step);
+    ++session.steps_given;
+    return HintWhole{std::move(whole)};
+  }
+  if (!hinted) {
     session.state = PlayState::Revealed;
     return AnswerShown{session.puzzle.code, true};
-  }
-  std::optional<HintedStep> hinted = find_hint(session, marks);
-  if (!hinted) {
-    return HintMarksSettle{};
   }
   session.pointed = *hinted;
   return HintPointer{std::move(*hinted)};

@@ -4,10 +4,12 @@
 // puzzle and the list of the player's actions: replaying them rebuilds it exactly.
 //
 // Hints come in rungs: the first press points at a step (the guesses and places to look at,
-// and the rule's name), the next gives the whole step with its reason. Each press counts as a
-// hint. A hint starts from what the player has marked: a mark the answer contradicts is pointed
-// out first; otherwise the step is found with the right marks taken as known, so it is never a
-// step whose result is already marked. Once every step is given, the next press shows the
+// and the rule's name), the next gives the whole step with its reason. A hint starts from what
+// the player has marked: a mark the answer contradicts is pointed out first, once; then the
+// step is found with the marks the answer agrees with taken as known, so it is never a step
+// whose result is already marked, and a wrong mark left on the board never holds the hints
+// back. Each press that gives something counts as a hint: only the same "your marks settle it"
+// asked again with the same marks does not. Once every step is given, the next press shows the
 // answer and ends the game, as giving up does: a game whose answer is on screen has nothing
 // left to find, and the page and the command line end it alike.
 
@@ -85,8 +87,11 @@ struct PlaySession {
   Knowledge known;                    // what the steps given so far have said
   std::optional<HintedStep> pointed;  // pointed at by the last hint, its whole still to give
   std::size_t tries = 0;
-  std::size_t hints = 0;        // presses of the hint
-  std::size_t steps_given = 0;  // steps given whole
+  std::size_t hints = 0;               // hints given
+  std::size_t steps_given = 0;         // steps given whole
+  std::vector<GuessCell> pointed_out;  // the wrong marks pointed out, each once
+  // The marks that were last said to settle the code, while no other hint came after.
+  std::optional<std::vector<GuessMarks>> settled_by;
   PlayState state = PlayState::Playing;
 };
 

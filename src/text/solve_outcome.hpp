@@ -16,4 +16,9 @@ namespace safe_puzzle {
 std::string solve_outcome_text(std::span<const Guess> guesses, std::span<const Code> solutions,
                                Language language = Language::TraditionalChinese);
 
+// Its last line alone, what the guesses leave: the one code, or that none or several fit. The
+// page shows it under the guesses drawn as a board.
+std::string solve_verdict_text(std::span<const Code> solutions,
+                               Language language = Language::TraditionalChinese);
+
 }  // namespace safe_puzzle

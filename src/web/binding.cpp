@@ -34,6 +34,7 @@
 #include "text/statement.hpp"
 #include "text/utf8.hpp"
 #include "web/conflict_text.hpp"
+#include "web/digit_notes.hpp"
 #include "web/give.hpp"
 #include "web/notes.hpp"
 #include "web/page_input.hpp"
@@ -202,14 +203,29 @@ EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
   return give(seed_puzzle_json(seed_text, digits, people, difficulty));
 }
 
-// The grades, easiest first: their names (of links and the command line) and labels.
+// The grades, easiest first: their names (of links and the command line) and labels, and per
+// length of code from minDigits the names of those a new puzzle of that length is offered in.
 EMSCRIPTEN_KEEPALIVE const char* web_grades() {
   std::vector<std::string> items;
   for (const Grade& grade : GRADES) {
     JsonObject object;
     items.push_back(add_difficulty(object, grade.difficulty).text());
   }
-  return give(JsonObject().add("ok", true).add_raw("grades", json_array(items)).text());
+  std::vector<std::string> offered;
+  for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
+    std::vector<std::string> names;
+    for (const Grade& grade : GRADES) {
+      if (grade_offered(length, grade.difficulty)) {
+        names.push_back(json_string(difficulty_name(grade.difficulty)));
+      }
+    }
+    offered.push_back(json_array(names));
+  }
+  return give(JsonObject()
+                  .add("ok", true)
+                  .add_raw("grades", json_array(items))
+                  .add_raw("offered", json_array(offered))
+                  .text());
 }
 
 // The puzzle of a link's guesses, "G1,G2,G3,G4": to play when one code fits them; otherwise
@@ -301,11 +317,21 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
   object.add("ok", true)
       .add("outcome", outcome_name(codes.size()))
       .add("text", solve_outcome_text(guesses, codes))
+      .add("verdict", solve_verdict_text(codes, language_of(language)))
       .add_raw("guesses", json_digit_strings(guesses))
       .add_raw("labels", json_labels(guesses.size()))
       // Guesses with one answer make a puzzle to play by link when they are a puzzle's number.
       .add("linkable", codes.size() == 1 && is_puzzle_of(guesses));
-  add_explanation(object, explain_guesses(guesses), guesses);
+  const Explanation explanation = explain_guesses(guesses);
+  add_explanation(object, explanation, guesses);
+  // Each guess's right places in words, beside its row of the board the page draws.
+  if (const auto* one = std::get_if<OneAnswer>(&explanation)) {
+    std::vector<std::string> places;
+    for (const MatchMask match : one->matches) {
+      places.push_back(json_string(places_text(match, language_of(language))));
+    }
+    object.add_raw("places", json_array(places));
+  }
   if (codes.size() == 1) {
     const std::optional<ReasoningPath> path = reason_out(guesses);
     if (path) {
@@ -384,6 +410,38 @@ EMSCRIPTEN_KEEPALIVE const char* web_conflicts(const char* list, const char* mar
       items.push_back(JsonObject()
                           .add("kind", conflict_name(conflict.kind))
                           .add("text", conflict_text(conflict, language_of(language)))
+                          .add_raw("cells", json_array(cells))
+                          .text());
+    }
+    return JsonObject().add("ok", true).add_raw("conflicts", json_array(items)).text();
+  }));
+}
+
+// The rules the player's notes grid breaks, alone or with the board's marks, each with its
+// sentence in `language`: `notes` holds ten characters a place ('.' open, 'x' crossed out,
+// digit 0 first), `marks` as web_conflicts takes them.
+EMSCRIPTEN_KEEPALIVE const char* web_note_conflicts(const char* list, const char* marks_text,
+                                                    const char* notes_text, const char* language) {
+  return give(with_puzzle_guesses(list, [&](const std::vector<Guess>& guesses) {
+    const int length = guesses.front().length();
+    const auto marks = parse_marks(marks_text, guesses.size(), static_cast<std::size_t>(length));
+    const auto notes = parse_digit_notes(notes_text, length);
+    if (!marks || !notes) {
+      return error_json(marks ? "notes" : "marks");
+    }
+    std::vector<std::string> items;
+    for (const NoteConflict& conflict : find_note_conflicts(guesses, *marks, *notes)) {
+      std::vector<std::string> digits;
+      for (const NoteDigit& digit : conflict.digits) {
+        digits.push_back(json_cell(digit.position, digit.digit));
+      }
+      std::vector<std::string> cells;
+      for (const NoteCell& cell : conflict.cells) {
+        cells.push_back(json_cell(cell.guess, cell.position));
+      }
+      items.push_back(JsonObject()
+                          .add("text", note_conflict_text(conflict, language_of(language)))
+                          .add_raw("digits", json_array(digits))
                           .add_raw("cells", json_array(cells))
                           .text());
     }

@@ -140,6 +140,23 @@ std::string cases_json(const PlaySession& session, Language language) {
   return json_array(guesses);
 }
 
+// Per place, the digits the hints given so far leave possible there, as text ("0125"): what
+// the page offers to fill in the notes grid with.
+std::string digits_json(const PlaySession& session) {
+  std::vector<std::string> places;
+  for (int position = 0; position < session.known.length; ++position) {
+    const DigitSet digits = session.known.digits[static_cast<std::size_t>(position)];
+    std::string open;
+    for (int digit = 0; digit < DIGIT_COUNT; ++digit) {
+      if ((digits & digit_bit(digit)) != 0) {
+        open.push_back(static_cast<char>('0' + digit));
+      }
+    }
+    places.push_back(json_string(open));
+  }
+  return json_array(places);
+}
+
 }  // namespace
 
 std::string session_json(const Replayed& game, Language language) {
@@ -156,6 +173,7 @@ std::string session_json(const Replayed& game, Language language) {
       .add("hints", static_cast<std::int64_t>(session.hints))
       .add_raw("shown", json_array(shown))
       .add_raw("cases", cases_json(session, language))
+      .add_raw("digits", digits_json(session))
       .text();
 }
 

@@ -49,6 +49,17 @@ export async function auditEveryState(colorScheme) {
       await page.fill('#make-code', '3917046');
       await page.click('#make-submit');
     },
+    // A phone's one screen after two hints, its tools opened, a code typed on the keypad.
+    phone: async (page) => {
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      await page.click('#hint');
+      await page.click('#hint');
+      await page.click('#keypad [data-key="5"]');
+      await page.click('#tools > summary');
+      if (!(await page.$eval('#tools', (tools) => tools.open))) throw new Error('the tools did not open');
+    },
     notice: async (page) => goto(page, `${site.server.origin}/#seed=12ab`),
     'not playable': async (page) => goto(page, `${site.server.origin}/#guesses=1234567,2345678,3456789,4567890`),
   };
@@ -62,6 +73,7 @@ export async function auditEveryState(colorScheme) {
           if (lang === 'en') localStorage.setItem('safe-puzzle.language', 'en');
         }, language);
         await page.goto('about:blank');
+        await page.setViewportSize({ width: 1280, height: 720 });
         await goto(page, `${site.server.origin}/#seed=${SEED}`);
         await reach(page);
         for (const violation of await violations(page)) found.push(`${colorScheme} ${language} ${name}: ${violation}`);

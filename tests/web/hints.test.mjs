@@ -79,11 +79,16 @@ test('a step that settles cells highlights them apart from those it rests on, wi
     assert.deepEqual((await page.innerText('#hint-legend')).split('\n'), legend);
     // The two look different: colour and the corner's sign.
     const look = (key) => page.$eval(`.cell[data-guess="${key[0]}"][data-position="${key[2]}"]`, (cell) =>
-      [getComputedStyle(cell).backgroundColor, getComputedStyle(cell, '::before').content]);
+      [getComputedStyle(cell).backgroundColor, getComputedStyle(cell, '::after').content]);
     const changed = await look(changes[0]);
     assert.equal(changed[1], '"◆"');
     const rest = rests.find((key) => !changes.includes(key));
     if (rest) assert.notDeepEqual(await look(rest), changed);
+    // A hinted cell the player marked keeps the mark's sign beside the hint's.
+    await mark(page, Number(changes[0][0]), Number(changes[0][2]), 'w');
+    const signs = await page.$eval(`.cell[data-guess="${changes[0][0]}"][data-position="${changes[0][2]}"]`, (cell) =>
+      [getComputedStyle(cell, '::before').content, getComputedStyle(cell, '::after').content]);
+    assert.deepEqual(signs, ['"✗"', '"◆"']);
     // The board with its legend and the open cases, to look at.
     await page.screenshot({ path: path.join(ARTIFACTS, 'hint-highlights.png'), fullPage: true, clip: await page.$eval('#board', (board) => {
       const box = board.getBoundingClientRect();
@@ -146,6 +151,46 @@ test('a hint points out a wrong mark first, and starts from the right ones', asy
   });
 });
 
+test('a wrong mark left on the board is pointed out once, then the hints move on and are counted as given', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=12345`);
+    await mark(page, 0, 0, 'r');
+    // Its path has four steps: the wrong mark, then each step in two rungs.
+    for (let press = 0; press < 9; press += 1) await page.click('#hint');
+    const lines = await hintLines(page);
+    assert.equal(lines.length, 9);
+    assert.equal(lines.filter((line) => /標了「對」，但它其實不對/.test(line)).length, 1, lines.join('\n'));
+    assert.equal(new Set(lines).size, 9, lines.join('\n'));
+    // Rungs after it: a pointer, then its whole step, and on.
+    assert.match(lines[1], /^提示：用「/);
+    assert.match(lines[2], /^提示：步驟 1（/);
+    assert.match(lines[8], /^提示：步驟 4（/);
+    // Nine hints given, each a new one (seed 12345's code: 2631907).
+    await page.fill('#code', '2631907');
+    await page.press('#code', 'Enter');
+    assert.match(await page.innerText('#finish'), /用了 9 個提示/);
+  });
+});
+
+test('after the finish the hint aids are gone and a mark the answer contradicts is shown as mistaken', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=${SEED}`);
+    // A's 9 at place 1 marked right (the code has 5), A's 0 at place 3 right, B's 3 wrong.
+    await mark(page, 0, 0, 'r');
+    await mark(page, 0, 2, 'r');
+    await mark(page, 1, 0, 'w');
+    await page.click('#hint');
+    assert.equal(await page.isVisible('#cases'), true);
+    await page.fill('#code', '5208146');
+    await page.press('#code', 'Enter');
+    assert.equal(await page.isVisible('#hint-legend'), false);
+    assert.equal(await page.isVisible('#cases'), false);
+    assert.deepEqual(await cellsOf(page, 'mistaken'), ['0,0']);
+    assert.match(await page.getAttribute('.cell[data-guess="0"][data-position="0"]', 'aria-label'), /，這個標記不對$/);
+    assert.equal(await page.$eval('.cell[data-guess="0"][data-position="0"]', (cell) => getComputedStyle(cell, '::before').content), '"✗"');
+  });
+});
+
 test('a reload replays the game from its actions, hints and highlights included', async () => {
   await withPage(async (page) => {
     await goto(page, `${server.origin}/#seed=${SEED}`);
@@ -204,6 +249,9 @@ test('the hint highlights reach 7:1 in both schemes, and a phone fits the board,
         assert.ok(contrast(digit, ground) >= 7, `${colorScheme} ${kind} digit ${digit} on ${ground}`);
       }
       assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320, colorScheme);
+      // The daily line and the link's share button are in the tools, shown when asked.
+      assert.equal(await page.isVisible('#daily'), false);
+      await page.click('#tools > summary');
       for (const target of ['#daily', '#play .share']) {
         const box = await page.$eval(target, (node) => node.getBoundingClientRect().toJSON());
         assert.ok(box.height >= 44 && box.width >= 44 && box.right <= 320, `${colorScheme} ${target} ${JSON.stringify(box)}`);

@@ -18,6 +18,7 @@ after(async () => {
 // seed 42's puzzle: code 5208146.
 const CODE = '5208146';
 const GAMES = 'safe-puzzle.games.3';
+const GAME_PREFIX = 'safe-puzzle.game.4:';
 const OLDER_GAME = 'safe-puzzle.game.2';
 const SET_ASIDE = 'safe-puzzle.set-aside';
 const NO_MARKS = '.'.repeat(28);
@@ -157,7 +158,8 @@ test('blocked storage and full storage leave a page that plays and says why', as
 });
 
 test('a missing file of the site ends in a message in both languages, not a endless loading', async () => {
-  for (const file of ['safe-puzzle.wasm', 'safe-puzzle.js', 'texts.js', 'app.js']) {
+  // The core, the page's scripts (bundled in app.js) and the core's worker.
+  for (const file of ['safe-puzzle.wasm', 'safe-puzzle.js', 'app.js', 'core_worker.js']) {
     await withPage(async (page, context) => {
       await context.route(`**/${file}`, (route) => route.fulfill({ status: 404, body: 'not found' }));
       await page.goto(`${server.origin}/#seed=42`);
@@ -203,8 +205,10 @@ test('marks and clearing them are undone and redone, by button and keyboard', as
     assert.equal(await markOf(page, 0, 1), 'w');
     await page.click('#clear-marks');
     assert.equal(await page.locator('.cell[data-mark="r"], .cell[data-mark="w"]').count(), 0);
-    // Undo the clearing, then the last mark, by keyboard.
+    // Undo the clearing, then the last mark, by keyboard; in the board the focus stays put.
+    await page.focus('.cell[data-guess="2"][data-position="3"]');
     await page.keyboard.press('Control+z');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.guess + document.activeElement.dataset.position), '23');
     assert.equal(await markOf(page, 0, 1), 'w');
     assert.equal(await markOf(page, 1, 2), 'r');
     await page.keyboard.press('Control+z');
@@ -296,16 +300,80 @@ test('a new puzzle asks first in a game in progress; Back and Forward keep each 
   });
 });
 
-test('the last 50 games are kept, the oldest giving way', async () => {
+test('the last 50 games are kept, each under its own key, the oldest giving way', async () => {
   await withPage(async (page) => {
     const kept = Array.from({ length: 50 }, (_, index) => ({ link: `#seed=${100 + index}`, marks: NO_MARKS, actions: ['c0123456'] }));
     await openWith(page, { [GAMES]: JSON.stringify(kept) });
-    const links = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)).map((game) => game.link), GAMES);
-    assert.equal(links.length, 50);
+    const stored = await page.evaluate((prefix) => Object.keys(localStorage).filter((key) => key.startsWith(prefix))
+      .map((key) => [key, JSON.parse(localStorage.getItem(key))]), GAME_PREFIX);
+    assert.equal(stored.length, 50);
+    assert.ok(stored.every(([key, value]) => key === `${GAME_PREFIX}${value.link}`));
+    const links = stored.sort(([, a], [, b]) => a.played - b.played).map(([, value]) => value.link);
     assert.equal(links.includes('#seed=100'), false);
     assert.equal(links.at(-1), '#seed=42');
+    // The earlier version's list is moved, not kept beside them.
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), GAMES), null);
     // The next oldest still opens as it was left.
     await goto(page, `${server.origin}/#seed=101`);
     assert.equal((await logLines(page)).length, 1);
+  });
+});
+
+test('two tabs of one browser, played in turn quickly, lose nothing of either game', async () => {
+  const { context, page: first, problems } = await openPage(browser, server.origin);
+  try {
+    const second = await context.newPage();
+    await goto(first, `${server.origin}/#seed=111`);
+    await goto(second, `${server.origin}/#seed=222`);
+    // Each tab in turn: a mark and a hint in the first, a mark and a code in the second.
+    const codes = ['0123456', '1234567', '2345678', '3456789'];
+    for (let round = 0; round < 4; round += 1) {
+      await first.click(`.cell[data-guess="${round}"][data-position="0"]`);
+      await first.click('#hint');
+      await second.click(`.cell[data-guess="${round}"][data-position="1"]`);
+      await typeCode(second, codes[round]);
+    }
+    for (const page of [first, second]) {
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+    }
+    for (let round = 0; round < 4; round += 1) {
+      assert.equal(await markOf(first, round, 0), 'r', `first tab, row ${round}`);
+      assert.equal(await markOf(second, round, 1), 'r', `second tab, row ${round}`);
+    }
+    assert.equal((await logLines(first)).filter((line) => /^提示/.test(line)).length, 4);
+    assert.deepEqual((await logLines(second)).map((line) => line.match(/\d{7}/)?.[0]), codes);
+    // Both tabs on one puzzle: each shows what the other did, and a reload keeps both.
+    await goto(second, `${server.origin}/#seed=111`);
+    await second.click('.cell[data-guess="0"][data-position="6"]');
+    await first.waitForFunction(() => document.querySelector('.cell[data-guess="0"][data-position="6"]').dataset.mark === 'r');
+    await first.click('.cell[data-guess="1"][data-position="6"]');
+    await second.waitForFunction(() => document.querySelector('.cell[data-guess="1"][data-position="6"]').dataset.mark === 'r');
+    await second.click('#hint');
+    await first.waitForFunction(() => document.querySelectorAll('#log li').length === 5);
+    await first.reload();
+    await first.waitForSelector('body[data-ready="true"]');
+    assert.equal(await markOf(first, 0, 6), 'r');
+    assert.equal(await markOf(first, 1, 6), 'r');
+    assert.equal(await markOf(first, 0, 0), 'r');
+    assert.equal((await logLines(first)).length, 5);
+    // The second tab's own puzzle is still as it was left.
+    await goto(second, `${server.origin}/#seed=222`);
+    assert.equal((await logLines(second)).length, 4);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a solved game keeps its time across a reload', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${server.origin}/#seed=42`);
+    await typeCode(page, CODE);
+    const shown = await seen(page, '#finish');
+    assert.match(shown, /花了/);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await seen(page, '#finish'), shown);
   });
 });

@@ -55,6 +55,34 @@ test('phones and a desktop, light and dark, Chinese and English: no sideways scr
   }
 });
 
+// One screen of a phone, after two hints: every cell of the board, its column numbers, the
+// latest hint, the code field with its keypad and the main actions inside the viewport, with no
+// scrolling; the keypad types the code.
+test('a phone plays on one screen: board, hint, keypad and actions in sight after two hints', async () => {
+  for (const viewport of [{ width: 390, height: 844 }, { width: 430, height: 932 }]) {
+    await withPage(async (page) => {
+      await goto(page, `${site.server.origin}/#seed=${SEED}`);
+      await page.click('#hint');
+      await page.click('#hint');
+      assert.equal(await page.evaluate(() => window.scrollY), 0);
+      const outside = await page.$$eval('#board .cell, #board .columns span, #current, #code, #submit, #key-back, #keypad .key, #hint, #give-up, #undo, #redo',
+        (nodes, height) => nodes.filter((node) => {
+          const box = node.getBoundingClientRect();
+          return box.top < 0 || box.bottom > height || box.width === 0;
+        }).map((node) => node.id || node.className || node.textContent), viewport.height);
+      assert.deepEqual(outside, [], `${viewport.width} px`);
+      assert.deepEqual(await page.$$eval('#board .columns span', (spans) => spans.map((span) => span.innerText)), ['', '1', '2', '3', '4', '5', '6', '7']);
+      assert.match(await page.innerText('#current'), /^提示：步驟 1（數位置）/);
+      // Typed on the keypad, one digit too many taken back, then sent.
+      for (const digit of '52081467') await page.click(`#keypad [data-key="${digit}"]`);
+      assert.equal(await page.inputValue('#code'), '52081467');
+      await page.click('#key-back');
+      await page.click('#submit');
+      assert.match(await page.innerText('#finish'), /解開了！猜了 1 次，用了 2 個提示/);
+    }, { viewport });
+  }
+});
+
 test('the board is one Tab stop, with the arrow keys inside it', async () => {
   await withPage(async (page) => {
     await goto(page, `${site.server.origin}/#seed=${SEED}`);

@@ -98,6 +98,17 @@ test('the page is an installable app: its manifest parses, within the page\'s po
     const manifest = await cdp.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, []);
     assert.equal(JSON.parse(manifest.data).name, '保險箱密碼');
+    // PNG icons of 192 and 512 px and a maskable one, each of the size it says.
+    const icons = JSON.parse(manifest.data).icons.filter((icon) => icon.type === 'image/png');
+    assert.deepEqual(icons.map((icon) => `${icon.sizes} ${icon.purpose}`), ['192x192 any', '512x512 any', '512x512 maskable']);
+    for (const icon of icons) {
+      const png = readFileSync(path.join(SITE, icon.src));
+      assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+    }
+    // Found and installed: a description, and the bar's colour of each scheme.
+    assert.match(await page.getAttribute('meta[name="description"]', 'content'), /邏輯謎題/);
+    assert.deepEqual(await page.$$eval('meta[name="theme-color"]', (metas) => metas.map((meta) => meta.media)),
+      ['(prefers-color-scheme: light)', '(prefers-color-scheme: dark)']);
     const installability = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installability.installabilityErrors, []);
     assert.deepEqual(problems, []);
@@ -109,7 +120,8 @@ test('the page is an installable app: its manifest parses, within the page\'s po
 
 test('a new version of the site replaces the old offline copy', async () => {
   const { context, page, problems } = await openPage(browser, server.origin);
-  const texts = path.join(folder, 'texts.js');
+  // The page's scripts, bundled: its words among them.
+  const texts = path.join(folder, 'app.js');
   const original = readFileSync(texts, 'utf8');
   try {
     // The first version as the build writes it; then one file changes and the build runs again.
@@ -118,7 +130,9 @@ test('a new version of the site replaces the old offline copy', async () => {
     await offlineReady(page);
     const [first] = await cachesBecome(page, (names) => names.length === 1);
 
-    writeFileSync(texts, original.replace("title: '保險箱密碼',", "title: '保險箱密碼 新版',"));
+    const changed = original.replace('title:"保險箱密碼"', 'title:"保險箱密碼 新版"');
+    assert.notEqual(changed, original);
+    writeFileSync(texts, changed);
     writeServiceWorker(folder);
     // The reload is served from the old copy; meanwhile the browser finds the new worker.
     await page.reload();
@@ -148,6 +162,7 @@ test('the service worker precaches every file of the site, and the page preloads
   assert.deepEqual(listed, files);
   const page = readFileSync(path.join(SITE, 'index.html'), 'utf8');
   const preloaded = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((match) => match[1]);
-  const modules = files.filter((name) => name.endsWith('.js') && !['boot.js', 'offline.js'].includes(name));
+  // The scripts the page starts itself, and the core's worker, which starts its own copy.
+  const modules = files.filter((name) => name.endsWith('.js') && !['boot.js', 'offline.js', 'core_worker.js'].includes(name));
   assert.deepEqual([...preloaded].sort(), modules);
 });

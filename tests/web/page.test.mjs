@@ -4,7 +4,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { ARTIFACTS, NATIVE, goto, launch, openPage, serve } from './support.mjs';
+import { ARTIFACTS, NATIVE, explainedRows, goto, launch, openPage, serve, solveBoard, verdictLine } from './support.mjs';
 
 let server;
 let browser;
@@ -240,7 +240,15 @@ test('solve mode says what solve --explain says', async () => {
       const expected = native(['solve', ...typed.split(/[ ,]+/), '--explain']);
       await page.fill('#solve-guesses', typed);
       await page.click('#solve-submit');
-      assert.deepEqual(lines(await page.textContent('#solve-output')), lines(expected));
+      if (verdictLine(expected)) {
+        // One code: the guesses as a board's rows with their right places, then the verdict;
+        // no "Guess #1" and no line of ^ marks.
+        assert.deepEqual(await solveBoard(page), explainedRows(expected));
+        assert.deepEqual(lines(await page.innerText('#solve-output')), [verdictLine(expected)]);
+        assert.doesNotMatch(await page.innerText('#solve'), /Guess #|\^/);
+      } else {
+        assert.deepEqual(lines(await page.textContent('#solve-output')), lines(expected));
+      }
     }
     assert.equal(await page.isHidden('#solve-steps'), true);
     await page.fill('#solve-guesses', '8925407 0491236 9463852 219358');
@@ -261,9 +269,14 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
     await page.fill('#solve-guesses', guesses.join(' '));
     await page.click('#solve-submit');
     const path = await corePath(page, guesses);
-    // What solve --explain --steps writes: the outcome and explanation, then the steps and grade.
+    // What solve --explain --steps writes: the guesses with their right places, the verdict,
+    // then the steps and grade.
+    const written = native(['solve', ...guesses, '--explain', '--steps']);
+    assert.deepEqual(await solveBoard(page), explainedRows(written));
     const shown = [...lines(await page.innerText('#solve-output')), ...lines(await page.innerText('#solve-steps'))];
-    assert.deepEqual(shown, lines(native(['solve', ...guesses, '--explain', '--steps'])));
+    assert.equal(shown[0], verdictLine(written));
+    const steps = lines(written);
+    assert.deepEqual(shown.slice(1), steps.slice(steps.length - shown.length + 1));
     assert.ok(shown.includes(`步驟 1（${path.steps[0].name}）：${path.steps[0].text}`));
     assert.equal(shown.at(-1), `難度: ${path.difficultyLabel}`);
     // The same steps in English under the English switch.
@@ -418,12 +431,12 @@ test('guesses past Z are named as the program names them', async () => {
     await page.click('#language');
     await page.fill('#solve-guesses', typed);
     await page.click('#solve-submit');
-    const shown = lines(await page.textContent('#solve-output'));
-    assert.ok(shown.includes('Z: 0491236  places 1, 7'), shown.join('\n'));
-    // As solve --explain --lang en writes it: the last guess, then the marks under its places.
-    assert.deepEqual(shown.slice(-2), ['AB: 2193580  places 2, 4', '     ^ ^']);
+    const rows = await solveBoard(page);
+    assert.ok(rows.some((row) => row.label === 'Z' && row.digits === '0491236' && row.places === 'places 1, 7'), JSON.stringify(rows));
+    // As solve --explain --lang en writes it: the last guess, its places marked.
+    assert.deepEqual(rows.at(-1), { label: 'AB', digits: '2193580', marked: [1, 3], places: 'places 2, 4' });
     const nativeLabels = [...native(['solve', ...typed.split(' '), '--explain']).matchAll(/^([A-Z]+): /gm)].map((m) => m[1]);
-    assert.deepEqual(shown.filter((line) => /^[A-Z]+: /.test(line)).map((line) => line.split(':')[0]), nativeLabels);
+    assert.deepEqual(rows.map((row) => row.label), nativeLabels);
   });
 });
 

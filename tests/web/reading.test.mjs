@@ -2,7 +2,7 @@
 // full-width input, the finish, the page's own words.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { goto } from './support.mjs';
+import { explainedRows, goto, solveBoard, verdictLine } from './support.mjs';
 import { CODE, PHONE, README, SEED, focused, lines, native, site, typeCode, useSite, withPage } from './look-support.mjs';
 
 useSite();
@@ -25,8 +25,13 @@ test('the reasoning shows one step a line, after giving up and in Solve', async 
     await page.click('#mode-solve');
     await page.fill('#solve-guesses', README.join(' '));
     await page.click('#solve-submit');
+    // The guesses as a board's rows, then the verdict, the steps and the grade, as the command
+    // line writes them.
+    const written = native(['solve', ...README, '--explain', '--steps']);
+    assert.deepEqual(await solveBoard(page), explainedRows(written));
     const solved = [...lines(await page.innerText('#solve-output')), ...lines(await page.innerText('#solve-steps'))];
-    assert.deepEqual(solved, lines(native(['solve', ...README, '--explain', '--steps'])));
+    assert.equal(solved[0], verdictLine(written));
+    assert.deepEqual(solved.slice(1), lines(written).slice(lines(written).length - solved.length + 1));
     await page.click('#language');
     const english = lines(await page.innerText('#solve-steps'));
     assert.equal(english[0], 'The reasoning:');
@@ -90,24 +95,29 @@ const markerBoxes = (page, selector) => page.$eval(selector, (box) => {
   return pairs;
 });
 
-test('Solve\'s ^ marks stand under the digits they mark', async () => {
+test('Solve\'s right places are cells of its board; the ^ marks of a game given up stand under their digits', async () => {
   for (const viewport of [PHONE, { width: 1280, height: 900 }]) {
     await withPage(async (page) => {
       await goto(page, `${site.server.origin}/`);
       await page.click('#mode-solve');
       await page.fill('#solve-guesses', README.join(' '));
       await page.click('#solve-submit');
-      const pairs = await markerBoxes(page, '#solve-output');
+      assert.equal((await markerBoxes(page, '#solve-output')).length, 0);
+      const rows = await solveBoard(page);
+      assert.deepEqual(rows.map((row) => row.marked.length), [2, 2, 2, 2]);
+      // Every cell of the board inside the viewport's width.
+      const right = await page.$$eval('#solve-board .cell', (cells) => Math.max(...cells.map((cell) => cell.getBoundingClientRect().right)));
+      assert.ok(right <= viewport.width, `${right}`);
+      // In the log after giving up, the answer's marks stand under its digits.
+      await page.click('#mode-play');
+      await page.click('#give-up');
+      await page.click('#confirm-yes');
+      const pairs = await markerBoxes(page, '#log');
       assert.equal(pairs.length, 8);
       for (const { digit, mark, over } of pairs) {
         assert.match(digit, /\d/);
         assert.ok(Math.abs(mark[0] - over[0]) < 0.5 && Math.abs(mark[1] - over[1]) < 0.5, JSON.stringify({ mark, over }));
       }
-      // And in the log after giving up.
-      await page.click('#mode-play');
-      await page.click('#give-up');
-      await page.click('#confirm-yes');
-      assert.equal((await markerBoxes(page, '#log')).length, 8);
     }, { viewport });
   }
 });
@@ -125,7 +135,7 @@ test('full-width digits and any white space are read as ASCII ones', async () =>
     await page.click('#mode-solve');
     await page.fill('#solve-guesses', `８９２５４０７\u30000491236，9463852\u00a02193580`);
     await page.click('#solve-submit');
-    assert.deepEqual(lines(await page.innerText('#solve-output')), lines(native(['solve', ...README, '--explain'])));
+    assert.deepEqual(await solveBoard(page), explainedRows(native(['solve', ...README, '--explain'])));
     // Make.
     await page.click('#mode-make');
     await page.fill('#make-code', '３９１７０４６');

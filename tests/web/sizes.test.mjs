@@ -115,12 +115,22 @@ test('New puzzle makes a puzzle of the chosen size, whose link opens it again', 
     assert.deepEqual((await boardGuesses(page)).map((guess) => guess.length), [6, 6, 6, 6]);
     assert.match(new URL(page.url()).hash, /^#seed=\d+&difficulty=medium&digits=6&people=4$/);
     assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'medium');
-    // Four digits and two people are all easy: an expert one is looked for, then a puzzle of
-    // any grade given, and the player told.
+    // The grade menu offers the grades each length has, as the core says; a grade chosen that
+    // the new length lacks becomes any grade.
+    const offered = { 4: ['easy'], 5: ['easy', 'medium'], 6: ['medium', 'hard'], 7: ['easy', 'medium', 'hard', 'expert'],
+      8: ['easy', 'medium', 'hard', 'expert'], 9: ['hard', 'expert'], 10: ['expert'] };
+    for (const [digits, grades] of Object.entries(offered)) {
+      await page.selectOption('#digits', digits);
+      assert.deepEqual(await options('grade'), ['', ...grades], digits);
+    }
+    await page.selectOption('#digits', '6');
+    await page.selectOption('#grade', 'hard');
     await page.selectOption('#digits', '4');
+    assert.equal(await page.inputValue('#grade'), '');
     assert.equal(await page.inputValue('#people'), '2');
-    await page.selectOption('#grade', 'expert');
-    await page.click('#new-puzzle');
+    // Four digits and two people are all easy: a link asking for an expert one finds none, and
+    // the page gives a puzzle of any grade and says so.
+    await goto(page, `${server.origin}/#seed=3&difficulty=expert&digits=4&people=2`);
     assert.equal(await seen(page, '#notice'),
       '找不到難度為「極難」的題目：這個種子依序生成的 2000 題都不是這個難度。已換上任何難度的新題目。');
     assert.deepEqual((await boardGuesses(page)).map((guess) => guess.length), [4, 4]);
@@ -251,7 +261,7 @@ test('a five-digit game is played to the end, kept, and a broken save of another
     await page.click('#board .cell[data-guess="2"][data-position="4"]');
     await page.click('#board .cell[data-guess="0"][data-position="0"]');
     await page.click('#board .cell[data-guess="0"][data-position="0"]');
-    const marks = () => page.evaluate(() => JSON.parse(localStorage.getItem('safe-puzzle.games.3')).at(-1).marks);
+    const marks = () => page.evaluate((key) => JSON.parse(localStorage.getItem(`safe-puzzle.game.4:${key}`)).marks, link);
     assert.equal(await marks(), `w${'.'.repeat(13)}r`);
     await page.click('#hint');
     await page.fill('#code', '1234567');

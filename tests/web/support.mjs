@@ -45,10 +45,33 @@ export function launch() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
 }
 
+// Until the page's worker has no work on hand (body[data-busy] not "true"), checked at the next
+// frame, after any event the last action queued (a changed address's) has run.
+export const settled = (page) =>
+  page.waitForFunction(() => document.body?.dataset.busy !== 'true', null, { polling: 'raf' });
+
+// What a test reads of a page is what the player sees once the page has done the work the
+// last action asked of it (a puzzle made, a solve): each read waits for that first.
+const READS = ['$eval', '$$eval', 'innerText', 'textContent', 'getAttribute', 'isHidden', 'isVisible',
+  'isDisabled', 'isEnabled', 'inputValue', 'evaluate', 'screenshot', 'title'];
+export function readingSettled(page) {
+  if (page.readsSettled) return page;
+  page.readsSettled = true;
+  for (const name of READS) {
+    const read = page[name].bind(page);
+    page[name] = async (...args) => {
+      await settled(page);
+      return read(...args);
+    };
+  }
+  return page;
+}
+
 // A page that records every console error, page error and request to another origin.
 export async function openPage(browser, origin, options = {}) {
   const context = await browser.newContext(options);
   context.setDefaultTimeout(5000);
+  context.on('page', readingSettled);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -67,4 +90,31 @@ export async function openPage(browser, origin, options = {}) {
 export async function goto(page, url) {
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
+  await settled(page);
 }
+
+// Solve's guesses as the page draws them, one row a guess: its name, digits, the places marked
+// right, and the words for them under it.
+export const solveBoard = (page) => page.$$eval('#solve-board .row', (rows) => rows.map((row) => ({
+  label: row.querySelector('.row-label').innerText,
+  digits: [...row.querySelectorAll('.cell')].map((cell) => cell.innerText).join(''),
+  marked: [...row.querySelectorAll('.cell')].flatMap((cell, place) => (cell.classList.contains('revealed') ? [place] : [])),
+  places: row.querySelector('.row-places')?.innerText ?? '',
+})));
+
+// The same rows as `solve --explain` writes them when one code fits: "A: 8925407  第 3、5 位"
+// with a line of ^ under the places, which stand under the digits' characters.
+export function explainedRows(text) {
+  const all = text.split('\n');
+  return all.flatMap((line, index) => {
+    const match = /^([A-Z]+): (\d+) {2}(.+)$/.exec(line);
+    if (!match) return [];
+    const start = match[1].length + 2;
+    const marks = all[index + 1] ?? '';
+    const marked = [...match[2]].flatMap((_, place) => (marks[start + place] === '^' ? [place] : []));
+    return [{ label: match[1], digits: match[2], marked, places: match[3] }];
+  });
+}
+
+// The verdict of `solve --explain`: its line that names the one code.
+export const verdictLine = (text) => text.split('\n').find((line) => /^(唯一可能的密碼是|The one code that fits): /.test(line));

@@ -7,21 +7,43 @@ import { printSheet } from './print.js';
 import { setUpTheme } from './theme.js';
 import { hintCells, hintEntryText, renderHintAids } from './hints.js';
 import { ask, dismiss } from './confirm.js';
-import { openGames } from './games.js';
+import { gameKeyOf, openGames } from './games.js';
 import { keepingTexts } from './keeping_texts.js';
+import { playTexts } from './play_texts.js';
 import { applyAction, replay, view } from './replay.js';
 import { openStore } from './storage.js';
 import { createUndo } from './undo.js';
+import { emptyNotes, filled, focusNote, moveInNotes, renderNotes, toggled } from './notes.js';
 import { dailyLink, loadDaily, recordSolved, renderDaily, today } from './daily.js';
 import { installShare } from './share.js';
+import { openCoreWorker } from './core_client.js';
 
 const core = await createSafePuzzle();
 // Every argument goes to the core as text, which checks it, numbers of a saved game included.
+// `call` asks the page's own copy of the core, for what takes a few milliseconds at any size
+// (a game replayed, the marks' conflicts, the texts); `work` asks the worker's copy, for what
+// can take long (a puzzle made, its reasoning, a solve), so no tap waits on it.
 const call = (name, ...args) => JSON.parse(core.ccall(name, 'string', args.map(() => 'string'), args.map(String)));
+// While the worker works: the page says so, after a moment, with a button to stop it.
+const BUSY_SHOWN_AFTER_MS = 100;
+let busyTimer = null;
+const worker = openCoreWorker((busy) => {
+  document.body.dataset.busy = String(busy);
+  clearTimeout(busyTimer);
+  if (busy) busyTimer = setTimeout(() => { $('busy').hidden = false; }, BUSY_SHOWN_AFTER_MS);
+  else $('busy').hidden = true;
+});
+const work = (name, ...args) => worker.ask(name, ...args);
+// Work stopped by the player, or given up for newer work, is no error.
+const unlessCancelled = (error) => {
+  if (!error?.cancelled) throw error;
+};
 
 const SIZES = call('web_constants');
 const TEXTS = pageTexts(SIZES);
-for (const [name, texts] of Object.entries(keepingTexts)) Object.assign(TEXTS[name], texts);
+for (const words of [keepingTexts, playTexts]) {
+  for (const [name, texts] of Object.entries(words)) Object.assign(TEXTS[name], texts);
+}
 const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
 const $ = (id) => document.getElementById(id);
 const store = openStore();
@@ -40,7 +62,10 @@ let notice = null; // [text key, argument]
 let setAsideLink = null; // the link of a saved game that could not be replayed
 let pathCache = null; // the reasoning of the puzzle on the board, in the page's language
 let playCache = null; // the game as the core replays it from the player's actions
-const GRADES = call('web_grades').grades;
+const GRADE_LIST = call('web_grades');
+const GRADES = GRADE_LIST.grades;
+// The grades a new puzzle of `digits` is offered in, as the core says.
+const offeredGrades = (digits) => GRADES.filter((grade) => GRADE_LIST.offered[digits - SIZES.minDigits]?.includes(grade.difficulty));
 
 const t = () => TEXTS[language];
 const english = () => language === 'en';
@@ -67,6 +92,13 @@ function linkOf(source) {
   const grade = source.difficulty ? `&difficulty=${source.difficulty}` : '';
   const size = source.digits === undefined || isClassic(source) ? '' : `&digits=${source.digits}&people=${source.people}`;
   return `#seed=${source.seed}${grade}${size}`;
+}
+
+// The size a seed's link names, which the core has read: its digits, and its people or the
+// usual people of those digits.
+function sizeOfLink(source) {
+  const digits = Number(source.digits) || SIZES.classicDigits;
+  return { digits, people: Number(source.people) || defaultPeople(digits) };
 }
 
 // What a link asks for: a seed's puzzle (of a grade, of a size), a list of guesses, or why it
@@ -99,24 +131,24 @@ const seedError = (result) => {
   return { error: [message, { ...result, names: GRADES.map((grade) => grade.difficulty) }] };
 };
 
-// The puzzle of a source, or the page's message for a malformed one.
-function loadPuzzle(source) {
-  if (source.daily !== undefined) return loadDaily(call, source.daily);
+// The puzzle of a source, or the page's message for a malformed one, made by the worker.
+async function loadPuzzle(source) {
+  if (source.daily !== undefined) return loadDaily(call, work, source.daily);
   if (source.seed !== undefined) {
     const size = [source.digits ?? '', source.people ?? ''];
     const result = source.difficulty !== undefined
-      ? call('web_graded_puzzle', source.seed, source.difficulty, ...size)
-      : call('web_seed_puzzle', source.seed, ...size);
+      ? await work('web_graded_puzzle', source.seed, source.difficulty, ...size)
+      : await work('web_seed_puzzle', source.seed, ...size);
     if (!result.ok) return seedError(result);
     const grade = source.difficulty !== undefined ? { difficulty: result.difficulty } : {};
     return { ...result, source: { seed: result.seed, ...grade, ...sizeOf(result.guesses) } };
   }
-  const result = call('web_guesses_puzzle', source.guesses);
+  const result = await work('web_guesses_puzzle', source.guesses);
   return result.ok ? { ...result, source: { guesses: result.guesses } } : { error: ['badGuesses', result] };
 }
 
 function freshGame(loaded) {
-  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], typed: [], marks: emptyMarks(loaded.guesses), finished: false, started: Date.now() };
+  return { link: linkOf(loaded.source), tries: 0, hints: 0, actions: [], typed: [], marks: emptyMarks(loaded.guesses), notes: emptyNotes(sizeOf(loaded.guesses).digits), finished: false, started: Date.now() };
 }
 
 function save() {
@@ -135,7 +167,12 @@ function gameOf(loaded) {
   } catch {
     replayed = null;
   }
-  if (replayed) return replayed;
+  if (replayed) {
+    // Notes the core cannot read start afresh; the game itself is kept.
+    const notes = typeof saved.notes === 'string' ? saved.notes : '';
+    replayed.notes = call('web_note_conflicts', loaded.guesses.join(','), saved.marks, notes, language).ok ? notes : emptyNotes(sizeOf(loaded.guesses).digits);
+    return replayed;
+  }
   games.setAside(saved);
   setAsideLink = link;
   return freshGame(loaded);
@@ -147,6 +184,8 @@ function show(loaded, progress, push = false) {
   dismiss();
   puzzle = loaded;
   pathCache = null;
+  pathWanted = null;
+  matchesCache = null;
   playCache = null;
   game = progress;
   undo.reset();
@@ -157,44 +196,89 @@ function show(loaded, progress, push = false) {
   renderPlay();
 }
 
-function newPuzzle(message, push = false) {
-  notice = message ?? null;
-  setAsideLink = null;
+// Each load of a puzzle takes the place of any before it still being made: the worker's work
+// on that one is stopped, and its puzzle never shown.
+let loads = 0;
+function startLoad() {
+  if (document.body.dataset.busy === 'true') worker.cancel();
+  loads += 1;
+  return loads;
+}
+
+// A new puzzle of the size and grade chosen. Stopped by the player before the first puzzle is
+// on the board, the page shows a puzzle of the usual size, which is made at once.
+async function newPuzzle(message, push = false, load = startLoad()) {
+  const size = { digits: $('digits').value, people: $('people').value };
   const difficulty = $('grade').value || undefined;
-  let loaded = loadPuzzle({ seed: randomSeed(), difficulty, digits: $('digits').value, people: $('people').value });
-  // A grade rare at the chosen size may have no puzzle in the draws allowed: say so, and give
-  // a puzzle of any grade.
-  if (loaded.error) {
-    notice = loaded.error;
-    loaded = loadPuzzle({ seed: randomSeed(), digits: $('digits').value, people: $('people').value });
+  try {
+    let loaded = await loadPuzzle({ seed: randomSeed(), difficulty, ...size });
+    // A grade rare at the chosen size may have no puzzle in the draws allowed: say so, and
+    // give a puzzle of any grade.
+    let shownNotice = message ?? null;
+    if (loaded.error) {
+      shownNotice = loaded.error;
+      loaded = await loadPuzzle({ seed: randomSeed(), ...size });
+    }
+    if (load !== loads) return;
+    notice = shownNotice;
+    setAsideLink = null;
+    show(loaded, freshGame(loaded), push);
+  } catch (error) {
+    unlessCancelled(error);
+    if (!puzzle && load === loads) {
+      chooseSize({ digits: SIZES.classicDigits, people: SIZES.classicPeople });
+      await newPuzzle(message, push);
+    }
   }
-  show(loaded, freshGame(loaded), push);
 }
 
 // The puzzle the address asks for, with its game; the latest game when it asks for none. A
 // fragment longer than any link is refused unread, and shown shortened.
-function openAddress() {
+async function openAddress() {
   const hash = location.hash && location.hash !== '#' ? location.hash : games.latest()?.link;
   if (!hash) return newPuzzle();
   if (game && hash === game.link) return undefined;
   if (hash.length > SIZES.longestLink) return newPuzzle(['badLink', t().shorten(hash.slice(1, SIZES.longestLink))]);
   const source = readHash(hash);
   if (source.error) return newPuzzle(source.error);
-  const loaded = loadPuzzle(source);
-  if (loaded.error) return newPuzzle(loaded.error);
+  const load = startLoad();
+  let loaded;
+  try {
+    loaded = await loadPuzzle(source);
+  } catch (error) {
+    unlessCancelled(error);
+    if (load !== loads) return undefined;
+    // Stopped: the game on the board stays, and the address says so again.
+    if (game) history.replaceState(null, '', game.link);
+    else await newPuzzle();
+    return undefined;
+  }
+  if (load !== loads) return undefined;
+  // A grade the link's size did not give: a puzzle of any grade of that size.
+  if (loaded.error?.[0] === 'noGrade') chooseSize(sizeOfLink(source));
+  if (loaded.error) return newPuzzle(loaded.error, false, load);
   notice = null;
   setAsideLink = null;
   show(loaded, gameOf(loaded));
   return undefined;
 }
 
-// The steps from the guesses to the answer and the grade, in the page's language; asked of the
-// core once a puzzle and language.
+// The steps from the guesses to the answer and the grade, in the page's language: asked of the
+// worker once a puzzle and language, the game drawn again when they come; null until then.
+let pathWanted = null;
 function reasoning() {
-  if (!pathCache || pathCache.language !== language) {
-    pathCache = { language, ...call('web_path', puzzle.guesses.join(','), language) };
+  if (pathCache?.language === language) return pathCache;
+  const guesses = puzzle.guesses.join(',');
+  if (pathWanted?.guesses !== guesses || pathWanted.language !== language) {
+    const asked = { guesses, language };
+    pathWanted = asked;
+    work('web_path', guesses, language).then((path) => {
+      if (pathWanted !== asked) return;
+      pathCache = { language: asked.language, ...path };
+      renderPlay();
+    }, unlessCancelled);
   }
-  return pathCache;
+  return null;
 }
 
 // The game replayed by the core from the player's actions, in the page's language.
@@ -236,9 +320,10 @@ function cellFlags() {
   return { restsOn, changes, revealed };
 }
 
+let matchesCache = null;
 function solvedMatches() {
-  if (!pathCache?.matches) pathCache = { ...pathCache, matches: call('web_give_up', puzzle.guesses.join(',')).matches };
-  return pathCache.matches;
+  matchesCache ??= call('web_give_up', puzzle.guesses.join(',')).matches;
+  return matchesCache;
 }
 
 // A path's text drawn as its heading, a list of its steps one to a line, and its grade line.
@@ -263,6 +348,13 @@ function conflicts() {
   return result.ok ? result.conflicts : [];
 }
 
+// What the notes grid cannot hold, alone or with the board's marks.
+function noteConflicts() {
+  if (puzzle.outcome !== 'unique') return [];
+  const result = call('web_note_conflicts', puzzle.guesses.join(','), game.marks, game.notes, language);
+  return result.ok ? result.conflicts : [];
+}
+
 function renderBoard(found) {
   const board = $('board');
   board.replaceChildren();
@@ -270,6 +362,14 @@ function renderBoard(found) {
   board.style.setProperty('--digits', String(sizeOf(puzzle.guesses).digits));
   const { restsOn, changes, revealed } = cellFlags();
   const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
+  // The places' numbers, which every hint names: shown, not read out, as each cell's name
+  // says its place.
+  const columns = document.createElement('div');
+  columns.className = 'columns';
+  columns.setAttribute('aria-hidden', 'true');
+  columns.append(document.createElement('span'),
+    ...Array.from({ length: sizeOf(puzzle.guesses).digits }, (_, p) => Object.assign(document.createElement('span'), { textContent: String(p + 1) })));
+  board.append(columns);
   puzzle.guesses.forEach((guess, g) => {
     const row = document.createElement('div');
     row.className = 'row';
@@ -293,7 +393,10 @@ function renderBoard(found) {
       // A cell the step settles says so, even where the step also rests on it.
       const hinted = (changes.has(key) && 'changes') || (restsOn.has(key) && 'rests') || null;
       const states = { hinted, revealed: revealed.has(key), conflict: inConflict.has(key) };
-      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states));
+      // Once the answer is on the board, a mark that says otherwise is shown as the player's mistake.
+      const mistaken = revealed.size > 0 && mark !== '' && (mark === 'r') !== states.revealed;
+      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states) + (mistaken ? t().mistaken : ''));
+      cell.classList.toggle('mistaken', mistaken);
       cell.classList.toggle('hint-rests', restsOn.has(key));
       cell.classList.toggle('hint-changes', changes.has(key));
       cell.classList.toggle('revealed', states.revealed);
@@ -309,8 +412,9 @@ function renderBoard(found) {
   });
   placeTabStop(board);
   const lastHint = entries().findLast((entry) => entry.kind === 'hint');
-  const view = puzzle.outcome === 'unique' ? played() : null;
-  renderHintAids({ board, view, shown: lastHint && view?.shown[lastHint.action], labels: puzzle.labels, language });
+  // A game over has no hint to explain and no cases left to count.
+  const view = puzzle.outcome === 'unique' && !game.finished ? played() : null;
+  renderHintAids({ board, view, shown: view && lastHint && view.shown[lastHint.action], labels: puzzle.labels, language });
 }
 
 function entryText(entry) {
@@ -345,7 +449,15 @@ function renderPlay() {
     statement.textContent += `\n\n${t().notPlayable}\n${trimStory(texts.outcome)}`;
   }
   const found = conflicts();
-  renderBoard(found);
+  const inNotes = noteConflicts();
+  renderBoard([...found, ...inNotes]);
+  renderNotes($('notes-grid'), { places: sizeOf(puzzle.guesses).digits, notes: game.notes, conflicts: inNotes, disabled: puzzle.outcome !== 'unique', language });
+  const noteList = $('notes-conflicts');
+  if (noteList.innerText !== inNotes.map((c) => c.text).join('\n') || noteList.children.length !== inNotes.length) {
+    noteList.replaceChildren(...inNotes.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
+  }
+  $('fill-notes').disabled = !played();
+  $('clear-notes').disabled = puzzle.outcome !== 'unique';
   const list = $('conflicts');
   // A live region: only a change is spoken, so it is left alone when the rules broken are the same.
   if (list.innerText !== found.map((c) => c.text).join('\n') || list.children.length !== found.length) {
@@ -357,12 +469,18 @@ function renderPlay() {
     item.textContent = entryText(entry);
     return item;
   }));
+  renderCurrent();
   const playable = puzzle.outcome === 'unique' && !game.finished;
-  for (const id of ['code', 'submit', 'give-up']) $(id).disabled = !playable;
+  for (const id of ['code', 'submit', 'give-up', 'key-back']) $(id).disabled = !playable;
+  for (const key of document.querySelectorAll('#keypad .key')) key.disabled = !playable;
   $('hint').disabled = !playable;
   const path = $('path');
   path.hidden = !entries().some((entry) => entry.kind === 'answer');
-  if (!path.hidden) showPath(path, pathText(reasoning()));
+  if (!path.hidden) {
+    const shown = reasoning();
+    if (shown) showPath(path, pathText(shown));
+    else path.replaceChildren(Object.assign(document.createElement('p'), { textContent: t().busy }));
+  }
   renderFinish();
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
   $('undo').disabled = !undo.canUndo();
@@ -372,6 +490,19 @@ function renderPlay() {
   link.textContent = new URL(game.link, location.href).href;
   renderDaily(call, t(), puzzle);
   renderNotice();
+}
+
+// The latest entry beside the board, so a hint and the cells it names are on screen together;
+// a long one scrolls inside its box, which Tab then reaches.
+function renderCurrent() {
+  const box = $('current');
+  const latest = $('log').lastElementChild;
+  box.hidden = !latest;
+  box.className = `current ${latest?.classList[1] ?? ''}`;
+  box.textContent = latest?.textContent ?? '';
+  box.scrollTop = 0;
+  if (box.scrollHeight > box.clientHeight) box.tabIndex = 0;
+  else box.removeAttribute('tabindex');
 }
 
 // The end of a solved game: tries, hints and the time it took.
@@ -400,7 +531,7 @@ function renderNotice() {
 // Draws the game after a change, and speaks only its newest entry: the log is no live region.
 function showChange() {
   renderPlay();
-  $('log').lastElementChild?.scrollIntoView({ block: 'nearest' });
+  $('current').scrollIntoView({ block: 'nearest' });
   $('announcer').textContent = $('log').lastElementChild?.textContent ?? '';
 }
 
@@ -454,22 +585,26 @@ async function giveUp() {
 async function askNewPuzzle() {
   const shown = game;
   if (inProgress() && !(await ask($('new-puzzle').closest('.actions'), { question: t().askNewPuzzle, yes: t().yes, no: t().no }))) return;
-  if (game === shown) newPuzzle(undefined, true);
+  if (game === shown) await newPuzzle(undefined, true);
 }
 
-// The marks changed by the player, the marks before kept for undo.
-function setMarks(marks) {
-  if (marks === game.marks) return;
-  undo.record(game.marks);
+// The marks and the notes as one state of the undo history: "marks|notes".
+const markState = () => `${game.marks}|${game.notes}`;
+
+// The marks or notes changed by the player, those before kept for undo.
+function setMarks(marks, notes = game.notes) {
+  if (marks === game.marks && notes === game.notes) return;
+  undo.record(markState());
   game.marks = marks;
+  game.notes = notes;
   save();
   renderPlay();
 }
 
 function undoMarks(redo = false) {
-  const marks = redo ? undo.redo(game.marks) : undo.undo(game.marks);
-  if (marks === undefined) return;
-  game.marks = marks;
+  const state = redo ? undo.redo(markState()) : undo.undo(markState());
+  if (state === undefined) return;
+  [game.marks, game.notes] = state.split('|');
   save();
   renderPlay();
 }
@@ -494,8 +629,37 @@ function boardKeys(event) {
   moveByKey($('board'), event, puzzle.guesses.length, sizeOf(puzzle.guesses).digits);
 }
 
+// The solved guesses as rows of a board: each guess's right places marked when one code fits,
+// with the core's words for them under the row; the guesses that leave no code marked.
+function renderSolveBoard(result) {
+  const board = $('solve-board');
+  board.style.setProperty('--digits', String(result.guesses[0]?.length ?? SIZES.classicDigits));
+  board.replaceChildren(...result.guesses.map((guess, g) => {
+    const row = document.createElement('div');
+    row.className = 'row';
+    row.setAttribute('role', 'row');
+    row.classList.toggle('conflict-row', result.conflict?.includes(g) ?? false);
+    const name = Object.assign(document.createElement('span'), { className: 'row-label', textContent: result.labels[g] });
+    name.setAttribute('role', 'rowheader');
+    row.append(name, ...[...guess].map((digit, p) => {
+      const cell = Object.assign(document.createElement('span'), { className: 'cell', textContent: digit });
+      cell.setAttribute('role', 'cell');
+      cell.classList.toggle('revealed', result.matches?.[g]?.includes(p) ?? false);
+      return cell;
+    }));
+    if (result.places) {
+      const places = Object.assign(document.createElement('span'), { className: 'row-places', textContent: result.places[g] });
+      places.setAttribute('role', 'cell');
+      row.append(places);
+    }
+    return row;
+  }));
+  board.hidden = false;
+}
+
 function renderSolve() {
   const output = $('solve-output');
+  $('solve-board').hidden = true;
   const lineBox = $('solve-link-line');
   const steps = $('solve-steps');
   lineBox.hidden = true;
@@ -510,7 +674,10 @@ function renderSolve() {
     output.textContent = ['guess', 'lengths'].includes(result.error) ? t().guessError(result) : t().noGuesses;
     return;
   }
-  output.textContent = english() ? trimStory(puzzleTexts(result).outcome) : `${result.text}${result.explanation}`;
+  renderSolveBoard(result);
+  // One code: the board shows each guess's right places; otherwise what the core says of them.
+  const reason = result.outcome === 'unique' ? '' : english() ? trimStory(puzzleTexts(result).outcome).replace(/^.*\n?/, '') : result.explanation;
+  output.textContent = `${result.verdict}${reason}`;
   if (result.linkable) {
     const link = linkOf({ guesses: result.guesses });
     $('solve-link').href = link;
@@ -537,7 +704,7 @@ function renderMake() {
     return;
   }
   // The made puzzle's grade first, as a seed's puzzle shows it.
-  const made = puzzleTexts({ guesses: result.guesses, difficulty: call('web_path', result.guesses.join(','), language).difficulty });
+  const made = puzzleTexts({ guesses: result.guesses, difficulty: result.difficulty });
   output.textContent = made.gradeLine + (english() ? trimStory(made.codeStory) : trimStory(result.story));
   const link = linkOf({ guesses: result.guesses });
   $('make-link').href = link;
@@ -560,14 +727,18 @@ function renderChrome() {
   }
 }
 
+// The grade menus: a new puzzle's offers the grades of the digits chosen, the sheet's those of
+// its puzzles' usual size; a choice no longer offered becomes any grade.
 function renderGrades() {
-  for (const select of [$('grade'), $('sheet-grade')]) {
+  const lists = [[$('grade'), offeredGrades(Number($('digits').value) || SIZES.classicDigits)],
+    [$('sheet-grade'), offeredGrades(SIZES.classicDigits)]];
+  for (const [select, grades] of lists) {
     const chosen = select.value;
-    select.replaceChildren(...['', ...GRADES].map((grade) => Object.assign(document.createElement('option'), {
+    select.replaceChildren(...['', ...grades].map((grade) => Object.assign(document.createElement('option'), {
       value: grade ? grade.difficulty : '',
       textContent: grade ? t().gradeOption(grade) : t().anyGrade,
     })));
-    select.value = chosen;
+    select.value = grades.some((grade) => grade.difficulty === chosen) ? chosen : '';
   }
 }
 
@@ -585,6 +756,7 @@ function fillNumbers(select, first, last, chosen) {
 function chooseSize({ digits, people }) {
   fillNumbers($('digits'), SIZES.minDigits, SIZES.maxDigits, digits);
   fillNumbers($('people'), fewestPeople(digits), digits, people);
+  renderGrades();
 }
 
 // Make's people: those the typed code's length can have (seven digits' while it has none),
@@ -608,10 +780,35 @@ function renderAll() {
 }
 
 $('code-form').addEventListener('submit', submitCode);
+// The keypad types into the code field without focusing it, so a phone opens no keyboard of
+// its own over the board.
+$('keypad').addEventListener('click', (event) => {
+  const key = event.target.closest('[data-key]');
+  const field = $('code');
+  if (!key || field.disabled || field.value.length >= field.maxLength) return;
+  field.value += key.dataset.key;
+});
+$('key-back').addEventListener('click', () => {
+  $('code').value = [...$('code').value].slice(0, -1).join('');
+});
 $('hint').addEventListener('click', hint);
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', askNewPuzzle);
 $('clear-marks').addEventListener('click', () => setMarks(emptyMarks(puzzle.guesses)));
+$('notes-grid').addEventListener('click', (event) => {
+  const note = event.target.closest('.note');
+  if (!note) return;
+  const index = Number(note.dataset.index);
+  setMarks(game.marks, toggled(game.notes, index));
+  focusNote($('notes-grid'), index);
+});
+$('notes-grid').addEventListener('keydown', (event) => moveInNotes($('notes-grid'), event, sizeOf(puzzle.guesses).digits));
+// Offered, never done on its own: the player fills in what the hints given have settled.
+$('fill-notes').addEventListener('click', () => {
+  const view = played();
+  if (view) setMarks(game.marks, filled(game.notes, view.digits));
+});
+$('clear-notes').addEventListener('click', () => setMarks(game.marks, emptyNotes(sizeOf(puzzle.guesses).digits)));
 $('undo').addEventListener('click', () => undoMarks());
 $('redo').addEventListener('click', () => undoMarks(true));
 // Ctrl+Z undoes marks, Ctrl+Shift+Z and Ctrl+Y redo, in Play; a text field keeps its own undo.
@@ -621,7 +818,12 @@ document.addEventListener('keydown', (event) => {
   const key = event.key.toLowerCase();
   if (key !== 'z' && key !== 'y') return;
   event.preventDefault();
+  // Undone on the board, the focus stays on the cell it was on.
+  const cell = event.target.closest?.('#board .cell');
+  const note = event.target.closest?.('#notes-grid .note');
   undoMarks(key === 'y' || event.shiftKey);
+  if (cell) focusCell($('board'), Number(cell.dataset.guess), Number(cell.dataset.position));
+  if (note) focusNote($('notes-grid'), Number(note.dataset.index));
 });
 $('daily').addEventListener('click', () => { location.hash = dailyLink(today()); });
 installShare(t);
@@ -634,44 +836,76 @@ $('board').addEventListener('focusin', (event) => {
   if (cell) noteFocus(cell);
 });
 $('print-puzzle').addEventListener('click', () => window.print());
-$('print-sheet').addEventListener('click', () => {
+$('print-sheet').addEventListener('click', async () => {
   const grade = $('sheet-grade').value;
+  const count = Math.min(Math.max(Number($('sheet-count').value) || 1, 1), 20);
   let next = BigInt(randomSeed()) % 1000000n;
-  printSheet($('sheet'), {
-    count: Number($('sheet-count').value),
-    // Rising numbers from a random one, each the puzzle of its own number (a sheet of a grade
-    // keeps the numbers whose puzzle has that grade), so its number alone opens it again.
-    puzzle: () => {
-      for (;;) {
-        const number = next.toString();
-        next += 1n;
-        const loaded = call('web_seed_puzzle', number, '', '');
-        if (!grade || loaded.difficulty === grade) {
-          return { number, statement: statementText(loaded), code: call('web_give_up', loaded.guesses.join(',')).code };
-        }
+  // Rising numbers from a random one, each the puzzle of its own number (a sheet of a grade
+  // keeps the numbers whose puzzle has that grade), so its number alone opens it again.
+  const puzzles = [];
+  try {
+    while (puzzles.length < count) {
+      const number = next.toString();
+      next += 1n;
+      const loaded = await work('web_seed_puzzle', number, '', '');
+      if (!grade || loaded.difficulty === grade) {
+        puzzles.push({ number, statement: statementText(loaded), code: call('web_give_up', loaded.guesses.join(',')).code });
       }
-    },
+    }
+  } catch (error) {
+    unlessCancelled(error);
+    return;
+  }
+  printSheet($('sheet'), {
+    count,
+    puzzle: (index) => puzzles[index],
     words: t(),
     gradeName: grade ? t().gradeOption(GRADES.find((known) => known.difficulty === grade)) : '',
   });
 });
+$('cancel-work').addEventListener('click', () => worker.cancel());
 setUpTheme($('theme'));
 $('board').addEventListener('keydown', boardKeys);
+// A solve and a made puzzle come from the worker; an answer to a question since replaced is
+// not shown.
+let solveAsked = 0;
+async function solve(text) {
+  solveAsked += 1;
+  const asked = solveAsked;
+  try {
+    const result = await work('web_solve', text, language);
+    if (asked !== solveAsked) return;
+    solveResult = result;
+    renderSolve();
+  } catch (error) {
+    unlessCancelled(error);
+  }
+}
 $('solve-form').addEventListener('submit', (event) => {
   event.preventDefault();
-  solveResult = call('web_solve', typed($('solve-guesses').value), language);
-  renderSolve();
+  solve(typed($('solve-guesses').value));
 });
-$('make-form').addEventListener('submit', (event) => {
+let makeAsked = 0;
+$('make-form').addEventListener('submit', async (event) => {
   event.preventDefault();
-  makeResult = call('web_make', typed($('make-code').value), randomSeed(), $('make-people').value);
-  renderMake();
+  makeAsked += 1;
+  const asked = makeAsked;
+  try {
+    const result = await work('web_make', typed($('make-code').value), randomSeed(), $('make-people').value);
+    // The made puzzle's grade, from its reasoning.
+    if (result.ok) result.difficulty = (await work('web_path', result.guesses.join(','), language)).difficulty;
+    if (asked !== makeAsked) return;
+    makeResult = result;
+    renderMake();
+  } catch (error) {
+    unlessCancelled(error);
+  }
 });
 $('language').addEventListener('click', () => {
   language = english() ? 'zh-Hant' : 'en';
   store.set(STORE.language, language);
   // The solved guesses' steps are sentences: ask for them again in the new language.
-  if (solveResult?.steps) solveResult = call('web_solve', solveResult.guesses.join(' '), language);
+  if (solveResult?.ok) solve(solveResult.guesses.join(' '));
   renderAll();
 });
 for (const button of document.querySelectorAll('[data-mode]')) {
@@ -683,14 +917,25 @@ for (const button of document.querySelectorAll('[data-mode]')) {
 }
 // A link followed inside the page (a made puzzle's, a solved one's), or Back and Forward, opens
 // its puzzle's game to play.
-function followAddress() {
+async function followAddress() {
   if (game && location.hash === game.link) return;
   mode = 'play';
   store.set(STORE.mode, mode);
-  openAddress();
   renderChrome();
+  await openAddress();
 }
 window.addEventListener('hashchange', followAddress);
+// Another tab or window played the puzzle on the board: it is shown as that one left it.
+window.addEventListener('storage', (event) => {
+  if (!game || event.key !== gameKeyOf(game.link) || event.newValue === null) return;
+  const saved = games.find(game.link);
+  if (!saved || (saved.marks === game.marks && saved.actions.join(' ') === game.actions.join(' '))) return;
+  dismiss();
+  playCache = null;
+  game = gameOf(puzzle);
+  undo.reset();
+  renderPlay();
+});
 window.addEventListener('popstate', followAddress);
 
 $('digits').addEventListener('change', () => {
@@ -699,10 +944,11 @@ $('digits').addEventListener('change', () => {
 });
 $('make-code').addEventListener('input', renderMakePeople);
 
-renderGrades();
 chooseSize({ digits: SIZES.classicDigits, people: SIZES.classicPeople });
 renderMakePeople();
-openAddress();
+// A desktop has room for the tools; a phone shows them when asked.
+$('tools').open = matchMedia('(min-width: 1024px)').matches;
+await openAddress();
 $('loading').hidden = true;
 renderAll();
 document.body.dataset.ready = 'true';

@@ -11,11 +11,12 @@ export function today(now = new Date()) {
 
 export const dailyLink = (date) => `#daily=${date}`;
 
-// A date's puzzle as loadPuzzle gives the others, or the page's message for a malformed date.
-export function loadDaily(call, date) {
+// A date's puzzle as loadPuzzle gives the others, or the page's message for a malformed date:
+// the date read by `call`, the puzzle made by `work` (the core's worker).
+export async function loadDaily(call, work, date) {
   const daily = call('web_daily', date);
   if (!daily.ok) return { error: ['badDaily', daily] };
-  return { ...call('web_seed_puzzle', daily.seed, '', ''), source: { daily: daily.date } };
+  return { ...(await work('web_seed_puzzle', daily.seed, '', '')), source: { daily: daily.date } };
 }
 
 // The kept streak as text for the core, which checks it: a broken record is no streak.

@@ -32,7 +32,7 @@ export function replay(call, guessList, saved, language) {
   if (!call('web_conflicts', guessList, saved.marks, language).ok) return null;
   const seen = view(call, guessList, saved.actions, language);
   if (!seen) return null;
-  const game = { link: saved.link, marks: saved.marks, actions: [...saved.actions], typed: [], started: saved.started };
+  const game = { link: saved.link, marks: saved.marks, actions: [...saved.actions], typed: [], started: saved.started, seconds: saved.seconds };
   follow(game, seen);
   return game;
 }

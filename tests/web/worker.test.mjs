@@ -1,0 +1,80 @@
+// The page never freezes: the core's long work (a ten-digit hard puzzle made) runs in a worker,
+// no task of the page's own thread takes over 100 ms meanwhile, even on a processor slowed four
+// times, the board takes taps, the page says it is working, and the work can be stopped.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { goto, launch, openPage, serve, settled } from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Every task of the page's thread over 50 ms, as the browser reports them.
+function observeLongTasks() {
+  window.longTasks = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.longTasks.push(Math.round(entry.duration));
+  }).observe({ type: 'longtask', buffered: true });
+}
+
+// Seed 26 draws a hard ten-digit puzzle (the command line's `random --digits 10 --difficulty hard`).
+const HARD_TEN = '#seed=26&difficulty=hard&digits=10&people=7';
+const busy = (page) => page.waitForFunction(() => document.body.dataset.busy === 'true');
+const markOf = (page, guess, position) => page.locator(`.cell[data-guess="${guess}"][data-position="${position}"]`).getAttribute('data-mark');
+
+test('a ten-digit hard puzzle is made with no task over 100 ms, taps answered, and can be stopped', async () => {
+  const { context, page, problems } = await openPage(browser, server.origin, { viewport: { width: 390, height: 844 } });
+  try {
+    await context.addInitScript(observeLongTasks);
+    await goto(page, `${server.origin}/#seed=42`);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.evaluate(() => { window.longTasks = []; });
+
+    // The link of a ten-digit hard puzzle: made, and its board drawn, with no long task.
+    await page.evaluate((link) => { location.hash = link; }, HARD_TEN);
+    await busy(page);
+    await settled(page);
+    assert.equal(await page.locator('#board .row').count(), 7);
+    assert.equal(await page.locator('#board .row').first().locator('.cell').count(), 10);
+    assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'hard');
+    const longest = Math.max(0, ...(await page.evaluate(() => window.longTasks)));
+    console.log(`the longest task: ${longest} ms`);
+    assert.ok(longest <= 100, `the longest task took ${longest} ms`);
+
+    // Seed 0 draws no hard ten-digit puzzle in the draws allowed: the longest search there is.
+    // The page says it is working, in sight; the board takes a mark meanwhile; stopped, the
+    // game on the board stays, and so does its address.
+    await page.evaluate(() => { location.hash = '#seed=0&difficulty=hard&digits=10'; });
+    await busy(page);
+    await page.locator('#busy').waitFor({ state: 'visible' });
+    const box = await page.locator('#busy').boundingBox();
+    assert.ok(box.y >= 0 && box.y + box.height <= 844, JSON.stringify(box));
+    assert.match(await page.locator('#busy').innerText(), /正在計算…\s*停止/);
+    await page.locator('.cell[data-guess="0"][data-position="0"]').click();
+    assert.equal(await markOf(page, 0, 0), 'r');
+    assert.equal(await page.locator('body').getAttribute('data-busy'), 'true');
+    await page.locator('#cancel-work').click();
+    await settled(page);
+    assert.equal(await page.isHidden('#busy'), true);
+    assert.equal(new URL(page.url()).hash, HARD_TEN);
+    assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'hard');
+    // And the worker makes the next puzzle as before; the marked game was kept.
+    await page.evaluate(() => { location.hash = '#seed=42'; });
+    await settled(page);
+    assert.equal(await page.locator('#board .row').first().locator('.cell').count(), 7);
+    await page.evaluate((link) => { location.hash = link; }, HARD_TEN);
+    await settled(page);
+    assert.equal(await markOf(page, 0, 0), 'r');
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
