@@ -121,15 +121,16 @@ test-sanitize:
 test-tsan:
 	$(call need,build tests checks)
 	$(call configure,tsan,$(build)-tsan)
-	cmake --build $(build)-tsan -j $(JOBS) --target safe-puzzle cli_test
+	cmake --build $(build)-tsan -j $(JOBS) --target safe-puzzle cli_test bank_test
 	TSAN_OPTIONS=halt_on_error=1 $(call run_tests,$(build)-tsan,10,-L threads)
 	TSAN_OPTIONS=halt_on_error=1 $(build)-tsan/safe-puzzle random --count 500 --jobs 4 >/dev/null
-	@echo "500 puzzles on 4 threads: no data race reported"
+	TSAN_OPTIONS=halt_on_error=1 $(build)-tsan/safe-puzzle bank --count 200 --jobs 4 >/dev/null
+	@echo "500 puzzles and a bank of 200 on 4 threads: no data race reported"
 
 fuzz:
 	$(call need,build tests checks)
 	$(call configure,fuzz,$(build)-fuzz)
-	cmake --build $(build)-fuzz -j $(JOBS) --target input_fuzz session_fuzz
+	cmake --build $(build)-fuzz -j $(JOBS) --target input_fuzz session_fuzz score_fuzz
 	tests/fuzz/run_fuzzers.sh $(build)-fuzz $(FUZZ_SECONDS)
 
 memcheck:
