@@ -19,6 +19,7 @@
 #include "puzzle/rules.hpp"
 #include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
+#include "reasoning/deductions.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
 #include "reasoning/refutations.hpp"
@@ -223,9 +224,103 @@ int guesses_showing(const Knowledge& state, std::span<const Guess> guesses, int 
   return showing;
 }
 
+// Whether the guess shows `digit` at `position`, may still be right there, and the place may
+// hold the digit: one of the group the count speaks of, found here apart from the reasoning.
+bool shows(const Knowledge& state, std::span<const Guess> guesses, std::size_t guess, int position,
+           Digit digit) {
+  if (!has_digit(state.digits[position], digit) || guesses[guess][position] != digit) {
+    return false;
+  }
+  for (int index = 0; index < pairs_of(state).count; ++index) {
+    if (has_pair(state.pairs[guess], index) && has_place(pairs_of(state).masks[index], position)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The right guesses two neighbouring places can hold with these digits: the guesses of either
+// group, each once, and none when the digits are one.
+int shown_together(const Knowledge& state, std::span<const Guess> guesses, int position,
+                   Digit digit, Digit next_digit) {
+  if (digit == next_digit) {
+    return 0;
+  }
+  int showing = 0;
+  for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+    showing += shows(state, guesses, guess, position, digit) ||
+                       shows(state, guesses, guess, position + 1, next_digit)
+                   ? 1
+                   : 0;
+  }
+  return showing;
+}
+
+// A pair of neighbours of a count: the places are neighbours, every combination of a largest
+// group of each has its clash stated (a guess in both groups, or one digit for both), the
+// bound is one fewer than the two groups, the answer's right guesses there reach the pair's
+// fewest, and the digits kept are those of the combinations reaching it.
+void expect_neighbours_hold(const Knowledge& before, const NeighbourBound& bound,
+                            const std::array<int, MAX_CODE_LENGTH>& largest, const Code& answer,
+                            std::span<const Guess> guesses) {
+  const int first = bound.position;
+  const int second = first + 1;
+  ASSERT_TRUE(first >= 0 && second < before.length) << text_of(guesses);
+  EXPECT_EQ(bound.most_right, largest[first] + largest[second] - 1) << text_of(guesses);
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+      if (largest[first] == 0 || largest[second] == 0 ||
+          guesses_showing(before, guesses, first, digit) != largest[first] ||
+          guesses_showing(before, guesses, second, next_digit) != largest[second]) {
+        continue;
+      }
+      const auto clash = std::find_if(
+          bound.clashes.begin(), bound.clashes.end(), [&](const NeighbourClash& stated) {
+            return stated.digit == digit && stated.next_digit == next_digit;
+          });
+      ASSERT_NE(clash, bound.clashes.end()) << text_of(guesses);
+      if (clash->guess < 0) {
+        EXPECT_EQ(digit, next_digit) << text_of(guesses);
+      } else {
+        const auto guess = static_cast<std::size_t>(clash->guess);
+        EXPECT_TRUE(shows(before, guesses, guess, first, digit)) << text_of(guesses);
+        EXPECT_TRUE(shows(before, guesses, guess, second, next_digit)) << text_of(guesses);
+      }
+    }
+  }
+  for (const NeighbourClash& clash : bound.clashes) {
+    EXPECT_EQ(guesses_showing(before, guesses, first, clash.digit), largest[first])
+        << text_of(guesses);
+    EXPECT_EQ(guesses_showing(before, guesses, second, clash.next_digit), largest[second])
+        << text_of(guesses);
+  }
+  int right = 0;
+  for (const Guess& guess : guesses) {
+    right += guess[first] == answer[first] ? 1 : 0;
+    right += guess[second] == answer[second] ? 1 : 0;
+  }
+  EXPECT_GE(right, bound.fewest_right) << text_of(guesses);
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    bool kept = false;
+    bool next_kept = false;
+    for (Digit other = 0; other < DIGIT_COUNT; ++other) {
+      kept = kept ||
+             (has_digit(before.digits[first], digit) && has_digit(before.digits[second], other) &&
+              shown_together(before, guesses, first, digit, other) >= bound.fewest_right);
+      next_kept =
+          next_kept ||
+          (has_digit(before.digits[second], digit) && has_digit(before.digits[first], other) &&
+           shown_together(before, guesses, first, other, digit) >= bound.fewest_right);
+    }
+    EXPECT_EQ(has_digit(bound.digits_left, digit), kept) << text_of(guesses);
+    EXPECT_EQ(has_digit(bound.next_digits_left, digit), next_kept) << text_of(guesses);
+  }
+}
+
 // A count's reason checked on its own: the tally is what the state gives, every place holds
 // at least the right guesses it says (the answer's right guesses there, all showing its
-// digit), and each digit ruled out has fewer guesses showing it there than that.
+// digit), each pair of neighbours is what it says, and each digit ruled out has fewer guesses
+// showing it there than that, or is not kept by its pair of neighbours.
 void expect_count_holds(const Knowledge& before, const Step& step, const Code& answer,
                         std::span<const Guess> guesses) {
   ASSERT_TRUE(step.tally.has_value());
@@ -233,18 +328,35 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
   EXPECT_EQ(tally.right_places, static_cast<int>(guesses.size()) * REQUIRED_MATCHES);
   EXPECT_EQ(tally.places, before.length);
   std::array<int, MAX_CODE_LENGTH> largest{};
-  int most_right = 0;
+  int largest_sum = 0;
   for (int position = 0; position < before.length; ++position) {
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       largest[position] =
           std::max(largest[position], guesses_showing(before, guesses, position, digit));
     }
-    most_right += largest[position];
+    largest_sum += largest[position];
   }
+  EXPECT_EQ(tally.largest_sum, largest_sum) << text_of(guesses);
+  const int most_right = largest_sum - static_cast<int>(tally.neighbours.size());
   EXPECT_EQ(tally.most_right, most_right) << text_of(guesses);
+  const int slack = most_right - tally.right_places;
+  std::array<const NeighbourBound*, MAX_CODE_LENGTH> pair_of{};
+  for (const NeighbourBound& bound : tally.neighbours) {
+    expect_neighbours_hold(before, bound, largest, answer, guesses);
+    EXPECT_EQ(bound.fewest_right, std::max(0, bound.most_right - slack)) << text_of(guesses);
+    for (const int position : {bound.position, bound.position + 1}) {
+      EXPECT_EQ(pair_of[position], nullptr) << "a place in two pairs: " << text_of(guesses);
+      pair_of[position] = &bound;
+    }
+  }
   for (int position = 0; position < before.length; ++position) {
+    const NeighbourBound* bound = pair_of[position];
+    const int neighbour = bound == nullptr              ? -1
+                          : bound->position == position ? position + 1
+                                                        : position - 1;
     EXPECT_EQ(tally.fewest_right[position],
-              std::max(0, largest[position] - (most_right - tally.right_places)))
+              bound == nullptr ? std::max(0, largest[position] - slack)
+                               : std::max(0, bound->fewest_right - largest[neighbour]))
         << text_of(guesses);
     int right = 0;
     for (const Guess& guess : guesses) {
@@ -254,9 +366,14 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
   }
   for (const Candidate& removed : step.removes) {
     const auto& digit = std::get<DigitCandidate>(removed);
-    EXPECT_LT(guesses_showing(before, guesses, digit.position, digit.digit),
-              tally.fewest_right[digit.position])
-        << text_of(guesses);
+    const NeighbourBound* bound = pair_of[digit.position];
+    const bool too_few = guesses_showing(before, guesses, digit.position, digit.digit) <
+                         tally.fewest_right[digit.position];
+    const bool not_kept =
+        bound != nullptr &&
+        !has_digit(bound->position == digit.position ? bound->digits_left : bound->next_digits_left,
+                   digit.digit);
+    EXPECT_TRUE(too_few || not_kept) << text_of(guesses);
   }
 }
 
@@ -353,6 +470,16 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
   const Code& answer = answers.front();
   EXPECT_EQ(path->answer, answer);
   Knowledge knowledge = initial_knowledge(guesses);
+  // A count exact at the start opens the path, after what repeated digits rule out.
+  const Tally opening = count_right_places(knowledge);
+  const auto first = std::find_if(path->steps.begin(), path->steps.end(), [](const Step& step) {
+    return step.rule != RuleId::RepeatedDigit;
+  });
+  if (opening.most_right == opening.right_places && first == path->steps.begin()) {
+    ASSERT_NE(first, path->steps.end()) << text_of(guesses);
+    EXPECT_EQ(first->rule, RuleId::Counting) << text_of(guesses);
+    EXPECT_EQ(first->tally, opening) << text_of(guesses);
+  }
   for (const Step& step : path->steps) {
     expect_sound(knowledge, step, answer, guesses);
   }

@@ -305,7 +305,8 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
 // One step of a path for each form a reason takes, in both languages: the clashes of a guess
 // that must be right, a chain forced through a middle guess, a case split, a case that leaves a
 // place no digit or one digit for two places, a guess left one case, and a trial whose chain is
-// listed beneath it. Steps are numbered from 1, as the command line prints them.
+// listed beneath it (eight digits: the count leaves seven-digit puzzles few trials). Steps are
+// numbered from 1, as the command line prints them.
 struct SentenceForm {
   const char* form;
   std::vector<const char*> guesses;
@@ -318,73 +319,108 @@ TEST(Sentences, EachFormOfAReasonInBothLanguages) {
   const std::vector<SentenceForm> forms{
       {"a guess that must be right where another is",
        {"4837526", "7493612", "0673514", "3149527"},
-       6,
+       7,
        "若 B 猜對的是第 4 和第 6 位（3 和 1），C 在第 4 位（那裡會是 B 的 3）、第 6 位（那裡會是 B "
        "的 1）都會猜對，C 剩下的可能就一種也不成立了。所以 B 猜對的不是第 4 和第 6 位。",
-       "Were B right at places 4 and 6 (3 and 1), C would be right at place 4 (B's 3 would be "
-       "there), place 6 (B's 1 would be there), so none of the cases left for C holds. So B is not "
-       "right at places 4 and 6."},
+       "Were B right at places 4 and 6 (3 and 1), C would be right a"
+       "t place 4 (B's 3 would be there), place 6 (B's 1 would be th"
+       "ere), so none of the cases left for C holds. So B is not rig"
+       "ht at places 4 and 6."},
       {"three guesses, a forced chain",
        {"4972613", "1925368", "7152938", "1290537"},
-       18,
+       20,
        "若 A 猜對的是第 2 和第 4 位（9 和 2），C 在第 4 位（那裡會是 A 的 2）會猜對，所以 C "
-       "只能猜對第 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C "
-       "的 8）都會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。",
-       "Were A right at places 2 and 4 (9 and 2), C would be right at place 4 (A's 2 would be "
-       "there), so C could only be right at places 4 and 7 (2 and 8); then B would be right at "
-       "place 2 (A's 9 would be there), place 7 (C's 8 would be there), so none of the cases left "
-       "for B holds. So A is not right at places 2 and 4."},
+       "只能猜對第"
+       " 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C 的 8）都會"
+       "猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。若 A 猜對的是第 2 "
+       "和第 6 位（9"
+       " 和 1），B 在第 6 位（那裡會是 A 的 1，不是 6）不會猜對；B 在第 2 位（那裡會是 A 的 "
+       "9）會猜對，"
+       "所以 B 只能猜對第 2 和第 5 位（9 和 3）；那麼 C 在第 5 位（9 會在第 2 位，如 A）、第 7 位（"
+       "B 在那裡的 8 會是錯的）都不會猜對；C 若猜對第 1 和第 3 位，第 1 位和第 7 位就都只能是 7，C "
+       "剩下的"
+       "可能就一種也不成立了。所以 A 猜對的不是第 2 和第 6 位。",
+       "Were A right at places 2 and 4 (9 and 2), C would be right a"
+       "t place 4 (A's 2 would be there), so C could only be right a"
+       "t places 4 and 7 (2 and 8); then B would be right at place 2"
+       " (A's 9 would be there), place 7 (C's 8 would be there), so "
+       "none of the cases left for B holds. So A is not right at pla"
+       "ces 2 and 4. Were A right at places 2 and 6 (9 and 1), B cou"
+       "ld not be right at place 6 (A's 1 would be there, not 6); B "
+       "would be right at place 2 (A's 9 would be there), so B could"
+       " only be right at places 2 and 5 (9 and 3); then C could not"
+       " be right at place 5 (9 would be at place 2, as A has it), p"
+       "lace 7 (B's 8 there would be wrong); C at places 1 and 3 wou"
+       "ld leave place 1 and place 7 both only 7, so none of the cas"
+       "es left for C holds. So A is not right at places 2 and 6."},
       {"three guesses, two branches",
        {"9680152", "8935627", "6132549", "9165403"},
-       24,
+       25,
        "若 B 猜對的是第 3 和第 7 位（3 和 7），C 在第 3 位（那裡會是 B 的 3）會猜對，所以 C "
-       "只能猜對第 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 "
-       "位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 "
-       "位，D 在第 2 位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 "
-       "會是錯的）都不會猜對；無論哪種，D 都沒有任何可能了。所以 B 猜對的不是第 3 和第 7 位。",
-       "Were B right at places 3 and 7 (3 and 7), C would be right at place 3 (B's 3 would be "
-       "there), so C could only be right at places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); "
-       "at places 1 and 3, D could not be right at place 2 (C's 1 there would be wrong), place 4 "
-       "(B's 5 there would be wrong); at places 3 and 6, D could not be right at place 2 (C's 1 "
-       "there would be wrong), place 4 (B's 5 there would be wrong); either way no case is left "
-       "for D. So B is not right at places 3 and 7."},
+       "只能猜對第"
+       " 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 位（C 在"
+       "那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 位，D "
+       "在第 2 位（"
+       "C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；無論哪種，D "
+       "都沒有任何可能了。所以 "
+       "B 猜對的不是第 3 和第 7 位。",
+       "Were B right at places 3 and 7 (3 and 7), C would be right a"
+       "t place 3 (B's 3 would be there), so C could only be right a"
+       "t places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); at "
+       "places 1 and 3, D could not be right at place 2 (C's 1 there"
+       " would be wrong), place 4 (B's 5 there would be wrong); at p"
+       "laces 3 and 6, D could not be right at place 2 (C's 1 there "
+       "would be wrong), place 4 (B's 5 there would be wrong); eithe"
+       "r way no case is left for D. So B is not right at places 3 a"
+       "nd 7."},
       {"a case that leaves a place no digit",
-       {"4371298", "3576489", "8496037", "5839702"},
-       19,
-       "若 A 猜對的是第 3 和第 7 位（7 和 8），B 在第 3 位（那裡會是 A 的 7）會猜對；B 若猜對第 1 "
-       "和第 3 位，第 4 位（只剩 1 或 6）就沒有數字可填，B 剩下的可能就一種也不成立了。所以 A "
-       "猜對的不是第 3 和第 7 位。",
-       "Were A right at places 3 and 7 (7 and 8), B would be right at place 3 (A's 7 would be "
-       "there); B at places 1 and 3 would leave place 4, which can only be 1 or 6, no digit, so "
-       "none of the cases left for B holds. So A is not right at places 3 and 7."},
+       {"9146503", "1768240", "3162908", "7329860"},
+       30,
+       "若 A 猜對的是第 1 和第 5 位（9 和 5），D 在第 1 位（那裡會是 A 的 9，不是 7）、第 5 "
+       "位（那裡"
+       "會是 A 的 5，不是 8）都不會猜對；D 若猜對第 3 和第 7 位，第 2 位（只剩 1 或 "
+       "3）就沒有數字可填，D"
+       " 剩下的可能就一種也不成立了。所以 A 猜對的不是第 1 和第 5 位。於是 A 猜對的是第 2 和第 7 "
+       "位。",
+       "Were A right at places 1 and 5 (9 and 5), D could not be rig"
+       "ht at place 1 (A's 9 would be there, not 7), place 5 (A's 5 "
+       "would be there, not 8); D at places 3 and 7 would leave plac"
+       "e 2, which can only be 1 or 3, no digit, so none of the case"
+       "s left for D holds. So A is not right at places 1 and 5. So "
+       "A is right at places 2 and 7."},
       {"a case that leaves one digit for two places",
        {"4589031", "9157680", "8743295", "7430629"},
        4,
-       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 "
-       "5，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
-       "Were B right at places 3 and 5 (5 and 6), A at places 4 and 6 would leave place 3 and "
-       "place 7 both only 5, so none of the cases left for A (places 4 and 6) holds. So B is not "
-       "right at places 3 and 5."},
+       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 5"
+       "，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
+       "Were B right at places 3 and 5 (5 and 6), A at places 4 and "
+       "6 would leave place 3 and place 7 both only 5, so none of th"
+       "e cases left for A (places 4 and 6) holds. So B is not right"
+       " at places 3 and 5."},
       {"a guess left one case",
        {"0293674", "0837149", "4358612", "7536028"},
-       26,
-       "若 A 猜對的是第 2 和第 5 位（2 和 6），B 在第 5 位（那裡會是 A 的 6，不是 "
-       "1）不會猜對，所以 B 只能猜對第 3 和第 7 位（3 和 9）；那麼 D 在第 5 位（那裡會是 A 的 "
-       "6，不是 0）、第 7 位（那裡會是 B 的 9，不是 8）都不會猜對，D 剩下的可能（第 3 和第 5 "
-       "位、第 3 和第 7 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 "
-       "和第 6 位。",
-       "Were A right at places 2 and 5 (2 and 6), B could not be right at place 5 (A's 6 would be "
-       "there, not 1), so B could only be right at places 3 and 7 (3 and 9); then D could not be "
-       "right at place 5 (A's 6 would be there, not 0), place 7 (B's 9 would be there, not 8), so "
-       "none of the cases left for D (places 3 and 5; places 3 and 7) holds. So A is not right at "
-       "places 2 and 5. So A is right at places 2 and 6."},
+       25,
+       "若 A 猜對的是第 2 和第 5 位（2 和 6），C 在第 5 位（那裡會是 A 的 6）會猜對；C 若猜對第 1 "
+       "和"
+       "第 5 位，第 6 位（只剩 1 或 7）就沒有數字可填，C 剩下的可能（第 1 和第 4 位、第 1 和第 5 "
+       "位、第"
+       " 4 和第 6 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 和第 "
+       "6 位。",
+       "Were A right at places 2 and 5 (2 and 6), C would be right a"
+       "t place 5 (A's 6 would be there); C at places 1 and 5 would "
+       "leave place 6, which can only be 1 or 7, no digit, so none o"
+       "f the cases left for C (places 1 and 4; places 1 and 5; plac"
+       "es 4 and 6) holds. So A is not right at places 2 and 5. So A"
+       " is right at places 2 and 6."},
       {"a trial with its chain beneath",
-       {"0573691", "1975038", "2743956", "9051327"},
-       32,
-       "試一種情況：假設 A 猜對的是第 4 和第 6 位（3 和 9），由此推下去（見下列各步），C "
-       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
-       "Try a case: suppose A is right at places 4 and 6 (3 and 9); following it (the steps "
-       "below), no case is left for C, so that supposition is false."},
+       {"50732618", "59362180", "48217056", "31670259", "96723085"},
+       63,
+       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下列各步），C "
+       "猜對的位置就沒有任何可能"
+       "了，所以這個假設不成立。",
+       "Try a case: suppose A is right at places 1 and 5 (5 and 2); "
+       "following it (the steps below), no case is left for C, so th"
+       "at supposition is false."},
   };
   for (const SentenceForm& form : forms) {
     std::vector<Guess> guesses;
@@ -448,6 +484,52 @@ TEST(Rules, CountingOpensThePath) {
       EXPECT_TRUE(!rule_row(path->steps[index].rule).consequence ||
                   path->steps[index - 1].rule == RuleId::Trial);
     }
+  }
+}
+
+// Neighbours sharpen the count: a guess in the largest groups of two neighbouring places is right
+// at one of them at most, so the count is exact at once. Random puzzles of seeds 298 and 33.
+TEST(Rules, NeighboursMakeTheOpeningCountExact) {
+  struct Case {
+    std::array<const char*, 4> guesses;
+    int first_place;  // of the two neighbours, from 1
+    std::string english;
+    std::string chinese;
+  };
+  const std::vector<Case> cases{
+      {{"5486321", "9143728", "0374689", "7019346"},
+       5,
+       "A's 3 at place 5 and 2 at place 6 are neighbours and A is not right at both, so places 5 "
+       "and 6 together hold at most 3 right guesses, not 4. So the places hold at most 8 right "
+       "guesses, just the 8 there are: places 5 and 6 together are right in exactly 3 guesses, "
+       "so place 5 is 3 or 6 and place 6 is 2 or 8",
+       "A 在第 5 位猜 3、在第 6 位猜 2，兩位相鄰，A 不會都對，所以第 5 和第 6 位合起來最多有 3 "
+       "人猜對，不是 4 人。於是各位最多共能有 8 人猜對，正好是 8 個：第 5 和第 6 "
+       "位合起來恰好有 3 人猜對，所以第 5 位是 3 或 6，第 6 位是 2 或 8"},
+      {{"7823051", "5198742", "0157423", "5741980"},
+       1,
+       "B's 5 at place 1 and 1 at place 2 are neighbours and B is not right at both",
+       "B 在第 1 位猜 5、在第 2 位猜 1，兩位相鄰，B 不會都對"},
+  };
+  for (const Case& puzzle : cases) {
+    std::vector<Guess> guesses;
+    for (const char* text : puzzle.guesses) {
+      guesses.push_back(code_of(text));
+    }
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    ASSERT_TRUE(path.has_value());
+    const Step& opening = path->steps.front();
+    ASSERT_EQ(opening.rule, RuleId::Counting);
+    const Tally& tally = opening.tally.value();
+    EXPECT_EQ(tally.largest_sum, 9);
+    EXPECT_EQ(tally.most_right, 8);
+    ASSERT_EQ(tally.neighbours.size(), 1U);
+    EXPECT_EQ(tally.neighbours.front().position, puzzle.first_place - 1);
+    EXPECT_NE(step_text(opening, Language::English).find(puzzle.english), std::string::npos)
+        << step_text(opening, Language::English);
+    EXPECT_NE(step_text(opening, Language::TraditionalChinese).find(puzzle.chinese),
+              std::string::npos)
+        << step_text(opening, Language::TraditionalChinese);
   }
 }
 
@@ -635,10 +717,10 @@ TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
   const std::vector<Case> cases{
       {{"0142739", "9327054", "4539687", "7061952"}, 20, Difficulty::Easy},     // seed 64
       {{"9405128", "3248960", "5819076", "8906241"}, 21, Difficulty::Medium},   // seed 42
-      {{"8205493", "7831052", "9320715", "3125860"}, 80, Difficulty::Medium},   // seed 404
-      {{"6047928", "0924813", "2916745", "3129406"}, 81, Difficulty::Hard},     // seed 995
-      {{"0593864", "7169540", "3470298", "5612847"}, 160, Difficulty::Hard},    // seed 17
-      {{"4537216", "1568427", "2789561", "6238940"}, 161, Difficulty::Expert},  // seed 5
+      {{"8615072", "2697480", "5039241", "8260915"}, 80, Difficulty::Medium},   // seed 985
+      {{"8397651", "7469150", "5834179", "9756830"}, 81, Difficulty::Hard},     // seed 899
+      {{"7046135", "8970352", "0674891", "0158673"}, 160, Difficulty::Hard},    // seed 247
+      {{"5624198", "8294067", "9361054", "7814962"}, 161, Difficulty::Expert},  // seed 112
   };
   for (const Case& known : cases) {
     std::vector<Guess> guesses;
@@ -652,11 +734,11 @@ TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
   }
 }
 
-// A trial is weighed by the steps from its supposition to the contradiction: seed 1946 needs
+// A trial is weighed by the steps from its supposition to the contradiction: seed 15713 needs
 // one, and a short one, so the puzzle is hard, not expert.
 TEST(Difficulty, AShortTrialIsNotExpertForBeingATrial) {
   std::vector<Guess> guesses;
-  for (const char* guess : {"1098452", "9146853", "3561807", "5632809"}) {
+  for (const char* guess : {"6879103", "1870956", "8169724", "9478562"}) {
     guesses.push_back(code_of(guess));
   }
   const ReasoningMeasure measure = measure_reasoning(guesses);

@@ -117,15 +117,43 @@ enum class RuleId : std::uint8_t {
   Trial,
 };
 
+// Why one largest group of a place and one of its right neighbour cannot both be right: a guess
+// in both (a guess is never right at two neighbouring places), or one digit for both places.
+struct NeighbourClash {
+  Digit digit = 0;       // of the group at the first place
+  Digit next_digit = 0;  // of the group at the second
+  int guess = -1;        // the guess in both groups, or -1 when the two digits are one
+  friend bool operator==(const NeighbourClash&, const NeighbourClash&) = default;
+};
+
+// Two neighbouring places whose largest groups cannot all be right together, one clash for each
+// combination of a largest group of each: together they hold at most one right guess fewer
+// than their largest groups.
+struct NeighbourBound {
+  int position = 0;      // the first of the two places (0 leftmost)
+  int most_right = 0;    // the two places together
+  int fewest_right = 0;  // the two places together, by the count
+  std::vector<NeighbourClash> clashes;
+  // The digits the two places keep by the count: those of a combination that holds
+  // `fewest_right` right guesses.
+  DigitSet digits_left = 0;
+  DigitSet next_digits_left = 0;
+  friend bool operator==(const NeighbourBound&, const NeighbourBound&) = default;
+};
+
 // What a count of right places states: the guesses' right places in all, how many the places
 // can hold at most (each place as many as its largest group of guesses showing one digit
-// there), and so the fewest right guesses each place holds: its largest group less the
-// difference of the two (at least 0).
+// there, `largest_sum` in all, one fewer for each pair of neighbours of `neighbours`), and so
+// the fewest right guesses each place holds: its largest group less the difference of the two
+// (at least 0); for a place of a pair of neighbours, the pair's fewest less what its neighbour
+// holds at most.
 struct Tally {
   int places = 0;  // the code's
   int right_places = 0;
+  int largest_sum = 0;
   int most_right = 0;
   std::array<int, MAX_CODE_LENGTH> fewest_right{};  // the first `places` entries
+  std::vector<NeighbourBound> neighbours;           // from left to right, no place in two
   friend bool operator==(const Tally&, const Tally&) = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/types.hpp"
+#include "reasoning/knowledge.hpp"
 #include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 #include "reasoning/sentences.hpp"
@@ -20,6 +22,11 @@ namespace safe_puzzle {
 namespace {
 
 std::string guess_name(int guess) { return guess_label(static_cast<std::size_t>(guess)); }
+
+// The two places of a pair of neighbours, as a guess's case is written.
+MatchMask neighbour_mask(const NeighbourBound& bound) {
+  return static_cast<MatchMask>(3U << static_cast<unsigned>(bound.position));
+}
 
 struct Words {
   Language language;
@@ -256,6 +263,10 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
       ++end;
     }
     const DigitCandidate fact = step.premises[first];
+    if (members.size() < 2) {
+      first = end;
+      continue;  // a lone cell a pair of neighbours shares, said with the pair
+    }
     const std::string names = words.list(members, guess_name, " and ");
     const std::string digit = std::to_string(fact.digit);
     std::string group = words.place(fact.position);
@@ -266,6 +277,96 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
     first = end;
   }
   return groups;
+}
+
+// What the count leaves of a place of a pair of neighbours, the shorter way: "第 5 位是 3 或 6"
+// or "place 5 is 3 or 6" by the digits it keeps, "第 5 位不是 4" or "place 5 is not 4" by those
+// the step removes; nothing when it removes none there.
+std::string digits_left_words(int position, DigitSet kept, const Step& step, const Words& words) {
+  std::vector<Digit> removed;
+  for (const DigitCandidate& digit : removed_digits(step)) {
+    if (digit.position == position) {
+      removed.push_back(digit.digit);
+    }
+  }
+  std::vector<Digit> left;
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    if (has_digit(kept, digit)) {
+      left.push_back(digit);
+    }
+  }
+  if (removed.empty()) {
+    return {};
+  }
+  const bool by_kept = left.size() <= removed.size();
+  const std::string listed = words.list(
+      by_kept ? left : removed, [](Digit digit) { return std::to_string(digit); }, " or ",
+      by_kept ? " 或 " : "、");
+  if (words.chinese()) {
+    return words.place(position) + (by_kept ? "是 " : "不是 ") + listed;
+  }
+  return words.place(position) + (by_kept ? " is " : " is not ") + listed;
+}
+
+// "第 5 和第 6 位合起來恰好有 3 人猜對，所以第 5 位是 3 或 6，第 6 位是 2 或 8" or "places 5 and
+// 6 together are right in exactly 3 guesses, so place 5 is 3 or 6 and place 6 is 2 or 8".
+std::string neighbours_conclusion(const NeighbourBound& bound, bool exact, const Step& step,
+                                  const Words& words) {
+  const std::string count = std::to_string(bound.fewest_right);
+  std::vector<std::string> places;
+  for (const std::string& place :
+       {digits_left_words(bound.position, bound.digits_left, step, words),
+        digits_left_words(bound.position + 1, bound.next_digits_left, step, words)}) {
+    if (!place.empty()) {
+      places.push_back(place);
+    }
+  }
+  const std::string left = words.list(
+      places, [](const std::string& place) { return place; }, " and ", "，");
+  if (words.chinese()) {
+    return words.pair(neighbour_mask(bound)) + "合起來" + (exact ? "恰好" : "至少") + "有 " +
+           count + " 人猜對，所以" + left;
+  }
+  return words.pair(neighbour_mask(bound)) + " together are right in " +
+         (exact ? "exactly " : "at least ") + count + " guesses, so " + left;
+}
+
+// "A 在第 5 位猜 3、在第 6 位猜 2，兩位相鄰，A 不會都對，所以第 5 和第 6 位合起來最多有 3 人猜
+// 對" or "A's 3 at place 5 and 2 at place 6 are neighbours, so A is not right at both and
+// places 5 and 6 together hold at most 3 right guesses".
+std::string neighbours_bound_words(const NeighbourBound& bound, const Words& words) {
+  const std::string first = std::to_string(bound.position + 1);
+  const std::string second = std::to_string(bound.position + 2);
+  std::vector<std::string> reasons;
+  for (const NeighbourClash& clash : bound.clashes) {
+    const std::string digit = std::to_string(clash.digit);
+    const std::string next = std::to_string(clash.next_digit);
+    if (clash.guess < 0) {
+      reasons.push_back(words.chinese()
+                            ? words.pair(neighbour_mask(bound)) + "不能都是 " + digit
+                            : "places " + first + " and " + second + " cannot both be " + digit);
+      continue;
+    }
+    const std::string guess = guess_name(clash.guess);
+    reasons.push_back(words.chinese()
+                          ? guess + " 在第 " + first + " 位猜 " + digit + "、在第 " + second +
+                                " 位猜 " + next + "，兩位相鄰，" + guess + " 不會都對"
+                          : guess + "'s " + digit + " at place " + first + " and " + next +
+                                " at place " + second + " are neighbours and " + guess +
+                                " is not right at both");
+  }
+  const std::string most = std::to_string(bound.most_right);
+  const std::string all = std::to_string(bound.most_right + 1);
+  if (words.chinese()) {
+    return words.list(
+               reasons, [](const std::string& reason) { return reason; }, "", "；") +
+           "，所以" + words.pair(neighbour_mask(bound)) + "合起來最多有 " + most +
+           " 人猜對，不是 " + all + " 人";
+  }
+  return words.list(
+             reasons, [](const std::string& reason) { return reason; }, "; and ") +
+         ", so places " + first + " and " + second + " together hold at most " + most +
+         " right guesses, not " + all;
 }
 
 // The places the count tells something new of, fixed ones apart, by the fewest right guesses
@@ -280,17 +381,39 @@ std::string count_conclusion(const Step& step, const Words& words) {
       fixed.push_back(*digit);
     }
   }
+  const auto in_pair = [&tally](int position) {
+    return std::any_of(tally.neighbours.begin(), tally.neighbours.end(),
+                       [position](const NeighbourBound& bound) {
+                         return bound.position == position || bound.position + 1 == position;
+                       });
+  };
+  const auto is_fixed = [&fixed](int position) {
+    return std::any_of(fixed.begin(), fixed.end(),
+                       [position](const DigitCandidate& f) { return f.position == position; });
+  };
+  std::vector<DigitCandidate> fixed_alone;
+  std::copy_if(fixed.begin(), fixed.end(), std::back_inserter(fixed_alone),
+               [&in_pair](const DigitCandidate& f) { return !in_pair(f.position); });
   std::vector<std::string> parts;
-  if (!fixed.empty()) {
-    parts.push_back(words.digits(fixed, true));
+  if (!fixed_alone.empty()) {
+    parts.push_back(words.digits(fixed_alone, true));
+  }
+  for (const NeighbourBound& bound : tally.neighbours) {
+    const bool touched =
+        std::any_of(step.removes.begin(), step.removes.end(), [&bound](const Candidate& candidate) {
+          const auto* digit = std::get_if<DigitCandidate>(&candidate);
+          return digit != nullptr &&
+                 (digit->position == bound.position || digit->position == bound.position + 1);
+        });
+    if (touched) {
+      parts.push_back(neighbours_conclusion(bound, exact, step, words));
+    }
   }
   for (int fewest = 1; fewest <= tally.places; ++fewest) {
     std::vector<int> positions;
     for (const DigitCandidate removed : removed_digits(step)) {
-      const bool is_fixed = std::any_of(fixed.begin(), fixed.end(), [&](const DigitCandidate& f) {
-        return f.position == removed.position;
-      });
-      if (!is_fixed && tally.fewest_right[removed.position] == fewest &&
+      if (!is_fixed(removed.position) && !in_pair(removed.position) &&
+          tally.fewest_right[removed.position] == fewest &&
           std::find(positions.begin(), positions.end(), removed.position) == positions.end()) {
         positions.push_back(removed.position);
       }
@@ -299,7 +422,7 @@ std::string count_conclusion(const Step& step, const Words& words) {
       continue;
     }
     const std::string count = std::to_string(fewest);
-    const bool other = !fixed.empty();
+    const bool other = !parts.empty();
     if (words.chinese()) {
       parts.push_back(std::string{other ? "其他" : ""} + words.places(positions) +
                       (positions.size() > 1 ? "每一位都" : "") + (exact ? "恰好" : "至少") + "有 " +
@@ -331,12 +454,16 @@ std::string counting_text(const Step& step, const Words& words) {
   const bool exact = tally.most_right == tally.right_places;
   const std::vector<std::string> groups = agreements(step, words);
   const auto as_is = [](const std::string& group) { return group; };
+  std::string neighbours;
+  for (const NeighbourBound& bound : tally.neighbours) {
+    neighbours += (words.chinese() ? "；" : "; ") + neighbours_bound_words(bound, words);
+  }
   if (words.chinese()) {
     const std::string agreeing = groups.empty() ? "沒有任何一位有兩人猜同一個數字"
                                                 : "只有" + words.list(groups, as_is, "", "，");
     return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個猜對的位置，分在 " + places +
-           " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + "，所以各位最多共能有 " +
-           most + " 人猜對，" +
+           " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + neighbours +
+           (neighbours.empty() ? "，所以" : "。於是") + "各位最多共能有 " + most + " 人猜對，" +
            (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
            count_conclusion(step, words) + "。";
   }
@@ -347,7 +474,8 @@ std::string counting_text(const Step& step, const Words& words) {
   return guesses + " guesses with " + each + " right places each make " + right +
          " right places over " + places +
          " places, and at a place only guesses showing the same digit can be right together. " +
-         agreeing + ", so the places hold at most " + most + " right guesses, " +
+         agreeing + neighbours + (neighbours.empty() ? ", so the" : ". So the") +
+         " places hold at most " + most + " right guesses, " +
          (exact ? "just the " + right + " there are" : slack + " more than there are") + ": " +
          count_conclusion(step, words) + ".";
 }
