@@ -74,33 +74,15 @@ void count_step(ReasoningMeasure& measure, int checks) {
 // something is left with no candidate, if anywhere.
 std::optional<DeadEnd> settle_counted(Knowledge& knowledge, int highest_level,
                                       ReasoningMeasure& measure) {
-  for (;;) {
-    if (auto dead_end = find_dead_end(knowledge)) {
-      return dead_end;
-    }
-    std::optional<Step> step = next_step(knowledge, highest_level);
-    if (!step) {
-      return std::nullopt;
-    }
-    count_step(measure, checks_of(knowledge, *step));
-    apply_step(knowledge, *step);
-  }
+  return settle(knowledge, highest_level, Counting::Used,
+                [&measure](const Knowledge& before, const Step& step) {
+                  count_step(measure, checks_of(before, step));
+                });
 }
 
 // The checks of the way from a trial's supposition to its contradiction.
 int trial_checks(Knowledge knowledge, const Candidate& assumed) {
-  if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
-    knowledge.pairs[pair->guess] = 0;
-    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-      if (pairs_of(knowledge).masks[index] == pair->places) {
-        knowledge.pairs[pair->guess] =
-            static_cast<PairSet>(PairSet{1} << static_cast<unsigned>(index));
-      }
-    }
-  } else {
-    const auto& digit = std::get<DigitCandidate>(assumed);
-    knowledge.digits[digit.position] = digit_bit(digit.digit);
-  }
+  suppose(knowledge, assumed);
   ReasoningMeasure inner;
   static_cast<void>(settle_counted(knowledge, THREE_GUESSES, inner));
   return inner.checks;

@@ -243,16 +243,7 @@ void give_reasons(const Knowledge& before, Step& step) {
   give_reason(before, step);
   Knowledge knowledge = before;
   if (step.assumption) {
-    if (const auto* pair = std::get_if<PairCandidate>(&*step.assumption)) {
-      for (const MatchMask places : pair_masks(pairs_of(knowledge))) {
-        if (places != pair->places) {
-          rule_out(knowledge, PairCandidate{pair->guess, places});
-        }
-      }
-    } else {
-      const auto& digit = std::get<DigitCandidate>(*step.assumption);
-      knowledge.digits[digit.position] = digit_bit(digit.digit);
-    }
+    suppose(knowledge, *step.assumption);
   } else {
     for (const Candidate& candidate : step.removes) {
       rule_out(knowledge, candidate);
