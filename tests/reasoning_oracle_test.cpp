@@ -171,7 +171,7 @@ void expect_reason_holds(const Knowledge& before, const Step& step, const std::s
     const std::vector<MatchMask> left = cases_left(before, step.guesses.front());
     EXPECT_EQ(step.reason.cases, left.size() <= 4 ? left : std::vector<MatchMask>{}) << where;
   }
-  if (step.level != 2 && step.level != 3) {
+  if (step.rule != RuleId::TwoGuesses && step.rule != RuleId::ThreeGuesses) {
     EXPECT_TRUE(step.reason.refutations.empty()) << where;
     return;
   }
@@ -384,6 +384,9 @@ void expect_sentences(const Step& step) {
   EXPECT_FALSE(rule_name(step, Language::English).empty());
 }
 
+void expect_split_holds(const Knowledge& before, const Step& split, const Code* answer,
+                        std::span<const Guess> guesses);
+
 // A trial's chain: from its assumption, each step of its `then` in turn, to the dead end it
 // names; the assumption is false of the answer.
 void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, const Code& answer,
@@ -407,12 +410,70 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
         supposed, step,
         "in a trial: " + std::string{rule_ascii_id(step)} + " in " + text_of(guesses));
     expect_sentences(step);
+    if (step.rule == RuleId::Split) {
+      expect_split_holds(supposed, step, nullptr, guesses);
+    }
     for (const Candidate& candidate : step.removes) {
       EXPECT_TRUE(is_possible(supposed, candidate)) << text_of(guesses);
       rule_out(supposed, candidate);
     }
   }
   EXPECT_EQ(find_dead_end(supposed), trial.dead_end) << text_of(guesses);
+}
+
+// A split: one way for each digit the place may hold, each from the state with the place
+// holding it alone, its steps' reasons true there, ending where it says (in its contradiction,
+// or where the rules up to two guesses stop); the answer's way stands; each removal is the
+// place's digit of a way that ends in a contradiction, or gone at the end of every way that
+// stands.
+// Splits checked so far, to show the rule is reached.
+int splits_checked = 0;
+
+void expect_split_holds(const Knowledge& before, const Step& split, const Code* answer,
+                        std::span<const Guess> guesses) {
+  ++splits_checked;
+  ASSERT_FALSE(split.premises.empty()) << text_of(guesses);
+  const int position = split.premises.front().position;
+  ASSERT_EQ(split.branches.size(), static_cast<std::size_t>(count_of(before.digits[position])))
+      << text_of(guesses);
+  EXPECT_LE(split.branches.size(), 3U) << text_of(guesses);
+  std::vector<Knowledge> standing;
+  std::vector<Digit> dead;
+  for (std::size_t index = 0; index < split.branches.size(); ++index) {
+    const SplitBranch& branch = split.branches[index];
+    EXPECT_EQ(split.premises[index], (DigitCandidate{position, branch.digit})) << text_of(guesses);
+    EXPECT_TRUE(has_digit(before.digits[position], branch.digit)) << text_of(guesses);
+    Knowledge way = before;
+    way.digits[position] = digit_bit(branch.digit);
+    for (const Step& step : branch.steps) {
+      EXPECT_FALSE(find_dead_end(way).has_value()) << text_of(guesses);
+      EXPECT_LE(step.level, 2) << text_of(guesses);
+      expect_reason_holds(way, step, "in a split: " + text_of(guesses));
+      for (const Candidate& candidate : step.removes) {
+        EXPECT_TRUE(is_possible(way, candidate)) << text_of(guesses);
+        rule_out(way, candidate);
+      }
+    }
+    EXPECT_EQ(find_dead_end(way), branch.dead_end) << text_of(guesses);
+    if (branch.dead_end) {
+      EXPECT_TRUE(answer == nullptr || branch.digit != (*answer)[position])
+          << "the answer's way ends: " << text_of(guesses);
+      dead.push_back(branch.digit);
+    } else {
+      EXPECT_FALSE(next_step(way, 2).has_value()) << "a way stopped early: " << text_of(guesses);
+      standing.push_back(way);
+    }
+  }
+  for (const Candidate& removed : split.removes) {
+    const auto* digit = std::get_if<DigitCandidate>(&removed);
+    const bool dead_digit = digit != nullptr && digit->position == position &&
+                            std::find(dead.begin(), dead.end(), digit->digit) != dead.end();
+    const bool gone_everywhere =
+        !standing.empty() &&
+        std::none_of(standing.begin(), standing.end(),
+                     [&removed](const Knowledge& way) { return is_possible(way, removed); });
+    EXPECT_TRUE(dead_digit || gone_everywhere) << text_of(guesses);
+  }
 }
 
 // One step of a path and, unless it is a trial, its `then`: every removal false of the answer
@@ -427,6 +488,9 @@ void expect_sound(Knowledge& knowledge, const Step& step, const Code& answer,
   }
   if (step.rule == RuleId::Trial) {
     expect_chain_ends_in_dead_end(knowledge, step, answer, guesses);
+  }
+  if (step.rule == RuleId::Split) {
+    expect_split_holds(knowledge, step, &answer, guesses);
   }
   for (const Candidate& candidate : step.removes) {
     ASSERT_FALSE(is_true_of(candidate, answer, guesses))
@@ -603,6 +667,8 @@ TEST(ReasoningOracle, EverySize) {
               << counts.unrelated << " (" << std::setw(3) << unrelated << ")\n";
     EXPECT_GT(more, 0);  // the sets with one answer, whose paths are checked, really come up
   }
+  std::cout << splits_checked << " splits on a place checked\n";
+  EXPECT_GT(splits_checked, 0);
 }
 
 }  // namespace

@@ -217,17 +217,16 @@ std::vector<Fixture> fixtures() {
        {{0, 1}, {0, 6}},
        {}},
       {RuleId::Trial,
-       {"9142307", "5631847", "3650894", "1460397", "2314865"},
+       {"50732618", "59362180", "48217056", "31670259", "96723085"},
        {},
        3,
-       "試一種情況：假設 C 猜對的是第 3 和第 5 位（5 和 8），由此推下去（見下列各步），第 6 "
-       "位就沒有數字可填了，所以這個假設不成立。於是 C 猜對的是第 1 和第 5 位。",
-       "Try a case: suppose C is right at places 3 and 5 (5 and 8); following it (the steps "
-       "below), place 6 is left with no digit, so that supposition is false. So C is right at "
-       "places 1 and 5.",
-       {PairCandidate{2, mask_of({2, 4})}},
-       {{2, 2}, {2, 4}},
-       {PairCandidate{2, mask_of({0, 4})}},
+       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下列各步），C "
+       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
+       "Try a case: suppose A is right at places 1 and 5 (5 and 2); following it (the steps "
+       "below), no case is left for C, so that supposition is false.",
+       {PairCandidate{0, mask_of({0, 4})}},
+       {{0, 0}, {0, 4}},
+       {},
        Counting::Used},
       {RuleId::Counting,
        {"8106235", "0468532", "2681549", "6814053"},
@@ -269,12 +268,14 @@ Knowledge knowledge_of(const Fixture& fixture) {
 // In each fixture its rule finds a step and no other does: the trial is left out of that, as
 // it finds whatever the others find, except in its own fixture where all others have stopped.
 // Every rule has a fixture; the two-guess rule a second, where it removes two pairs at once.
+// The split is shown on a path's state of its own (Rules.SplitOnAPlace).
 TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
   const std::vector<Fixture> all = fixtures();
   for (const RuleRow& rule : reasoning_rules()) {
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&rule](const Fixture& fixture) {
-      return fixture.rule == rule.id;
-    })) << rule.ascii_id;
+    EXPECT_TRUE(rule.id == RuleId::Split ||
+                std::any_of(all.begin(), all.end(),
+                            [&rule](const Fixture& fixture) { return fixture.rule == rule.id; }))
+        << rule.ascii_id;
   }
   for (const Fixture& fixture : all) {
     const Knowledge knowledge = knowledge_of(fixture);
@@ -487,6 +488,62 @@ TEST(Rules, CountingOpensThePath) {
   }
 }
 
+// A split on a place, where the path takes it: once the rules up to two guesses stop, place 2 of
+// seed 346 is 0, 3 or 7; with 7 B has no case left, and the ways of 0 and 3 both rule out the
+// same 21 candidates. A three-guess step is there too, but takes more checks.
+TEST(Rules, SplitOnAPlace) {
+  std::vector<Guess> guesses;
+  for (const char* guess : {"1396587", "9315782", "3784651", "8071594"}) {
+    guesses.push_back(code_of(guess));
+  }
+  Knowledge knowledge = initial_knowledge(guesses);
+  std::optional<Step> split;
+  for (int taken = 0; taken < 30 && !split; ++taken) {
+    const Knowledge before = knowledge;
+    std::optional<Step> step = take_path_step(knowledge);
+    ASSERT_TRUE(step.has_value());
+    if (step->rule == RuleId::Split) {
+      split = std::move(step);
+      EXPECT_EQ(taken + 1, 13);
+      const std::optional<Step> three = find_three_guesses(before);
+      ASSERT_TRUE(three.has_value());
+      EXPECT_LT(step_checks(before, *split), step_checks(before, *three));
+      EXPECT_FALSE(next_step(before, TWO_GUESSES).has_value());
+    }
+  }
+  ASSERT_TRUE(split.has_value());
+  EXPECT_EQ(rule_ascii_id(*split), "split");
+  EXPECT_EQ(split->level, THREE_GUESSES);
+  EXPECT_EQ(rule_name(*split, Language::TraditionalChinese), "分情況");
+  EXPECT_EQ(split->premises, (std::vector<DigitCandidate>{{1, 0}, {1, 3}, {1, 7}}));
+  ASSERT_EQ(split->branches.size(), 3U);
+  EXPECT_FALSE(split->branches[0].dead_end.has_value());
+  EXPECT_FALSE(split->branches[1].dead_end.has_value());
+  EXPECT_EQ(split->branches[2].dead_end, (DeadEnd{DeadEnd::Kind::NoPairLeft, 1}));
+  EXPECT_EQ(split->removes.size(), 22U);
+  EXPECT_NE(
+      std::find(split->removes.begin(), split->removes.end(), Candidate{DigitCandidate{1, 7}}),
+      split->removes.end());
+  EXPECT_EQ(step_text(*split, Language::English)
+                .rfind("Place 2 can only be 0, 3 or 7; trying each (the lines below): with 7, no "
+                       "case is left for B, so place 2 is not 7; either way, A is not right at "
+                       "places 1 and 4, places 1 and 6, or places 4 and 6, B is not right at",
+                       0),
+            0U)
+      << step_text(*split, Language::English);
+  EXPECT_EQ(step_text(*split, Language::TraditionalChinese)
+                .rfind("第 2 位只剩 0 或 3 或 7，三種都試（見下列各步）：是 7 時，B "
+                       "猜對的位置就沒有任何可能了，所以第 2 位不是 7；不論是哪一個，A "
+                       "猜對的不是第 1 和第 4 位或第 1 和第 6 位或第 4 和第 6 位，",
+                       0),
+            0U)
+      << step_text(*split, Language::TraditionalChinese);
+  const std::string lines = then_text(*split, Language::English);
+  EXPECT_EQ(lines.rfind("  - If place 2 is 0:\n    - ", 0), 0U) << lines;
+  EXPECT_NE(lines.find("\n  - If place 2 is 3:\n    - "), std::string::npos) << lines;
+  EXPECT_NE(lines.find("\n  - If place 2 is 7:\n    - "), std::string::npos) << lines;
+}
+
 // Neighbours sharpen the count: a guess in the largest groups of two neighbouring places is right
 // at one of them at most, so the count is exact at once. Random puzzles of seeds 298 and 33.
 TEST(Rules, NeighboursMakeTheOpeningCountExact) {
@@ -585,7 +642,9 @@ void expect_false_of_every_code_left(const Knowledge& knowledge, const Candidate
 // and 4 only 8, so place 4 is left with no digit. No pair is open to suppose.
 TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
   const Knowledge knowledge = decided_pairs_state({"0", "78", "2", "78", "789", "3", "4"});
-  ASSERT_FALSE(next_step(knowledge, THREE_GUESSES).has_value());
+  ASSERT_FALSE(next_step(knowledge, TWO_GUESSES).has_value());
+  // A split on place 2 sees something too, but takes more checks than the trial.
+  ASSERT_EQ(next_step(knowledge, THREE_GUESSES)->rule, RuleId::Split);
   const std::optional<Step> trial = next_step(knowledge);
   ASSERT_TRUE(trial.has_value());
   EXPECT_EQ(trial->rule, RuleId::Trial);
@@ -606,24 +665,25 @@ TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
   expect_false_of_every_code_left(knowledge, trial->removes.front());
 }
 
-// Places 4, 5 and 6 share 7, 8 and 9, so place 2 is 6; a single supposition does not show it:
-// supposing place 2 is 7 leaves three places two digits, which takes a second supposition
-// (place 4 is 8) to see. Every digit of places 4 to 6 is in some code the state allows, so no
-// trial of those ends in a contradiction at any depth.
+// Places 4 to 7 share 1, 7, 8 and 9, so place 2 is 3; a single supposition does not show it:
+// supposing place 2 is 7 leaves four places three digits, and a split inside it (place 4 is 1,
+// 8 or 9) leaves three places two digits each way, which takes a second supposition to see.
+// Every digit of places 4 to 7 is in some code the state allows, so no trial of those ends in a
+// contradiction at any depth.
 TEST(Trial, NestedWhenOneSuppositionIsNotEnough) {
-  const Knowledge knowledge = decided_pairs_state({"0", "6789", "2", "789", "789", "789", "5"});
+  const Knowledge knowledge =
+      decided_pairs_state({"0", "3789", "2", "1789", "1789", "1789", "1789"});
   ASSERT_FALSE(next_step(knowledge).has_value());
   ASSERT_FALSE(find_trial(knowledge, 1).has_value());
   const std::optional<Step> trial = find_trial(knowledge, 2);
   ASSERT_TRUE(trial.has_value());
   EXPECT_EQ(trial->assumption, (Candidate{DigitCandidate{1, 7}}));
   EXPECT_EQ(trial->removes, (std::vector<Candidate>{DigitCandidate{1, 7}}));
-  EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
   const auto inner = std::find_if(trial->then.begin(), trial->then.end(),
                                   [](const Step& step) { return step.rule == RuleId::Trial; });
   ASSERT_NE(inner, trial->then.end());
-  EXPECT_EQ(inner->assumption, (Candidate{DigitCandidate{3, 8}}));
-  EXPECT_EQ(inner->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
+  ASSERT_TRUE(inner->assumption.has_value());
+  EXPECT_TRUE(std::holds_alternative<DigitCandidate>(*inner->assumption));
   expect_false_of_every_code_left(knowledge, trial->removes.front());
 }
 
@@ -715,12 +775,13 @@ TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
     Difficulty difficulty;
   };
   const std::vector<Case> cases{
-      {{"0142739", "9327054", "4539687", "7061952"}, 20, Difficulty::Easy},     // seed 64
-      {{"9405128", "3248960", "5819076", "8906241"}, 21, Difficulty::Medium},   // seed 42
-      {{"8615072", "2697480", "5039241", "8260915"}, 80, Difficulty::Medium},   // seed 985
-      {{"8397651", "7469150", "5834179", "9756830"}, 81, Difficulty::Hard},     // seed 899
-      {{"7046135", "8970352", "0674891", "0158673"}, 160, Difficulty::Hard},    // seed 247
-      {{"5624198", "8294067", "9361054", "7814962"}, 161, Difficulty::Expert},  // seed 112
+      {{"3721485", "8137620", "1504396", "2439758"}, 12, Difficulty::Easy},  // seed 2
+      // No puzzle of the first 20,000 seeds has a hardest step of 13 checks.
+      {{"9765382", "2514076", "6378450", "5863921"}, 14, Difficulty::Medium},   // seed 51
+      {{"2340691", "4862159", "2796803", "4301578"}, 60, Difficulty::Medium},   // seed 13
+      {{"9421063", "6892743", "8732609", "7940632"}, 61, Difficulty::Hard},     // seed 1318
+      {{"6924508", "6517932", "7568913", "5932180"}, 100, Difficulty::Hard},    // seed 10
+      {{"3160927", "4076358", "1748093", "3270615"}, 101, Difficulty::Expert},  // seed 877
   };
   for (const Case& known : cases) {
     std::vector<Guess> guesses;
@@ -734,11 +795,11 @@ TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
   }
 }
 
-// A trial is weighed by the steps from its supposition to the contradiction: seed 15713 needs
+// A trial is weighed by the steps from its supposition to the contradiction: seed 17261 needs
 // one, and a short one, so the puzzle is hard, not expert.
 TEST(Difficulty, AShortTrialIsNotExpertForBeingATrial) {
   std::vector<Guess> guesses;
-  for (const char* guess : {"6879103", "1870956", "8169724", "9478562"}) {
+  for (const char* guess : {"6591237", "2607891", "1927508", "2879350"}) {
     guesses.push_back(code_of(guess));
   }
   const ReasoningMeasure measure = measure_reasoning(guesses);

@@ -511,6 +511,24 @@ std::vector<Candidate> trial_order(const Knowledge& knowledge) {
 
 }  // namespace
 
+namespace {
+
+// A split goes before a three-guess step, or a trial where there is none, that takes no more
+// checks than it; otherwise that step goes first.
+std::optional<Step> split_or_smaller(const Knowledge& knowledge, Step split, int highest_level) {
+  const int split_checks = step_checks(knowledge, split);
+  std::optional<Step> other = find_three_guesses(knowledge);
+  if (!other && highest_level >= TRIAL) {
+    other = find_trial_of_depth_one(knowledge);
+  }
+  if (other && step_checks(knowledge, *other) < split_checks) {
+    return other;
+  }
+  return split;
+}
+
+}  // namespace
+
 std::optional<Step> next_step(const Knowledge& knowledge, int highest_level, Counting counting) {
   for (const RuleRow& rule : reasoning_rules()) {
     if (rule.level > highest_level) {
@@ -520,7 +538,8 @@ std::optional<Step> next_step(const Knowledge& knowledge, int highest_level, Cou
       continue;
     }
     if (auto step = rule.find(knowledge)) {
-      return step;
+      return rule.id == RuleId::Split ? split_or_smaller(knowledge, std::move(*step), highest_level)
+                                      : step;
     }
   }
   return std::nullopt;

@@ -22,7 +22,17 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge);
 std::optional<Step> find_counting(const Knowledge& knowledge);
 std::optional<Step> find_two_guesses(const Knowledge& knowledge);
 std::optional<Step> find_three_guesses(const Knowledge& knowledge);
+std::optional<Step> find_split(const Knowledge& knowledge);
 std::optional<Step> find_trial_of_depth_one(const Knowledge& knowledge);
+
+// The checks a person makes to verify the step, found in `before` (see grade.hpp): 1 for a step
+// of one guess or a count, the comparisons of a step of two or three guesses, the checks of the
+// branches of a split and of the way from a trial's supposition to its contradiction.
+int step_checks(const Knowledge& before, const Step& step);
+// The checks of following a supposition with the rules up to three guesses until they stop.
+int trial_checks(Knowledge knowledge, const Candidate& assumed);
+// Checks added up, NO_BOUND at most.
+int add_checks(int checks, int more);
 
 // The count of right places in the state: the tally a counting step states.
 Tally count_right_places(const Knowledge& knowledge);

@@ -113,6 +113,7 @@ enum class RuleId : std::uint8_t {
   WrongInEveryCase,
   Counting,
   TwoGuesses,
+  Split,
   ThreeGuesses,
   Trial,
 };
@@ -157,9 +158,20 @@ struct Tally {
   friend bool operator==(const Tally&, const Tally&) = default;
 };
 
+struct Step;
+
+// One way of a split on a place: the place supposed to hold `digit`, and the steps of the rules
+// up to two guesses that follow, to a contradiction or to where they stop.
+struct SplitBranch {
+  Digit digit = 0;
+  std::vector<Step> steps;
+  std::optional<DeadEnd> dead_end;
+  int checks = 0;  // the checks of its steps (see grade.hpp)
+};
+
 // One deduction a person can check in their head.
 struct Step {
-  int level = 1;  // 1 one guess or a count, 2 two guesses, 3 three guesses, 4 a trial
+  int level = 1;  // 1 one guess or a count, 2 two guesses, 3 three guesses or a split, 4 a trial
   RuleId rule = RuleId::RepeatedDigit;
   std::vector<Candidate> removes;  // ruled out by this step's own observation
   std::vector<Candidate> fixes;    // known from its own removals on (may be empty)
@@ -182,6 +194,10 @@ struct Step {
   std::vector<Step> then;
   // What the sentence shows of why (see StepReason).
   StepReason reason;
+  // A split on a place: each digit the place may hold, followed in turn. The step removes the
+  // digits whose way ends in a contradiction and whatever every other way removes; like a
+  // trial's chain, the branches' steps hold only under their supposition.
+  std::vector<SplitBranch> branches;
 };
 
 // The rule's short name a person can learn: "數位置", "兩人對照", ... or "Counting places", ...

@@ -241,6 +241,16 @@ void give_reason(const Knowledge& before, Step& step) {
 
 void give_reasons(const Knowledge& before, Step& step) {
   give_reason(before, step);
+  for (SplitBranch& branch : step.branches) {
+    Knowledge way = before;
+    suppose(way, DigitCandidate{step.premises.front().position, branch.digit});
+    for (Step& next : branch.steps) {
+      give_reasons(way, next);
+      for (const Candidate& candidate : next.removes) {
+        rule_out(way, candidate);
+      }
+    }
+  }
   Knowledge knowledge = before;
   if (step.assumption) {
     suppose(knowledge, *step.assumption);

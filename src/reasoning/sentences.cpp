@@ -251,6 +251,103 @@ std::string trial_text(const Step& step, const Words& words) {
          ", so that supposition is false.";
 }
 
+// "B 猜對的位置就沒有任何可能了" or "no case is left for B": where a supposition ends.
+std::string dead_end_words(const DeadEnd& dead_end, const Words& words) {
+  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
+  if (words.chinese()) {
+    return guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
+                 : words.place(dead_end.index) + "就沒有數字可填了";
+  }
+  return guess ? "no case is left for " + guess_name(dead_end.index)
+               : words.place(dead_end.index) + " is left with no digit";
+}
+
+// What every way of a split rules out, but the digits of the place itself: "A 猜對的不是第 1 和第
+// 4 位，第 5 位不是 6" or "A is not right at places 1 and 4, and place 5 is not 6".
+std::string split_removals(const Step& step, const Words& words) {
+  const int position = step.premises.front().position;
+  std::vector<std::string> parts;
+  std::vector<int> guesses;
+  for (const Candidate& candidate : step.removes) {
+    if (const auto* pair = std::get_if<PairCandidate>(&candidate);
+        pair != nullptr &&
+        std::find(guesses.begin(), guesses.end(), pair->guess) == guesses.end()) {
+      guesses.push_back(pair->guess);
+    }
+  }
+  for (const int guess : guesses) {
+    std::vector<Candidate> pairs;
+    std::copy_if(step.removes.begin(), step.removes.end(), std::back_inserter(pairs),
+                 [guess](const Candidate& candidate) {
+                   const auto* pair = std::get_if<PairCandidate>(&candidate);
+                   return pair != nullptr && pair->guess == guess;
+                 });
+    parts.push_back(words.chinese() ? guess_name(guess) + " 猜對的不是" + words.pairs(pairs)
+                                    : guess_name(guess) + " is not right at " + words.pairs(pairs));
+  }
+  std::vector<DigitCandidate> digits;
+  for (const DigitCandidate& digit : removed_digits(step)) {
+    if (digit.position != position) {
+      digits.push_back(digit);
+    }
+  }
+  if (!digits.empty()) {
+    parts.push_back(words.digits(digits, false));
+  }
+  return words.list(
+      parts, [](const std::string& part) { return part; }, ", and ", "，");
+}
+
+std::string split_text(const Step& step, const Words& words) {
+  SAFE_PUZZLE_EXPECTS(!step.premises.empty() && step.premises.size() == step.branches.size());
+  const int position = step.premises.front().position;
+  std::vector<Digit> digits;
+  for (const DigitCandidate& premise : step.premises) {
+    digits.push_back(premise.digit);
+  }
+  const auto number = [](Digit digit) { return std::to_string(digit); };
+  std::vector<std::string> parts;
+  std::vector<Digit> dead;
+  for (const SplitBranch& branch : step.branches) {
+    if (branch.dead_end) {
+      dead.push_back(branch.digit);
+      parts.push_back(
+          words.chinese()
+              ? "是 " + number(branch.digit) + " 時，" + dead_end_words(*branch.dead_end, words)
+              : "with " + number(branch.digit) + ", " + dead_end_words(*branch.dead_end, words));
+    }
+  }
+  const std::string place = words.place(position);
+  if (!dead.empty()) {
+    // The ways that end, then what that makes of the place, as one clause.
+    const std::string ends = words.list(
+        parts, [](const std::string& part) { return part; }, "; ", "；");
+    parts = {ends + (words.chinese()
+                         ? "，所以" + place + "不是 " + words.list(dead, number, "", "、")
+                         : ", so " + place + " is not " + words.list(dead, number, " or "))};
+  }
+  const std::string others = split_removals(step, words);
+  const auto standing = std::find_if(step.branches.begin(), step.branches.end(),
+                                     [](const SplitBranch& branch) { return !branch.dead_end; });
+  if (others.empty()) {
+    // Only the place's own digits go.
+  } else if (step.branches.size() - dead.size() > 1) {
+    parts.push_back(words.chinese() ? "不論是哪一個，" + others : "either way, " + others);
+  } else if (standing != step.branches.end()) {
+    const std::string digit = number(standing->digit);
+    parts.push_back(words.chinese() ? "是 " + digit + " 時推出的各步（見下列）都成立"
+                                    : "what follows from " + digit + " (the lines under it) holds");
+  }
+  const std::string joined = words.list(
+      parts, [](const std::string& part) { return part; }, "; ", "；");
+  if (words.chinese()) {
+    return place + "只剩 " + words.list(digits, number, "", " 或 ") + "，" +
+           (digits.size() == 2 ? "兩" : "三") + "種都試（見下列各步）：" + joined + "。";
+  }
+  return "Place " + std::to_string(position + 1) + " can only be " +
+         words.list(digits, number, " or ") + "; trying each (the lines below): " + joined + ".";
+}
+
 // "A、C 都猜 1" or "A and C agree (on 1)": the groups of agreeing guesses the cells name, each
 // a run of cells with one place and digit.
 std::vector<std::string> agreements(const Step& step, const Words& words) {
@@ -508,6 +605,17 @@ std::string unsupported_pairs_sentence(const Step& step, Language language) {
 }
 std::string trial_sentence(const Step& step, Language language) {
   return trial_text(step, Words{language});
+}
+std::string split_sentence(const Step& step, Language language) {
+  return split_text(step, Words{language});
+}
+std::string split_branch_text(const Step& step, const SplitBranch& branch, Language language) {
+  SAFE_PUZZLE_EXPECTS(!step.premises.empty());
+  const Words words{language};
+  const std::string place = words.place(step.premises.front().position);
+  const std::string digit = std::to_string(branch.digit);
+  return words.chinese() ? "若" + place + "是 " + digit + "："
+                         : "If " + place + " is " + digit + ":";
 }
 
 }  // namespace safe_puzzle
