@@ -337,6 +337,38 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
     largest_sum += largest[position];
   }
   EXPECT_EQ(tally.largest_sum, largest_sum) << text_of(guesses);
+  // As many pairs of neighbours as there are without a place in two, among those whose largest
+  // groups all clash: a guess in both, or one digit for both.
+  const auto all_clash = [&](int position) {
+    if (largest[position] == 0 || largest[position + 1] == 0) {
+      return false;
+    }
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+        if (guesses_showing(before, guesses, position, digit) != largest[position] ||
+            guesses_showing(before, guesses, position + 1, next_digit) != largest[position + 1] ||
+            digit == next_digit) {
+          continue;
+        }
+        bool shared = false;
+        for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+          shared = shared || (shows(before, guesses, guess, position, digit) &&
+                              shows(before, guesses, guess, position + 1, next_digit));
+        }
+        if (!shared) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  std::array<int, MAX_CODE_LENGTH + 1> most_pairs{};
+  for (int end = 2; end <= before.length; ++end) {
+    most_pairs[end] =
+        std::max(most_pairs[end - 1], most_pairs[end - 2] + (all_clash(end - 2) ? 1 : 0));
+  }
+  EXPECT_EQ(static_cast<int>(tally.neighbours.size()), most_pairs[before.length])
+      << text_of(guesses);
   const int most_right = largest_sum - static_cast<int>(tally.neighbours.size());
   EXPECT_EQ(tally.most_right, most_right) << text_of(guesses);
   const int slack = most_right - tally.right_places;
