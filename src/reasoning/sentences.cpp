@@ -222,6 +222,17 @@ std::string assumption_text(const Candidate& assumed, const Words& words) {
   return words.digits({digit}, true);
 }
 
+// "B 猜對的位置就沒有任何可能了" or "no case is left for B": where a supposition ends.
+std::string dead_end_words(const DeadEnd& dead_end, const Words& words) {
+  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
+  if (words.chinese()) {
+    return guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
+                 : words.place(dead_end.index) + "就沒有數字可填了";
+  }
+  return guess ? "no case is left for " + guess_name(dead_end.index)
+               : words.place(dead_end.index) + " is left with no digit";
+}
+
 std::string trial_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.assumption.has_value() && step.dead_end.has_value());
   std::string assumed = assumption_text(*step.assumption, words);
@@ -234,32 +245,15 @@ std::string trial_text(const Step& step, const Words& words) {
         digits, [](Digit digit) { return std::to_string(digit); }, " and ", " 和 ");
     assumed += words.chinese() ? "（" + listed + "）" : " (" + listed + ")";
   }
-  const DeadEnd dead_end = *step.dead_end;
-  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
+  const std::string contradiction = dead_end_words(*step.dead_end, words);
   if (words.chinese()) {
-    const std::string contradiction =
-        guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
-              : words.place(dead_end.index) + "就沒有數字可填了";
     // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
     const char* space = std::holds_alternative<PairCandidate>(*step.assumption) ? " " : "";
     return "試一種情況：假設" + (space + assumed) + "，由此推下去（見下列各步），" + contradiction +
            "，所以這個假設不成立。";
   }
-  const std::string contradiction = guess ? "no case is left for " + guess_name(dead_end.index)
-                                          : words.place(dead_end.index) + " is left with no digit";
   return "Try a case: suppose " + assumed + "; following it (the steps below), " + contradiction +
          ", so that supposition is false.";
-}
-
-// "B 猜對的位置就沒有任何可能了" or "no case is left for B": where a supposition ends.
-std::string dead_end_words(const DeadEnd& dead_end, const Words& words) {
-  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
-  if (words.chinese()) {
-    return guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
-                 : words.place(dead_end.index) + "就沒有數字可填了";
-  }
-  return guess ? "no case is left for " + guess_name(dead_end.index)
-               : words.place(dead_end.index) + " is left with no digit";
 }
 
 // What every way of a split rules out, but the digits of the place itself: "A 猜對的不是第 1 和第
