@@ -5,8 +5,11 @@
 
 For each program: over `random --seed 1000 --count 300`, the median and largest count of
 numbered steps and of characters of the path after 推理過程：, and the most sub-lines of a step;
-over `random --seed 0 --count 1000`, how many paths open with an exact count in step 1.
+over `random --seed 0 --count 1000`, how many paths open with an exact count in step 1; and the
+processor time of `solve --steps --json` beyond starting the process (`--version`), median of
+40 puzzles (5 runs each) and the slowest.
 """
+import resource
 import json
 import re
 import statistics
@@ -21,6 +24,23 @@ def run(program, *arguments):
 def puzzles(program, seed, count):
     lines = run(program, "random", "--seed", str(seed), "--count", str(count), "--json")
     return [json.loads(line)["guesses"] for line in lines.splitlines() if line.strip()]
+
+
+def processor_time(arguments, runs):
+    times = []
+    for _ in range(runs):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        subprocess.run(arguments, stdout=subprocess.DEVNULL)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        times.append(after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime)
+    return statistics.median(times)
+
+
+def solve_time(program):
+    start = processor_time([program, "--version"], 40)
+    solves = [processor_time([program, "solve", *guesses, "--steps", "--json"], 5)
+              for guesses in puzzles(program, 1000, 40)]
+    return (statistics.median(solves) - start) * 1000, (max(solves) - start) * 1000
 
 
 def path_figures(program):
@@ -44,7 +64,9 @@ def path_figures(program):
 
 for program in sys.argv[1:] or ["build/safe-puzzle"]:
     steps, characters, sub_lines, exact = path_figures(program)
+    median_ms, slowest_ms = solve_time(program)
     print(f"{program}: seeds 1000-1299: median {statistics.median(steps)} numbered steps "
           f"(at most {max(steps)}), median {statistics.median(characters)} characters "
           f"(at most {max(characters)}), at most {sub_lines} sub-lines a step; "
-          f"seeds 0-999: {exact} open with an exact count in step 1")
+          f"seeds 0-999: {exact} open with an exact count in step 1; solve --steps --json "
+          f"{median_ms:.2f} ms beyond process start (slowest {slowest_ms:.2f} ms)")
