@@ -258,15 +258,27 @@ int shown_together(const Knowledge& state, std::span<const Guess> guesses, int p
 
 // A pair of neighbours of a count: the places are neighbours, every combination of a largest
 // group of each has its clash stated (a guess in both groups, or one digit for both), the
-// bound is one fewer than the two groups, the answer's right guesses there reach the pair's
-// fewest, and the digits kept are those of the combinations reaching it.
+// bound is what two digits there show at most, fewer than the two groups, the answer's right
+// guesses there reach the pair's fewest, and the digits kept are those of the combinations reaching
+// it.
 void expect_neighbours_hold(const Knowledge& before, const NeighbourBound& bound,
                             const std::array<int, MAX_CODE_LENGTH>& largest, const Code& answer,
                             std::span<const Guess> guesses) {
   const int first = bound.position;
   const int second = first + 1;
   ASSERT_TRUE(first >= 0 && second < before.length) << text_of(guesses);
-  EXPECT_EQ(bound.most_right, largest[first] + largest[second] - 1) << text_of(guesses);
+  EXPECT_EQ(bound.largest_groups, largest[first] + largest[second]) << text_of(guesses);
+  int most_together = 0;
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+      if (has_digit(before.digits[first], digit) && has_digit(before.digits[second], next_digit)) {
+        most_together =
+            std::max(most_together, shown_together(before, guesses, first, digit, next_digit));
+      }
+    }
+  }
+  EXPECT_EQ(bound.most_right, most_together) << text_of(guesses);
+  EXPECT_LT(bound.most_right, bound.largest_groups) << text_of(guesses);
   for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
     for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
       if (largest[first] == 0 || largest[second] == 0 ||
@@ -337,8 +349,8 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
     largest_sum += largest[position];
   }
   EXPECT_EQ(tally.largest_sum, largest_sum) << text_of(guesses);
-  // As many pairs of neighbours as there are without a place in two, among those whose largest
-  // groups all clash: a guess in both, or one digit for both.
+  // The pairs of neighbours save as much as pairs without a place in two can, among those whose
+  // largest groups all clash: a guess in both, or one digit for both.
   const auto all_clash = [&](int position) {
     if (largest[position] == 0 || largest[position + 1] == 0) {
       return false;
@@ -362,14 +374,27 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
     }
     return true;
   };
-  std::array<int, MAX_CODE_LENGTH + 1> most_pairs{};
+  // What a pair saves: its two largest groups less what two digits there show at most.
+  const auto saved = [&](int position) {
+    if (!all_clash(position)) {
+      return 0;
+    }
+    int most = 0;
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+        if (has_digit(before.digits[position], digit) &&
+            has_digit(before.digits[position + 1], next_digit)) {
+          most = std::max(most, shown_together(before, guesses, position, digit, next_digit));
+        }
+      }
+    }
+    return largest[position] + largest[position + 1] - most;
+  };
+  std::array<int, MAX_CODE_LENGTH + 1> most_saved{};
   for (int end = 2; end <= before.length; ++end) {
-    most_pairs[end] =
-        std::max(most_pairs[end - 1], most_pairs[end - 2] + (all_clash(end - 2) ? 1 : 0));
+    most_saved[end] = std::max(most_saved[end - 1], most_saved[end - 2] + saved(end - 2));
   }
-  EXPECT_EQ(static_cast<int>(tally.neighbours.size()), most_pairs[before.length])
-      << text_of(guesses);
-  const int most_right = largest_sum - static_cast<int>(tally.neighbours.size());
+  const int most_right = largest_sum - most_saved[before.length];
   EXPECT_EQ(tally.most_right, most_right) << text_of(guesses);
   const int slack = most_right - tally.right_places;
   std::array<const NeighbourBound*, MAX_CODE_LENGTH> pair_of{};

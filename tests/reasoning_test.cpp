@@ -375,20 +375,19 @@ TEST(Sentences, EachFormOfAReasonInBothLanguages) {
        "r way no case is left for D. So B is not right at places 3 a"
        "nd 7."},
       {"a case that leaves a place no digit",
-       {"9146503", "1768240", "3162908", "7329860"},
-       30,
-       "若 A 猜對的是第 1 和第 5 位（9 和 5），D 在第 1 位（那裡會是 A 的 9，不是 7）、第 5 "
-       "位（那裡"
-       "會是 A 的 5，不是 8）都不會猜對；D 若猜對第 3 和第 7 位，第 2 位（只剩 1 或 "
-       "3）就沒有數字可填，D"
-       " 剩下的可能就一種也不成立了。所以 A 猜對的不是第 1 和第 5 位。於是 A 猜對的是第 2 和第 7 "
-       "位。",
-       "Were A right at places 1 and 5 (9 and 5), D could not be rig"
-       "ht at place 1 (A's 9 would be there, not 7), place 5 (A's 5 "
-       "would be there, not 8); D at places 3 and 7 would leave plac"
-       "e 2, which can only be 1 or 3, no digit, so none of the case"
-       "s left for D holds. So A is not right at places 1 and 5. So "
-       "A is right at places 2 and 7."},
+       {"8401579", "4867920", "6849517", "0382416"},
+       27,
+       "若 C 猜對的是第 5 和第 7 位（5 和 7），D 在第 7 位（那裡會是 C 的 7，不是 6）不會猜對；D "
+       "若猜"
+       "對第 1 和第 3 位，第 2 位（只剩 3 或 8）就沒有數字可填，D 剩下的可能（第 1 和第 3 位、第 1 "
+       "和第"
+       " 7 位、第 2 和第 7 位）就一種也不成立了。所以 C 猜對的不是第 5 和第 7 位。",
+       "Were C right at places 5 and 7 (5 and 7), D could not be rig"
+       "ht at place 7 (C's 7 would be there, not 6); D at places 1 a"
+       "nd 3 would leave place 2, which can only be 3 or 8, no digit"
+       ", so none of the cases left for D (places 1 and 3; places 1 "
+       "and 7; places 2 and 7) holds. So C is not right at places 5 "
+       "and 7."},
       {"a case that leaves one digit for two places",
        {"4589031", "9157680", "8743295", "7430629"},
        4,

@@ -2,12 +2,13 @@
 // code has only 7 places; at a place, the guesses right there all show the code's digit. So
 // the places' right guesses add up to 8, and a place holds at most as many as its largest
 // group of guesses showing one digit there (those that may still be right there). Two
-// neighbouring places hold one fewer together when each largest group of one clashes with each
-// of the other: a guess in both is right at one of them at most, and one digit is at one place
-// only. Were these bounds to add up to 8 + s, a place would hold at least its largest group
-// less s, and a pair of neighbours at least its bound less s: the others hold at most theirs.
-// A place that holds at least n right guesses is a digit that n of them show there; a pair of
-// neighbours that holds n keeps the digits of the combinations that n guesses show.
+// neighbouring places hold fewer together when each largest group of one clashes with each of
+// the other: a guess in both is right at one of them at most, and one digit is at one place
+// only; then they hold at most what the two digits that most guesses show there make. Were these
+// bounds to add up to 8 + s, a place would hold at least its largest group less s, and a pair of
+// neighbours at least its bound less s: the others hold at most theirs. A place that holds at least
+// n right guesses is a digit that n of them show there; a pair of neighbours that holds n keeps the
+// digits of the combinations that n guesses show.
 //
 // 8132507 7814953 6193048 5379460: only at place 2 do two guesses agree (A and C on 1), so the
 // largest groups add up to 8 = 2 + 6 x 1; place 2 holds both A and C, so it is 1, and every
@@ -134,10 +135,30 @@ std::vector<NeighbourBound> neighbour_bounds(const Groups& groups,
   for (int position = 0; position + 1 < knowledge.length; ++position) {
     clashing[position] = neighbour_clashes(groups, position, largest);
   }
-  // most[i]: the most pairs among the first i places, taking a pair only where it adds one.
+  // What each pair of neighbours holds at most together, and how many fewer that is than its
+  // two largest groups: one at least where every combination of them clashes, more where no
+  // other two digits make up for it.
+  std::array<int, MAX_CODE_LENGTH> together{};
+  std::array<int, MAX_CODE_LENGTH> saved{};
+  for (int position = 0; position + 1 < knowledge.length; ++position) {
+    if (!clashing[position]) {
+      continue;
+    }
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+        if (has_digit(knowledge.digits[position], digit) &&
+            has_digit(knowledge.digits[position + 1], next_digit)) {
+          together[position] =
+              std::max(together[position], groups.together(position, digit, next_digit));
+        }
+      }
+    }
+    saved[position] = largest[position] + largest[position + 1] - together[position];
+  }
+  // most[i]: the most the pairs among the first i places save, no place in two.
   std::array<int, MAX_CODE_LENGTH + 1> most{};
   for (int end = 2; end <= knowledge.length; ++end) {
-    most[end] = std::max(most[end - 1], most[end - 2] + (clashing[end - 2] ? 1 : 0));
+    most[end] = std::max(most[end - 1], most[end - 2] + saved[end - 2]);
   }
   std::vector<NeighbourBound> bounds;
   for (int end = knowledge.length; end >= 2;) {
@@ -147,7 +168,8 @@ std::vector<NeighbourBound> neighbour_bounds(const Groups& groups,
     }
     NeighbourBound bound;
     bound.position = end - 2;
-    bound.most_right = largest[end - 2] + largest[end - 1] - 1;
+    bound.largest_groups = largest[end - 2] + largest[end - 1];
+    bound.most_right = together[end - 2];
     bound.clashes = std::move(*clashing[end - 2]);
     bounds.push_back(std::move(bound));
     end -= 2;
@@ -180,7 +202,10 @@ Tally count_with(const Groups& groups) {
     tally.largest_sum += largest[position];
   }
   tally.neighbours = neighbour_bounds(groups, largest);
-  tally.most_right = tally.largest_sum - static_cast<int>(tally.neighbours.size());
+  tally.most_right = tally.largest_sum;
+  for (const NeighbourBound& bound : tally.neighbours) {
+    tally.most_right -= bound.largest_groups - bound.most_right;
+  }
   const int slack = tally.most_right - tally.right_places;
   for (int position = 0; position < knowledge.length; ++position) {
     tally.fewest_right[position] = std::max(0, largest[position] - slack);

@@ -128,12 +128,13 @@ struct NeighbourClash {
 };
 
 // Two neighbouring places whose largest groups cannot all be right together, one clash for each
-// combination of a largest group of each: together they hold at most one right guess fewer
-// than their largest groups.
+// combination of a largest group of each: together they hold fewer right guesses than their
+// largest groups, at most as many as the two digits that most guesses show there.
 struct NeighbourBound {
-  int position = 0;      // the first of the two places (0 leftmost)
-  int most_right = 0;    // the two places together
-  int fewest_right = 0;  // the two places together, by the count
+  int position = 0;        // the first of the two places (0 leftmost)
+  int largest_groups = 0;  // the sizes of the two places' largest groups, added
+  int most_right = 0;      // the two places together
+  int fewest_right = 0;    // the two places together, by the count
   std::vector<NeighbourClash> clashes;
   // The digits the two places keep by the count: those of a combination that holds
   // `fewest_right` right guesses.
@@ -144,7 +145,7 @@ struct NeighbourBound {
 
 // What a count of right places states: the guesses' right places in all, how many the places
 // can hold at most (each place as many as its largest group of guesses showing one digit
-// there, `largest_sum` in all, one fewer for each pair of neighbours of `neighbours`), and so
+// there, `largest_sum` in all, less what each pair of neighbours of `neighbours` saves), and so
 // the fewest right guesses each place holds: its largest group less the difference of the two
 // (at least 0); for a place of a pair of neighbours, the pair's fewest less what its neighbour
 // holds at most.

@@ -447,17 +447,20 @@ std::string neighbours_bound_words(const NeighbourBound& bound, const Words& wor
                                 " is not right at both");
   }
   const std::string most = std::to_string(bound.most_right);
-  const std::string all = std::to_string(bound.most_right + 1);
+  const std::string all = std::to_string(bound.largest_groups);
+  // Two or more fewer: no other two digits there make up for the clashes.
+  const bool others_fewer = bound.largest_groups - bound.most_right > 1;
   if (words.chinese()) {
     return words.list(
                reasons, [](const std::string& reason) { return reason; }, "", "；") +
-           "，所以" + words.pair(neighbour_mask(bound)) + "合起來最多有 " + most +
-           " 人猜對，不是 " + all + " 人";
+           "，所以" + words.pair(neighbour_mask(bound)) + "合起來最多有 " + most + " 人猜對" +
+           (others_fewer ? "（換成別的數字，猜中的人也不會更多）" : "") + "，不是 " + all + " 人";
   }
   return words.list(
              reasons, [](const std::string& reason) { return reason; }, "; and ") +
          ", so places " + first + " and " + second + " together hold at most " + most +
-         " right guesses, not " + all;
+         " right guesses" + (others_fewer ? " (no other two digits there are shown by more)" : "") +
+         ", not " + all;
 }
 
 // The places the count tells something new of, fixed ones apart, by the fewest right guesses
