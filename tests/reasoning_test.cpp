@@ -548,13 +548,15 @@ TEST(Rules, SplitOnAPlace) {
 TEST(Rules, NeighboursMakeTheOpeningCountExact) {
   struct Case {
     std::array<const char*, 4> guesses;
-    int first_place;  // of the two neighbours, from 1
+    int largest_sum;
+    std::vector<int> first_places;  // of the pairs of neighbours, from 1
     std::string english;
     std::string chinese;
   };
   const std::vector<Case> cases{
       {{"5486321", "9143728", "0374689", "7019346"},
-       5,
+       9,
+       {5},
        "A's 3 at place 5 and 2 at place 6 are neighbours and A is not right at both, so places 5 "
        "and 6 together hold at most 3 right guesses, not 4. So the places hold at most 8 right "
        "guesses, just the 8 there are: places 5 and 6 together are right in exactly 3 guesses, "
@@ -563,9 +565,20 @@ TEST(Rules, NeighboursMakeTheOpeningCountExact) {
        "人猜對，不是 4 人。於是各位最多共能有 8 人猜對，正好是 8 個：第 5 和第 6 "
        "位合起來恰好有 3 人猜對，所以第 5 位是 3 或 6，第 6 位是 2 或 8"},
       {{"7823051", "5198742", "0157423", "5741980"},
-       1,
+       9,
+       {1},
        "B's 5 at place 1 and 1 at place 2 are neighbours and B is not right at both",
        "B 在第 1 位猜 5、在第 2 位猜 1，兩位相鄰，B 不會都對"},
+      // `random --seed 14`: one digit cannot stand at places 1 and 2,
+      // and no other two digits there are shown by more than two guesses: two fewer.
+      {{"8527631", "5839420", "5291643", "7510236"},
+       11,
+       {1, 5},
+       "places 1 and 2 cannot both be 5, so places 1 and 2 together hold at most 2 right guesses "
+       "(no other two digits there are shown by more), not 4; A's 6 at place 5 and 3 at place 6 "
+       "are neighbours",
+       "第 1 和第 2 位不能都是 5，所以第 1 和第 2 位合起來最多有 2 "
+       "人猜對（換成別的數字，猜中的人也不會更多），不是 4 人"},
   };
   for (const Case& puzzle : cases) {
     std::vector<Guess> guesses;
@@ -577,10 +590,12 @@ TEST(Rules, NeighboursMakeTheOpeningCountExact) {
     const Step& opening = path->steps.front();
     ASSERT_EQ(opening.rule, RuleId::Counting);
     const Tally& tally = opening.tally.value();
-    EXPECT_EQ(tally.largest_sum, 9);
+    EXPECT_EQ(tally.largest_sum, puzzle.largest_sum);
     EXPECT_EQ(tally.most_right, 8);
-    ASSERT_EQ(tally.neighbours.size(), 1U);
-    EXPECT_EQ(tally.neighbours.front().position, puzzle.first_place - 1);
+    ASSERT_EQ(tally.neighbours.size(), puzzle.first_places.size());
+    for (std::size_t index = 0; index < tally.neighbours.size(); ++index) {
+      EXPECT_EQ(tally.neighbours[index].position, puzzle.first_places[index] - 1);
+    }
     EXPECT_NE(step_text(opening, Language::English).find(puzzle.english), std::string::npos)
         << step_text(opening, Language::English);
     EXPECT_NE(step_text(opening, Language::TraditionalChinese).find(puzzle.chinese),
