@@ -544,7 +544,7 @@ TEST(Rules, SplitOnAPlace) {
 }
 
 // Neighbours sharpen the count: a guess in the largest groups of two neighbouring places is right
-// at one of them at most, so the count is exact at once. Random puzzles of seeds 298 and 33.
+// at one of them at most, so the count is exact at once. Random puzzles of seeds 298, 33 and 14.
 TEST(Rules, NeighboursMakeTheOpeningCountExact) {
   struct Case {
     std::array<const char*, 4> guesses;
