@@ -41,7 +41,7 @@ struct ReasoningMeasure {
 
 // The grades, easiest first, each with the most checks its hardest step may need; expert has
 // no bound. One table for the command line, play and the page. The bounds split 10,000 random
-// puzzles 40% / 24% / 19% / 17% (the README's table): an easy puzzle needs no step beyond
+// puzzles 40% / 25% / 19% / 16% (the README's table): an easy puzzle needs no step beyond
 // counting, one guess and small two-guess comparisons; past 100 checks a step is a page of
 // pencil work. (They were 20, 80 and 160 checks before the count took neighbours into account
 // and the split on a place came: the same bounds then left 5% expert.)
