@@ -142,8 +142,8 @@ TEST(Bank, EveryItemIsItsPuzzleWithItsOnlyAnswerAndTheSolveOfItsGuesses) {
   const Case cases[] = {
       {{"bank", "--seed", "3", "--count", "6", "--jobs", "2"}, {}},
       {{"bank", "--seed", "4", "--count", "5", "--digits", "4", "--lang", "en"}, {}},
-      {{"bank", "--seed", "5", "--count", "6", "--digits", "6", "--difficulty", "easy:2,medium"},
-       {"easy", "medium", "easy"}},
+      {{"bank", "--seed", "5", "--count", "6", "--digits", "6", "--difficulty", "medium:2,hard"},
+       {"medium", "hard", "medium"}},
       {{"bank", "--seed", "6", "--count", "4", "--digits", "8", "--people", "6", "--difficulty",
         "hard,expert"},
        {"hard", "expert"}},

@@ -213,9 +213,10 @@ TEST(HintPointer, PointsATrialOnADigitAtItsPlace) {
 
 // Two people over four places make four right places over four places: a count where no two
 // guesses agree rests on no cell, and its pointer names the first place it narrows. A = 0123
-// and B = 1032 agree nowhere, so each place is one of their two digits there.
+// and B = 4567 agree nowhere, and no two neighbours clash, so each place is one of their two
+// digits there.
 TEST(HintPointer, PointsACountWithoutAgreementAtItsFirstPlace) {
-  const std::vector<Guess> guesses{code_of("0123"), code_of("1032")};
+  const std::vector<Guess> guesses{code_of("0123"), code_of("4567")};
   const std::optional<Step> count = next_step(initial_knowledge(guesses));
   ASSERT_TRUE(count.has_value());
   ASSERT_EQ(count->rule, RuleId::Counting);
@@ -301,7 +302,11 @@ TEST(PlaySession, AStepWhoseResultIsMarkedIsSkipped) {
     }
     ASSERT_TRUE(std::holds_alternative<HintPointer>(shown)) << seed << describe(shown);
     const HintedStep& hinted = std::get<HintPointer>(shown).hinted;
-    EXPECT_NE(step_text(hinted.step, CHINESE), step_text(settling->step, CHINESE)) << seed;
+    // A count rules out digits, which marks cannot say: with its cells marked it may be given
+    // again, and then it settles none of them.
+    if (hinted.step.rule != RuleId::Counting) {
+      EXPECT_NE(step_text(hinted.step, CHINESE), step_text(settling->step, CHINESE)) << seed;
+    }
     for (const GuessCell& cell : hinted.changes) {
       EXPECT_EQ(marks[cell.guess][cell.position], Mark::None) << seed;
     }

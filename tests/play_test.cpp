@@ -88,23 +88,21 @@ constexpr std::uint64_t SEED = 20261215;
 
 const std::string INTRO =
     "種子: 20261215\n"
-    "難度: 極難\n"
+    "難度: 難\n"
     "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n"
     "現有四人猜測密碼，A 猜 8925407, B 猜 0491236, C 猜 9463852, D 猜 2193580。\n"
     "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n"
     "假設四人足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n";
 const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
 // A hint first points at its first, then gives it whole.
-const std::string HINT_1 =
-    "\n提示：用「兩人對照」，看 B 與 D，從 B 的第 1 位和第 4 位看起。再輸入 h 看完整的一步。\n";
+const std::string HINT_1 = "\n提示：用「數位置」，看第 2 位。再輸入 h 看完整的一步。\n";
 const std::string HINT_2 =
-    "\n提示：步驟 1（兩人對照）：若 B 猜對的是第 1 和第 4 位（0 和 1），D 在第 1 位（那裡會是 B 的 "
-    "0，"
-    "不是 2）、第 2 位（1 會在第 4 位，如 B）、第 3 位（B 在那裡的 9 會是錯的）、第 4 位（那裡會是 "
-    "B "
-    "的 1，不是 3）、第 7 位（0 會在第 1 位，如 B）都不會猜對，D 剩下的可能就一種也不成立了。所以 "
-    "B "
-    "猜對的不是第 1 和第 4 位。\n";
+    "\n提示：步驟 1（數位置）：4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
+    "位上；同一位只有猜同一數字的人能一起猜對。只有第 2 位 B、C 都猜 4，第 3 位 B、D 都猜 9，第 4 "
+    "位 C、D 都猜 3；B 在第 2 位猜 4、在第 3 位猜 9，兩位相鄰，B 不會都對，所以第 2 和第 3 "
+    "位合起來最多有 3 人猜對，不是 4 人。於是各位最多共能有 9 人猜對，只比 8 多 1：第 2 和第 3 "
+    "位合起來至少有 2 人猜對，所以第 3 位不是 4，其他第 4 位至少有 1 "
+    "人猜對，是那裡有人猜的數字之一。\n";
 const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
 // Giving up: the whole path, its grade, then the answer.
 const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";

@@ -118,8 +118,11 @@ TEST(PreconditionDeathTest, ACandidateOrStepOutsideTheStateStops) {
   without_assumption.rule = RuleId::Trial;
   Step without_tally;
   without_tally.rule = RuleId::Counting;
-  for (const Step& step :
-       {unknown, without_premises, with_one_guess, without_assumption, without_tally}) {
+  Step split_without_ways;
+  split_without_ways.rule = RuleId::Split;
+  split_without_ways.premises = {DigitCandidate{1, 3}, DigitCandidate{1, 7}};
+  for (const Step& step : {unknown, without_premises, with_one_guess, without_assumption,
+                           without_tally, split_without_ways}) {
     calls.emplace_back("step_text of rule " + std::to_string(static_cast<int>(step.rule)),
                        [step] { static_cast<void>(step_text(step, Language::English)); });
   }

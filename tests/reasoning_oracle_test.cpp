@@ -19,6 +19,7 @@
 #include "puzzle/rules.hpp"
 #include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
+#include "reasoning/deductions.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
 #include "reasoning/refutations.hpp"
@@ -170,7 +171,7 @@ void expect_reason_holds(const Knowledge& before, const Step& step, const std::s
     const std::vector<MatchMask> left = cases_left(before, step.guesses.front());
     EXPECT_EQ(step.reason.cases, left.size() <= 4 ? left : std::vector<MatchMask>{}) << where;
   }
-  if (step.level != 2 && step.level != 3) {
+  if (step.rule != RuleId::TwoGuesses && step.rule != RuleId::ThreeGuesses) {
     EXPECT_TRUE(step.reason.refutations.empty()) << where;
     return;
   }
@@ -223,9 +224,115 @@ int guesses_showing(const Knowledge& state, std::span<const Guess> guesses, int 
   return showing;
 }
 
+// Whether the guess shows `digit` at `position`, may still be right there, and the place may
+// hold the digit: one of the group the count speaks of, found here apart from the reasoning.
+bool shows(const Knowledge& state, std::span<const Guess> guesses, std::size_t guess, int position,
+           Digit digit) {
+  if (!has_digit(state.digits[position], digit) || guesses[guess][position] != digit) {
+    return false;
+  }
+  for (int index = 0; index < pairs_of(state).count; ++index) {
+    if (has_pair(state.pairs[guess], index) && has_place(pairs_of(state).masks[index], position)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The right guesses two neighbouring places can hold with these digits: the guesses of either
+// group, each once, and none when the digits are one.
+int shown_together(const Knowledge& state, std::span<const Guess> guesses, int position,
+                   Digit digit, Digit next_digit) {
+  if (digit == next_digit) {
+    return 0;
+  }
+  int showing = 0;
+  for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+    showing += shows(state, guesses, guess, position, digit) ||
+                       shows(state, guesses, guess, position + 1, next_digit)
+                   ? 1
+                   : 0;
+  }
+  return showing;
+}
+
+// A pair of neighbours of a count: the places are neighbours, every combination of a largest
+// group of each has its clash stated (a guess in both groups, or one digit for both), the
+// bound is what two digits there show at most, fewer than the two groups, the answer's right
+// guesses there reach the pair's fewest, and the digits kept are those of the combinations reaching
+// it.
+void expect_neighbours_hold(const Knowledge& before, const NeighbourBound& bound,
+                            const std::array<int, MAX_CODE_LENGTH>& largest, const Code& answer,
+                            std::span<const Guess> guesses) {
+  const int first = bound.position;
+  const int second = first + 1;
+  ASSERT_TRUE(first >= 0 && second < before.length) << text_of(guesses);
+  EXPECT_EQ(bound.largest_groups, largest[first] + largest[second]) << text_of(guesses);
+  int most_together = 0;
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+      if (has_digit(before.digits[first], digit) && has_digit(before.digits[second], next_digit)) {
+        most_together =
+            std::max(most_together, shown_together(before, guesses, first, digit, next_digit));
+      }
+    }
+  }
+  EXPECT_EQ(bound.most_right, most_together) << text_of(guesses);
+  EXPECT_LT(bound.most_right, bound.largest_groups) << text_of(guesses);
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+      if (largest[first] == 0 || largest[second] == 0 ||
+          guesses_showing(before, guesses, first, digit) != largest[first] ||
+          guesses_showing(before, guesses, second, next_digit) != largest[second]) {
+        continue;
+      }
+      const auto clash = std::find_if(
+          bound.clashes.begin(), bound.clashes.end(), [&](const NeighbourClash& stated) {
+            return stated.digit == digit && stated.next_digit == next_digit;
+          });
+      ASSERT_NE(clash, bound.clashes.end()) << text_of(guesses);
+      if (clash->guess < 0) {
+        EXPECT_EQ(digit, next_digit) << text_of(guesses);
+      } else {
+        const auto guess = static_cast<std::size_t>(clash->guess);
+        EXPECT_TRUE(shows(before, guesses, guess, first, digit)) << text_of(guesses);
+        EXPECT_TRUE(shows(before, guesses, guess, second, next_digit)) << text_of(guesses);
+      }
+    }
+  }
+  for (const NeighbourClash& clash : bound.clashes) {
+    EXPECT_EQ(guesses_showing(before, guesses, first, clash.digit), largest[first])
+        << text_of(guesses);
+    EXPECT_EQ(guesses_showing(before, guesses, second, clash.next_digit), largest[second])
+        << text_of(guesses);
+  }
+  int right = 0;
+  for (const Guess& guess : guesses) {
+    right += guess[first] == answer[first] ? 1 : 0;
+    right += guess[second] == answer[second] ? 1 : 0;
+  }
+  EXPECT_GE(right, bound.fewest_right) << text_of(guesses);
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    bool kept = false;
+    bool next_kept = false;
+    for (Digit other = 0; other < DIGIT_COUNT; ++other) {
+      kept = kept ||
+             (has_digit(before.digits[first], digit) && has_digit(before.digits[second], other) &&
+              shown_together(before, guesses, first, digit, other) >= bound.fewest_right);
+      next_kept =
+          next_kept ||
+          (has_digit(before.digits[second], digit) && has_digit(before.digits[first], other) &&
+           shown_together(before, guesses, first, other, digit) >= bound.fewest_right);
+    }
+    EXPECT_EQ(has_digit(bound.digits_left, digit), kept) << text_of(guesses);
+    EXPECT_EQ(has_digit(bound.next_digits_left, digit), next_kept) << text_of(guesses);
+  }
+}
+
 // A count's reason checked on its own: the tally is what the state gives, every place holds
 // at least the right guesses it says (the answer's right guesses there, all showing its
-// digit), and each digit ruled out has fewer guesses showing it there than that.
+// digit), each pair of neighbours is what it says, and each digit ruled out has fewer guesses
+// showing it there than that, or is not kept by its pair of neighbours.
 void expect_count_holds(const Knowledge& before, const Step& step, const Code& answer,
                         std::span<const Guess> guesses) {
   ASSERT_TRUE(step.tally.has_value());
@@ -233,18 +340,80 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
   EXPECT_EQ(tally.right_places, static_cast<int>(guesses.size()) * REQUIRED_MATCHES);
   EXPECT_EQ(tally.places, before.length);
   std::array<int, MAX_CODE_LENGTH> largest{};
-  int most_right = 0;
+  int largest_sum = 0;
   for (int position = 0; position < before.length; ++position) {
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       largest[position] =
           std::max(largest[position], guesses_showing(before, guesses, position, digit));
     }
-    most_right += largest[position];
+    largest_sum += largest[position];
   }
+  EXPECT_EQ(tally.largest_sum, largest_sum) << text_of(guesses);
+  // The pairs of neighbours save as much as pairs without a place in two can, among those whose
+  // largest groups all clash: a guess in both, or one digit for both.
+  const auto all_clash = [&](int position) {
+    if (largest[position] == 0 || largest[position + 1] == 0) {
+      return false;
+    }
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+        if (guesses_showing(before, guesses, position, digit) != largest[position] ||
+            guesses_showing(before, guesses, position + 1, next_digit) != largest[position + 1] ||
+            digit == next_digit) {
+          continue;
+        }
+        bool shared = false;
+        for (std::size_t guess = 0; guess < guesses.size(); ++guess) {
+          shared = shared || (shows(before, guesses, guess, position, digit) &&
+                              shows(before, guesses, guess, position + 1, next_digit));
+        }
+        if (!shared) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  // What a pair saves: its two largest groups less what two digits there show at most.
+  const auto saved = [&](int position) {
+    if (!all_clash(position)) {
+      return 0;
+    }
+    int most = 0;
+    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+      for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
+        if (has_digit(before.digits[position], digit) &&
+            has_digit(before.digits[position + 1], next_digit)) {
+          most = std::max(most, shown_together(before, guesses, position, digit, next_digit));
+        }
+      }
+    }
+    return largest[position] + largest[position + 1] - most;
+  };
+  std::array<int, MAX_CODE_LENGTH + 1> most_saved{};
+  for (int end = 2; end <= before.length; ++end) {
+    most_saved[end] = std::max(most_saved[end - 1], most_saved[end - 2] + saved(end - 2));
+  }
+  const int most_right = largest_sum - most_saved[before.length];
   EXPECT_EQ(tally.most_right, most_right) << text_of(guesses);
+  const int slack = most_right - tally.right_places;
+  std::array<const NeighbourBound*, MAX_CODE_LENGTH> pair_of{};
+  for (const NeighbourBound& bound : tally.neighbours) {
+    expect_neighbours_hold(before, bound, largest, answer, guesses);
+    EXPECT_EQ(bound.fewest_right, std::max(0, bound.most_right - slack)) << text_of(guesses);
+    for (const int position : {bound.position, bound.position + 1}) {
+      EXPECT_EQ(pair_of[position], nullptr) << "a place in two pairs: " << text_of(guesses);
+      pair_of[position] = &bound;
+    }
+  }
   for (int position = 0; position < before.length; ++position) {
+    const NeighbourBound* bound = pair_of[position];
+    const int neighbour = bound == nullptr              ? -1
+                          : bound->position == position ? position + 1
+                                                        : position - 1;
     EXPECT_EQ(tally.fewest_right[position],
-              std::max(0, largest[position] - (most_right - tally.right_places)))
+              bound == nullptr ? std::max(0, largest[position] - slack)
+                               : std::max(0, bound->fewest_right - largest[neighbour]))
         << text_of(guesses);
     int right = 0;
     for (const Guess& guess : guesses) {
@@ -254,9 +423,14 @@ void expect_count_holds(const Knowledge& before, const Step& step, const Code& a
   }
   for (const Candidate& removed : step.removes) {
     const auto& digit = std::get<DigitCandidate>(removed);
-    EXPECT_LT(guesses_showing(before, guesses, digit.position, digit.digit),
-              tally.fewest_right[digit.position])
-        << text_of(guesses);
+    const NeighbourBound* bound = pair_of[digit.position];
+    const bool too_few = guesses_showing(before, guesses, digit.position, digit.digit) <
+                         tally.fewest_right[digit.position];
+    const bool not_kept =
+        bound != nullptr &&
+        !has_digit(bound->position == digit.position ? bound->digits_left : bound->next_digits_left,
+                   digit.digit);
+    EXPECT_TRUE(too_few || not_kept) << text_of(guesses);
   }
 }
 
@@ -266,6 +440,9 @@ void expect_sentences(const Step& step) {
   EXPECT_FALSE(rule_name(step, Language::TraditionalChinese).empty());
   EXPECT_FALSE(rule_name(step, Language::English).empty());
 }
+
+void expect_split_holds(const Knowledge& before, const Step& split, const Code* answer,
+                        std::span<const Guess> guesses);
 
 // A trial's chain: from its assumption, each step of its `supposing` in turn, to the dead end it
 // names; the assumption is false of the answer.
@@ -290,12 +467,70 @@ void expect_chain_ends_in_dead_end(const Knowledge& before, const Step& trial, c
         supposed, step,
         "in a trial: " + std::string{rule_ascii_id(step)} + " in " + text_of(guesses));
     expect_sentences(step);
+    if (step.rule == RuleId::Split) {
+      expect_split_holds(supposed, step, nullptr, guesses);
+    }
     for (const Candidate& candidate : step.removes) {
       EXPECT_TRUE(is_possible(supposed, candidate)) << text_of(guesses);
       rule_out(supposed, candidate);
     }
   }
   EXPECT_EQ(find_dead_end(supposed), trial.dead_end) << text_of(guesses);
+}
+
+// A split: one way for each digit the place may hold, each from the state with the place
+// holding it alone, its steps' reasons true there, ending where it says (in its contradiction,
+// or where the rules up to two guesses stop); the answer's way stands; each removal is the
+// place's digit of a way that ends in a contradiction, or gone at the end of every way that
+// stands.
+// Splits checked so far, to show the rule is reached.
+int splits_checked = 0;
+
+void expect_split_holds(const Knowledge& before, const Step& split, const Code* answer,
+                        std::span<const Guess> guesses) {
+  ++splits_checked;
+  ASSERT_FALSE(split.premises.empty()) << text_of(guesses);
+  const int position = split.premises.front().position;
+  ASSERT_EQ(split.branches.size(), static_cast<std::size_t>(count_of(before.digits[position])))
+      << text_of(guesses);
+  EXPECT_LE(split.branches.size(), 3U) << text_of(guesses);
+  std::vector<Knowledge> standing;
+  std::vector<Digit> dead;
+  for (std::size_t index = 0; index < split.branches.size(); ++index) {
+    const SplitBranch& branch = split.branches[index];
+    EXPECT_EQ(split.premises[index], (DigitCandidate{position, branch.digit})) << text_of(guesses);
+    EXPECT_TRUE(has_digit(before.digits[position], branch.digit)) << text_of(guesses);
+    Knowledge way = before;
+    way.digits[position] = digit_bit(branch.digit);
+    for (const Step& step : branch.steps) {
+      EXPECT_FALSE(find_dead_end(way).has_value()) << text_of(guesses);
+      EXPECT_LE(step.level, 2) << text_of(guesses);
+      expect_reason_holds(way, step, "in a split: " + text_of(guesses));
+      for (const Candidate& candidate : step.removes) {
+        EXPECT_TRUE(is_possible(way, candidate)) << text_of(guesses);
+        rule_out(way, candidate);
+      }
+    }
+    EXPECT_EQ(find_dead_end(way), branch.dead_end) << text_of(guesses);
+    if (branch.dead_end) {
+      EXPECT_TRUE(answer == nullptr || branch.digit != (*answer)[position])
+          << "the answer's way ends: " << text_of(guesses);
+      dead.push_back(branch.digit);
+    } else {
+      EXPECT_FALSE(next_step(way, 2).has_value()) << "a way stopped early: " << text_of(guesses);
+      standing.push_back(way);
+    }
+  }
+  for (const Candidate& removed : split.removes) {
+    const auto* digit = std::get_if<DigitCandidate>(&removed);
+    const bool dead_digit = digit != nullptr && digit->position == position &&
+                            std::find(dead.begin(), dead.end(), digit->digit) != dead.end();
+    const bool gone_everywhere =
+        !standing.empty() &&
+        std::none_of(standing.begin(), standing.end(),
+                     [&removed](const Knowledge& way) { return is_possible(way, removed); });
+    EXPECT_TRUE(dead_digit || gone_everywhere) << text_of(guesses);
+  }
 }
 
 // One step of a path and its `then`: every removal false of the answer
@@ -310,6 +545,9 @@ void expect_sound(Knowledge& knowledge, const Step& step, const Code& answer,
   }
   if (step.rule == RuleId::Trial) {
     expect_chain_ends_in_dead_end(knowledge, step, answer, guesses);
+  }
+  if (step.rule == RuleId::Split) {
+    expect_split_holds(knowledge, step, &answer, guesses);
   }
   for (const Candidate& candidate : step.removes) {
     ASSERT_FALSE(is_true_of(candidate, answer, guesses))
@@ -352,6 +590,16 @@ void expect_sound_and_complete(std::span<const Guess> guesses, const std::vector
   const Code& answer = answers.front();
   EXPECT_EQ(path->answer, answer);
   Knowledge knowledge = initial_knowledge(guesses);
+  // A count exact at the start opens the path, after what repeated digits rule out.
+  const Tally opening = count_right_places(knowledge);
+  const auto first = std::find_if(path->steps.begin(), path->steps.end(), [](const Step& step) {
+    return step.rule != RuleId::RepeatedDigit;
+  });
+  if (opening.most_right == opening.right_places && first == path->steps.begin()) {
+    ASSERT_NE(first, path->steps.end()) << text_of(guesses);
+    EXPECT_EQ(first->rule, RuleId::Counting) << text_of(guesses);
+    EXPECT_EQ(first->tally, opening) << text_of(guesses);
+  }
   for (const Step& step : path->steps) {
     expect_sound(knowledge, step, answer, guesses);
   }
@@ -475,6 +723,8 @@ TEST(ReasoningOracle, EverySize) {
               << counts.unrelated << " (" << std::setw(3) << unrelated << ")\n";
     EXPECT_GT(more, 0);  // the sets with one answer, whose paths are checked, really come up
   }
+  std::cout << splits_checked << " splits on a place checked\n";
+  EXPECT_GT(splits_checked, 0);
 }
 
 }  // namespace

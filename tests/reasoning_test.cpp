@@ -217,17 +217,16 @@ std::vector<Fixture> fixtures() {
        {{0, 1}, {0, 6}},
        {}},
       {RuleId::Trial,
-       {"9142307", "5631847", "3650894", "1460397", "2314865"},
+       {"50732618", "59362180", "48217056", "31670259", "96723085"},
        {},
        3,
-       "試一種情況：假設 C 猜對的是第 3 和第 5 位（5 和 8），由此推下去（見下列各步），第 6 "
-       "位就沒有數字可填了，所以這個假設不成立。於是 C 猜對的是第 1 和第 5 位。",
-       "Try a case: suppose C is right at places 3 and 5 (5 and 8); following it (the steps "
-       "below), place 6 is left with no digit, so that supposition is false. So C is right at "
-       "places 1 and 5.",
-       {PairCandidate{2, mask_of({2, 4})}},
-       {{2, 2}, {2, 4}},
-       {PairCandidate{2, mask_of({0, 4})}},
+       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下列各步），C "
+       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
+       "Try a case: suppose A is right at places 1 and 5 (5 and 2); following it (the steps "
+       "below), no case is left for C, so that supposition is false.",
+       {PairCandidate{0, mask_of({0, 4})}},
+       {{0, 0}, {0, 4}},
+       {},
        Counting::Used},
       {RuleId::Counting,
        {"8106235", "0468532", "2681549", "6814053"},
@@ -269,12 +268,14 @@ Knowledge knowledge_of(const Fixture& fixture) {
 // In each fixture its rule finds a step and no other does: the trial is left out of that, as
 // it finds whatever the others find, except in its own fixture where all others have stopped.
 // Every rule has a fixture; the two-guess rule a second, where it removes two pairs at once.
+// The split is shown on a path's state of its own (Rules.SplitOnAPlace).
 TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
   const std::vector<Fixture> all = fixtures();
   for (const RuleRow& rule : reasoning_rules()) {
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&rule](const Fixture& fixture) {
-      return fixture.rule == rule.id;
-    })) << rule.ascii_id;
+    EXPECT_TRUE(rule.id == RuleId::Split ||
+                std::any_of(all.begin(), all.end(),
+                            [&rule](const Fixture& fixture) { return fixture.rule == rule.id; }))
+        << rule.ascii_id;
   }
   for (const Fixture& fixture : all) {
     const Knowledge knowledge = knowledge_of(fixture);
@@ -305,7 +306,8 @@ TEST(Rules, EachIsTheOnlyOneToMakeProgressOnItsFixture) {
 // One step of a path for each form a reason takes, in both languages: the clashes of a guess
 // that must be right, a chain forced through a middle guess, a case split, a case that leaves a
 // place no digit or one digit for two places, a guess left one case, and a trial whose chain is
-// listed beneath it. Steps are numbered from 1, as the command line prints them.
+// listed beneath it (eight digits: the count leaves seven-digit puzzles few trials). Steps are
+// numbered from 1, as the command line prints them.
 struct SentenceForm {
   const char* form;
   std::vector<const char*> guesses;
@@ -318,73 +320,107 @@ TEST(Sentences, EachFormOfAReasonInBothLanguages) {
   const std::vector<SentenceForm> forms{
       {"a guess that must be right where another is",
        {"4837526", "7493612", "0673514", "3149527"},
-       6,
+       7,
        "若 B 猜對的是第 4 和第 6 位（3 和 1），C 在第 4 位（那裡會是 B 的 3）、第 6 位（那裡會是 B "
        "的 1）都會猜對，C 剩下的可能就一種也不成立了。所以 B 猜對的不是第 4 和第 6 位。",
-       "Were B right at places 4 and 6 (3 and 1), C would be right at place 4 (B's 3 would be "
-       "there), place 6 (B's 1 would be there), so none of the cases left for C holds. So B is not "
-       "right at places 4 and 6."},
+       "Were B right at places 4 and 6 (3 and 1), C would be right a"
+       "t place 4 (B's 3 would be there), place 6 (B's 1 would be th"
+       "ere), so none of the cases left for C holds. So B is not rig"
+       "ht at places 4 and 6."},
       {"three guesses, a forced chain",
        {"4972613", "1925368", "7152938", "1290537"},
-       18,
+       20,
        "若 A 猜對的是第 2 和第 4 位（9 和 2），C 在第 4 位（那裡會是 A 的 2）會猜對，所以 C "
-       "只能猜對第 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C "
-       "的 8）都會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。",
-       "Were A right at places 2 and 4 (9 and 2), C would be right at place 4 (A's 2 would be "
-       "there), so C could only be right at places 4 and 7 (2 and 8); then B would be right at "
-       "place 2 (A's 9 would be there), place 7 (C's 8 would be there), so none of the cases left "
-       "for B holds. So A is not right at places 2 and 4."},
+       "只能猜對第"
+       " 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C 的 8）都會"
+       "猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。若 A 猜對的是第 2 "
+       "和第 6 位（9"
+       " 和 1），B 在第 6 位（那裡會是 A 的 1，不是 6）不會猜對；B 在第 2 位（那裡會是 A 的 "
+       "9）會猜對，"
+       "所以 B 只能猜對第 2 和第 5 位（9 和 3）；那麼 C 在第 5 位（9 會在第 2 位，如 A）、第 7 位（"
+       "B 在那裡的 8 會是錯的）都不會猜對；C 若猜對第 1 和第 3 位，第 1 位和第 7 位就都只能是 7，C "
+       "剩下的"
+       "可能就一種也不成立了。所以 A 猜對的不是第 2 和第 6 位。",
+       "Were A right at places 2 and 4 (9 and 2), C would be right a"
+       "t place 4 (A's 2 would be there), so C could only be right a"
+       "t places 4 and 7 (2 and 8); then B would be right at place 2"
+       " (A's 9 would be there), place 7 (C's 8 would be there), so "
+       "none of the cases left for B holds. So A is not right at pla"
+       "ces 2 and 4. Were A right at places 2 and 6 (9 and 1), B cou"
+       "ld not be right at place 6 (A's 1 would be there, not 6); B "
+       "would be right at place 2 (A's 9 would be there), so B could"
+       " only be right at places 2 and 5 (9 and 3); then C could not"
+       " be right at place 5 (9 would be at place 2, as A has it), p"
+       "lace 7 (B's 8 there would be wrong); C at places 1 and 3 wou"
+       "ld leave place 1 and place 7 both only 7, so none of the cas"
+       "es left for C holds. So A is not right at places 2 and 6."},
       {"three guesses, two branches",
        {"9680152", "8935627", "6132549", "9165403"},
-       24,
+       25,
        "若 B 猜對的是第 3 和第 7 位（3 和 7），C 在第 3 位（那裡會是 B 的 3）會猜對，所以 C "
-       "只能猜對第 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 "
-       "位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 "
-       "位，D 在第 2 位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 "
-       "會是錯的）都不會猜對；無論哪種，D 都沒有任何可能了。所以 B 猜對的不是第 3 和第 7 位。",
-       "Were B right at places 3 and 7 (3 and 7), C would be right at place 3 (B's 3 would be "
-       "there), so C could only be right at places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); "
-       "at places 1 and 3, D could not be right at place 2 (C's 1 there would be wrong), place 4 "
-       "(B's 5 there would be wrong); at places 3 and 6, D could not be right at place 2 (C's 1 "
-       "there would be wrong), place 4 (B's 5 there would be wrong); either way no case is left "
-       "for D. So B is not right at places 3 and 7."},
+       "只能猜對第"
+       " 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 位（C 在"
+       "那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 位，D "
+       "在第 2 位（"
+       "C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；無論哪種，D "
+       "都沒有任何可能了。所以 "
+       "B 猜對的不是第 3 和第 7 位。",
+       "Were B right at places 3 and 7 (3 and 7), C would be right a"
+       "t place 3 (B's 3 would be there), so C could only be right a"
+       "t places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); at "
+       "places 1 and 3, D could not be right at place 2 (C's 1 there"
+       " would be wrong), place 4 (B's 5 there would be wrong); at p"
+       "laces 3 and 6, D could not be right at place 2 (C's 1 there "
+       "would be wrong), place 4 (B's 5 there would be wrong); eithe"
+       "r way no case is left for D. So B is not right at places 3 a"
+       "nd 7."},
       {"a case that leaves a place no digit",
-       {"4371298", "3576489", "8496037", "5839702"},
-       19,
-       "若 A 猜對的是第 3 和第 7 位（7 和 8），B 在第 3 位（那裡會是 A 的 7）會猜對；B 若猜對第 1 "
-       "和第 3 位，第 4 位（只剩 1 或 6）就沒有數字可填，B 剩下的可能就一種也不成立了。所以 A "
-       "猜對的不是第 3 和第 7 位。",
-       "Were A right at places 3 and 7 (7 and 8), B would be right at place 3 (A's 7 would be "
-       "there); B at places 1 and 3 would leave place 4, which can only be 1 or 6, no digit, so "
-       "none of the cases left for B holds. So A is not right at places 3 and 7."},
+       {"8401579", "4867920", "6849517", "0382416"},
+       27,
+       "若 C 猜對的是第 5 和第 7 位（5 和 7），D 在第 7 位（那裡會是 C 的 7，不是 6）不會猜對；D "
+       "若猜"
+       "對第 1 和第 3 位，第 2 位（只剩 3 或 8）就沒有數字可填，D 剩下的可能（第 1 和第 3 位、第 1 "
+       "和第"
+       " 7 位、第 2 和第 7 位）就一種也不成立了。所以 C 猜對的不是第 5 和第 7 位。",
+       "Were C right at places 5 and 7 (5 and 7), D could not be rig"
+       "ht at place 7 (C's 7 would be there, not 6); D at places 1 a"
+       "nd 3 would leave place 2, which can only be 3 or 8, no digit"
+       ", so none of the cases left for D (places 1 and 3; places 1 "
+       "and 7; places 2 and 7) holds. So C is not right at places 5 "
+       "and 7."},
       {"a case that leaves one digit for two places",
        {"4589031", "9157680", "8743295", "7430629"},
        4,
-       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 "
-       "5，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
-       "Were B right at places 3 and 5 (5 and 6), A at places 4 and 6 would leave place 3 and "
-       "place 7 both only 5, so none of the cases left for A (places 4 and 6) holds. So B is not "
-       "right at places 3 and 5."},
+       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 5"
+       "，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
+       "Were B right at places 3 and 5 (5 and 6), A at places 4 and "
+       "6 would leave place 3 and place 7 both only 5, so none of th"
+       "e cases left for A (places 4 and 6) holds. So B is not right"
+       " at places 3 and 5."},
       {"a guess left one case",
        {"0293674", "0837149", "4358612", "7536028"},
-       26,
-       "若 A 猜對的是第 2 和第 5 位（2 和 6），B 在第 5 位（那裡會是 A 的 6，不是 "
-       "1）不會猜對，所以 B 只能猜對第 3 和第 7 位（3 和 9）；那麼 D 在第 5 位（那裡會是 A 的 "
-       "6，不是 0）、第 7 位（那裡會是 B 的 9，不是 8）都不會猜對，D 剩下的可能（第 3 和第 5 "
-       "位、第 3 和第 7 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 "
-       "和第 6 位。",
-       "Were A right at places 2 and 5 (2 and 6), B could not be right at place 5 (A's 6 would be "
-       "there, not 1), so B could only be right at places 3 and 7 (3 and 9); then D could not be "
-       "right at place 5 (A's 6 would be there, not 0), place 7 (B's 9 would be there, not 8), so "
-       "none of the cases left for D (places 3 and 5; places 3 and 7) holds. So A is not right at "
-       "places 2 and 5. So A is right at places 2 and 6."},
+       25,
+       "若 A 猜對的是第 2 和第 5 位（2 和 6），C 在第 5 位（那裡會是 A 的 6）會猜對；C 若猜對第 1 "
+       "和"
+       "第 5 位，第 6 位（只剩 1 或 7）就沒有數字可填，C 剩下的可能（第 1 和第 4 位、第 1 和第 5 "
+       "位、第"
+       " 4 和第 6 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 和第 "
+       "6 位。",
+       "Were A right at places 2 and 5 (2 and 6), C would be right a"
+       "t place 5 (A's 6 would be there); C at places 1 and 5 would "
+       "leave place 6, which can only be 1 or 7, no digit, so none o"
+       "f the cases left for C (places 1 and 4; places 1 and 5; plac"
+       "es 4 and 6) holds. So A is not right at places 2 and 5. So A"
+       " is right at places 2 and 6."},
       {"a trial with its chain beneath",
-       {"0573691", "1975038", "2743956", "9051327"},
-       32,
-       "試一種情況：假設 A 猜對的是第 4 和第 6 位（3 和 9），由此推下去（見下列各步），C "
-       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
-       "Try a case: suppose A is right at places 4 and 6 (3 and 9); following it (the steps "
-       "below), no case is left for C, so that supposition is false."},
+       {"50732618", "59362180", "48217056", "31670259", "96723085"},
+       63,
+       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下列各步），C "
+       "猜對的位置就沒有任何可能"
+       "了，所以這個假設不成立。",
+       "Try a case: suppose A is right at places 1 and 5 (5 and 2); "
+       "following it (the steps below), no case is left for C, so th"
+       "at supposition is false."},
   };
   for (const SentenceForm& form : forms) {
     std::vector<Guess> guesses;
@@ -451,6 +487,123 @@ TEST(Rules, CountingOpensThePath) {
   }
 }
 
+// A split on a place, where the path takes it: once the rules up to two guesses stop, place 2 of
+// seed 346 is 0, 3 or 7; with 7 B has no case left, and the ways of 0 and 3 both rule out the
+// same 21 candidates. A three-guess step is there too, but takes more checks.
+TEST(Rules, SplitOnAPlace) {
+  std::vector<Guess> guesses;
+  for (const char* guess : {"1396587", "9315782", "3784651", "8071594"}) {
+    guesses.push_back(code_of(guess));
+  }
+  Knowledge knowledge = initial_knowledge(guesses);
+  std::optional<Step> split;
+  for (int taken = 0; taken < 30 && !split; ++taken) {
+    const Knowledge before = knowledge;
+    std::optional<Step> step = take_path_step(knowledge);
+    ASSERT_TRUE(step.has_value());
+    if (step->rule == RuleId::Split) {
+      split = std::move(step);
+      EXPECT_EQ(taken + 1, 13);
+      const std::optional<Step> three = find_three_guesses(before);
+      ASSERT_TRUE(three.has_value());
+      EXPECT_LT(step_checks(before, *split), step_checks(before, *three));
+      EXPECT_FALSE(next_step(before, TWO_GUESSES).has_value());
+    }
+  }
+  ASSERT_TRUE(split.has_value());
+  EXPECT_EQ(rule_ascii_id(*split), "split");
+  EXPECT_EQ(split->level, THREE_GUESSES);
+  EXPECT_EQ(rule_name(*split, Language::TraditionalChinese), "分情況");
+  EXPECT_EQ(split->premises, (std::vector<DigitCandidate>{{1, 0}, {1, 3}, {1, 7}}));
+  ASSERT_EQ(split->branches.size(), 3U);
+  EXPECT_FALSE(split->branches[0].dead_end.has_value());
+  EXPECT_FALSE(split->branches[1].dead_end.has_value());
+  EXPECT_EQ(split->branches[2].dead_end, (DeadEnd{DeadEnd::Kind::NoPairLeft, 1}));
+  EXPECT_EQ(split->removes.size(), 22U);
+  EXPECT_NE(
+      std::find(split->removes.begin(), split->removes.end(), Candidate{DigitCandidate{1, 7}}),
+      split->removes.end());
+  EXPECT_EQ(step_text(*split, Language::English)
+                .rfind("Place 2 can only be 0, 3 or 7; trying each (the lines below): with 7, no "
+                       "case is left for B, so place 2 is not 7; either way, A is not right at "
+                       "places 1 and 4, places 1 and 6, or places 4 and 6, B is not right at",
+                       0),
+            0U)
+      << step_text(*split, Language::English);
+  EXPECT_EQ(step_text(*split, Language::TraditionalChinese)
+                .rfind("第 2 位只剩 0 或 3 或 7，三種都試（見下列各步）：是 7 時，B "
+                       "猜對的位置就沒有任何可能了，所以第 2 位不是 7；不論是哪一個，A "
+                       "猜對的不是第 1 和第 4 位或第 1 和第 6 位或第 4 和第 6 位，",
+                       0),
+            0U)
+      << step_text(*split, Language::TraditionalChinese);
+  const std::string lines = then_text(*split, Language::English);
+  EXPECT_EQ(lines.rfind("  - If place 2 is 0:\n    - ", 0), 0U) << lines;
+  EXPECT_NE(lines.find("\n  - If place 2 is 3:\n    - "), std::string::npos) << lines;
+  EXPECT_NE(lines.find("\n  - If place 2 is 7:\n    - "), std::string::npos) << lines;
+}
+
+// Neighbours sharpen the count: a guess in the largest groups of two neighbouring places is right
+// at one of them at most, so the count is exact at once. Random puzzles of seeds 298, 33 and 14.
+TEST(Rules, NeighboursMakeTheOpeningCountExact) {
+  struct Case {
+    std::array<const char*, 4> guesses;
+    int largest_sum;
+    std::vector<int> first_places;  // of the pairs of neighbours, from 1
+    std::string english;
+    std::string chinese;
+  };
+  const std::vector<Case> cases{
+      {{"5486321", "9143728", "0374689", "7019346"},
+       9,
+       {5},
+       "A's 3 at place 5 and 2 at place 6 are neighbours and A is not right at both, so places 5 "
+       "and 6 together hold at most 3 right guesses, not 4. So the places hold at most 8 right "
+       "guesses, just the 8 there are: places 5 and 6 together are right in exactly 3 guesses, "
+       "so place 5 is 3 or 6 and place 6 is 2 or 8",
+       "A 在第 5 位猜 3、在第 6 位猜 2，兩位相鄰，A 不會都對，所以第 5 和第 6 位合起來最多有 3 "
+       "人猜對，不是 4 人。於是各位最多共能有 8 人猜對，正好是 8 個：第 5 和第 6 "
+       "位合起來恰好有 3 人猜對，所以第 5 位是 3 或 6，第 6 位是 2 或 8"},
+      {{"7823051", "5198742", "0157423", "5741980"},
+       9,
+       {1},
+       "B's 5 at place 1 and 1 at place 2 are neighbours and B is not right at both",
+       "B 在第 1 位猜 5、在第 2 位猜 1，兩位相鄰，B 不會都對"},
+      // `random --seed 14`: one digit cannot stand at places 1 and 2,
+      // and no other two digits there are shown by more than two guesses: two fewer.
+      {{"8527631", "5839420", "5291643", "7510236"},
+       11,
+       {1, 5},
+       "places 1 and 2 cannot both be 5, so places 1 and 2 together hold at most 2 right guesses "
+       "(no other two digits there are shown by more), not 4; A's 6 at place 5 and 3 at place 6 "
+       "are neighbours",
+       "第 1 和第 2 位不能都是 5，所以第 1 和第 2 位合起來最多有 2 "
+       "人猜對（換成別的數字，猜中的人也不會更多），不是 4 人"},
+  };
+  for (const Case& puzzle : cases) {
+    std::vector<Guess> guesses;
+    for (const char* text : puzzle.guesses) {
+      guesses.push_back(code_of(text));
+    }
+    const std::optional<ReasoningPath> path = reason_out(guesses);
+    ASSERT_TRUE(path.has_value());
+    const Step& opening = path->steps.front();
+    ASSERT_EQ(opening.rule, RuleId::Counting);
+    const Tally& tally = opening.tally.value();
+    EXPECT_EQ(tally.largest_sum, puzzle.largest_sum);
+    EXPECT_EQ(tally.most_right, 8);
+    ASSERT_EQ(tally.neighbours.size(), puzzle.first_places.size());
+    for (std::size_t index = 0; index < tally.neighbours.size(); ++index) {
+      EXPECT_EQ(tally.neighbours[index].position, puzzle.first_places[index] - 1);
+    }
+    EXPECT_NE(step_text(opening, Language::English).find(puzzle.english), std::string::npos)
+        << step_text(opening, Language::English);
+    EXPECT_NE(step_text(opening, Language::TraditionalChinese).find(puzzle.chinese),
+              std::string::npos)
+        << step_text(opening, Language::TraditionalChinese);
+  }
+}
+
 // No path of a guess set with one answer has been seen to need a trial that supposes a digit,
 // or one inside another (see reason_out): with every guess left one pair, the one-guess rules
 // finish any state that one code fits (see trial_order). Inside a trial no code fits, and
@@ -503,7 +656,9 @@ void expect_false_of_every_code_left(const Knowledge& knowledge, const Candidate
 // and 4 only 8, so place 4 is left with no digit. No pair is open to suppose.
 TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
   const Knowledge knowledge = decided_pairs_state({"0", "78", "2", "78", "789", "3", "4"});
-  ASSERT_FALSE(next_step(knowledge, THREE_GUESSES).has_value());
+  ASSERT_FALSE(next_step(knowledge, TWO_GUESSES).has_value());
+  // A split on place 2 sees something too, but takes more checks than the trial.
+  ASSERT_EQ(next_step(knowledge, THREE_GUESSES)->rule, RuleId::Split);
   const std::optional<Step> trial = next_step(knowledge);
   ASSERT_TRUE(trial.has_value());
   EXPECT_EQ(trial->rule, RuleId::Trial);
@@ -525,25 +680,25 @@ TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
   expect_false_of_every_code_left(knowledge, trial->removes.front());
 }
 
-// Places 4, 5 and 6 share 7, 8 and 9, so place 2 is 6; a single supposition does not show it:
-// supposing place 2 is 7 leaves three places two digits, which takes a second supposition
-// (place 4 is 8) to see. Every digit of places 4 to 6 is in some code the state allows, so no
-// trial of those ends in a contradiction at any depth.
+// Places 4 to 7 share 1, 7, 8 and 9, so place 2 is 3; a single supposition does not show it:
+// supposing place 2 is 7 leaves four places three digits, and a split inside it (place 4 is 1,
+// 8 or 9) leaves three places two digits each way, which takes a second supposition to see.
+// Every digit of places 4 to 7 is in some code the state allows, so no trial of those ends in a
+// contradiction at any depth.
 TEST(Trial, NestedWhenOneSuppositionIsNotEnough) {
-  const Knowledge knowledge = decided_pairs_state({"0", "6789", "2", "789", "789", "789", "5"});
+  const Knowledge knowledge =
+      decided_pairs_state({"0", "3789", "2", "1789", "1789", "1789", "1789"});
   ASSERT_FALSE(next_step(knowledge).has_value());
   ASSERT_FALSE(find_trial(knowledge, 1).has_value());
   const std::optional<Step> trial = find_trial(knowledge, 2);
   ASSERT_TRUE(trial.has_value());
   EXPECT_EQ(trial->assumption, (Candidate{DigitCandidate{1, 7}}));
   EXPECT_EQ(trial->removes, (std::vector<Candidate>{DigitCandidate{1, 7}}));
-  EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
   const auto inner = std::find_if(trial->supposing.begin(), trial->supposing.end(),
                                   [](const Step& step) { return step.rule == RuleId::Trial; });
   ASSERT_NE(inner, trial->supposing.end());
-  EXPECT_FALSE(inner->supposing.empty());
-  EXPECT_EQ(inner->assumption, (Candidate{DigitCandidate{3, 8}}));
-  EXPECT_EQ(inner->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 5}));
+  ASSERT_TRUE(inner->assumption.has_value());
+  EXPECT_TRUE(std::holds_alternative<DigitCandidate>(*inner->assumption));
   expect_false_of_every_code_left(knowledge, trial->removes.front());
 }
 
@@ -635,12 +790,13 @@ TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
     Difficulty difficulty;
   };
   const std::vector<Case> cases{
-      {{"0142739", "9327054", "4539687", "7061952"}, 20, Difficulty::Easy},     // seed 64
-      {{"9405128", "3248960", "5819076", "8906241"}, 21, Difficulty::Medium},   // seed 42
-      {{"8205493", "7831052", "9320715", "3125860"}, 80, Difficulty::Medium},   // seed 404
-      {{"6047928", "0924813", "2916745", "3129406"}, 81, Difficulty::Hard},     // seed 995
-      {{"0593864", "7169540", "3470298", "5612847"}, 160, Difficulty::Hard},    // seed 17
-      {{"4537216", "1568427", "2789561", "6238940"}, 161, Difficulty::Expert},  // seed 5
+      {{"3721485", "8137620", "1504396", "2439758"}, 12, Difficulty::Easy},  // seed 2
+      // No puzzle of the first 20,000 seeds has a hardest step of 13 checks.
+      {{"9765382", "2514076", "6378450", "5863921"}, 14, Difficulty::Medium},   // seed 51
+      {{"2340691", "4862159", "2796803", "4301578"}, 60, Difficulty::Medium},   // seed 13
+      {{"9421063", "6892743", "8732609", "7940632"}, 61, Difficulty::Hard},     // seed 1318
+      {{"6924508", "6517932", "7568913", "5932180"}, 100, Difficulty::Hard},    // seed 10
+      {{"3160927", "4076358", "1748093", "3270615"}, 101, Difficulty::Expert},  // seed 877
   };
   for (const Case& known : cases) {
     std::vector<Guess> guesses;
@@ -654,11 +810,11 @@ TEST(Difficulty, BoundsFallBetweenPuzzlesOfKnownEffort) {
   }
 }
 
-// A trial is weighed by the steps from its supposition to the contradiction: seed 1946 needs
+// A trial is weighed by the steps from its supposition to the contradiction: seed 17261 needs
 // one, and a short one, so the puzzle is hard, not expert.
 TEST(Difficulty, AShortTrialIsNotExpertForBeingATrial) {
   std::vector<Guess> guesses;
-  for (const char* guess : {"1098452", "9146853", "3561807", "5632809"}) {
+  for (const char* guess : {"6591237", "2607891", "1927508", "2879350"}) {
     guesses.push_back(code_of(guess));
   }
   const ReasoningMeasure measure = measure_reasoning(guesses);

@@ -40,7 +40,7 @@ constexpr int grade_draw_limit(int digits) noexcept {
 // Whether a front end offers the grade at the length: where 2,000 random puzzles of the
 // length's usual size had enough of it that grade_draw_limit draws miss it less than once in
 // 1,000 ((1 - share)^limit, README "Grades for every size"): four digits only easy, five
-// easy and medium, six medium and hard, seven and eight all, nine hard and expert, ten expert.
+// easy and medium, six medium and hard, seven and eight all, nine and ten expert.
 // A grade not offered can still be asked for, and may be found.
 // Precondition: is_code_length(digits).
 constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
@@ -55,7 +55,7 @@ constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
       {false, true, true, false},
       {true, true, true, true},
       {true, true, true, true},
-      {false, false, true, true},
+      {false, false, false, true},
       {false, false, false, true},
   }};
   return OFFERED[static_cast<std::size_t>(digits)][static_cast<std::size_t>(difficulty)];

@@ -247,26 +247,17 @@ struct PairDigits {
   }
 };
 
-// fit_together for two rows of digits intersected: no place left empty, no digit left as the
-// only one of two places.
-bool rows_fit(const PlaceDigits& left, const PlaceDigits& right, int length) {
-  DigitSet placed = 0;
-  for (int position = 0; position < length; ++position) {
-    const auto digits = static_cast<DigitSet>(left[position] & right[position]);
-    if (digits == 0 || (is_single(digits) && (placed & digits) != 0)) {
-      return false;
-    }
-    placed = static_cast<DigitSet>(placed | (is_single(digits) ? digits : 0));
-  }
-  return true;
-}
-
 PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right, int length) {
   PlaceDigits both{};
   for (int position = 0; position < length; ++position) {
     both[position] = static_cast<DigitSet>(left[position] & right[position]);
   }
   return both;
+}
+
+// fit_together for two rows of digits intersected.
+bool rows_fit(const PlaceDigits& left, const PlaceDigits& right, int length) {
+  return places_fit(intersected(left, right, length), length);
 }
 
 PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
@@ -452,18 +443,10 @@ namespace {
 // trials of depth - 1: where it ends in a contradiction, if it does.
 std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int depth,
                               std::vector<Step>& chain) {
-  if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
-    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-      if (pairs_of(knowledge).masks[index] != pair->places) {
-        rule_out(knowledge, PairCandidate{pair->guess, pairs_of(knowledge).masks[index]});
-      }
-    }
-  } else {
-    const auto& digit = std::get<DigitCandidate>(assumed);
-    knowledge.digits[digit.position] = digit_bit(digit.digit);
-  }
+  suppose(knowledge, assumed);
+  const auto keep = [&chain](const Knowledge&, Step& step) { chain.push_back(std::move(step)); };
   for (;;) {
-    if (auto dead_end = settle(knowledge, THREE_GUESSES, Counting::Used, &chain)) {
+    if (auto dead_end = settle(knowledge, THREE_GUESSES, Counting::Used, keep)) {
       return dead_end;
     }
     if (depth <= 1 || is_solved(knowledge)) {
@@ -528,6 +511,24 @@ std::vector<Candidate> trial_order(const Knowledge& knowledge) {
 
 }  // namespace
 
+namespace {
+
+// A split goes before a three-guess step, or a trial where there is none, that takes no more
+// checks than it; otherwise that step goes first.
+std::optional<Step> split_or_smaller(const Knowledge& knowledge, Step split, int highest_level) {
+  const int split_checks = step_checks(knowledge, split);
+  std::optional<Step> other = find_three_guesses(knowledge);
+  if (!other && highest_level >= TRIAL) {
+    other = find_trial_of_depth_one(knowledge);
+  }
+  if (other && step_checks(knowledge, *other) < split_checks) {
+    return other;
+  }
+  return split;
+}
+
+}  // namespace
+
 std::optional<Step> next_step(const Knowledge& knowledge, int highest_level, Counting counting) {
   for (const RuleRow& rule : reasoning_rules()) {
     if (rule.level > highest_level) {
@@ -537,7 +538,8 @@ std::optional<Step> next_step(const Knowledge& knowledge, int highest_level, Cou
       continue;
     }
     if (auto step = rule.find(knowledge)) {
-      return step;
+      return rule.id == RuleId::Split ? split_or_smaller(knowledge, std::move(*step), highest_level)
+                                      : step;
     }
   }
   return std::nullopt;
@@ -568,7 +570,7 @@ void apply_step(Knowledge& knowledge, Step& step) {
 }
 
 std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting counting,
-                              std::vector<Step>* taken) {
+                              const StepSeen& seen) {
   for (;;) {
     if (auto dead_end = find_dead_end(knowledge)) {
       return dead_end;
@@ -577,10 +579,13 @@ std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting 
     if (!step) {
       return std::nullopt;
     }
-    apply_step(knowledge, *step);
-    if (taken != nullptr) {
-      taken->push_back(std::move(*step));
+    if (!seen) {
+      apply_step(knowledge, *step);
+      continue;
     }
+    const Knowledge before = knowledge;
+    apply_step(knowledge, *step);
+    seen(before, *step);
   }
 }
 

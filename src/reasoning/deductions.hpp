@@ -1,5 +1,6 @@
 #pragma once
 // The rules a person uses on this puzzle, easiest first, and the loop that applies them.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,7 +22,17 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge);
 std::optional<Step> find_counting(const Knowledge& knowledge);
 std::optional<Step> find_two_guesses(const Knowledge& knowledge);
 std::optional<Step> find_three_guesses(const Knowledge& knowledge);
+std::optional<Step> find_split(const Knowledge& knowledge);
 std::optional<Step> find_trial_of_depth_one(const Knowledge& knowledge);
+
+// The checks a person makes to verify the step, found in `before` (see grade.hpp): 1 for a step
+// of one guess or a count, the comparisons of a step of two or three guesses, the checks of the
+// branches of a split and of the way from a trial's supposition to its contradiction.
+int step_checks(const Knowledge& before, const Step& step);
+// The checks of following a supposition with the rules up to three guesses until they stop.
+int trial_checks(Knowledge knowledge, const Candidate& assumed);
+// Checks added up, NO_BOUND at most.
+int add_checks(int checks, int more);
 
 // The count of right places in the state: the tally a counting step states.
 Tally count_right_places(const Knowledge& knowledge);
@@ -45,11 +56,15 @@ std::vector<Step> three_guess_steps(const Knowledge& knowledge);
 // last of its guess or place because of it.
 void apply_step(Knowledge& knowledge, Step& step);
 
+// Told of each step a settling takes, once applied, with the state before it; it may keep the
+// step (move it away).
+using StepSeen = std::function<void(const Knowledge& before, Step& step)>;
+
 // Applies the rules up to `highest_level` until none finds a step or something is left without
-// any candidate; returns where that happened. The steps taken go to `taken` when it is given.
+// any candidate; returns where that happened. The one settle loop: the solver's trials, the
+// grade and the tests' fixtures all settle through it, telling `seen` of each step.
 std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level,
-                              Counting counting = Counting::Used,
-                              std::vector<Step>* taken = nullptr);
+                              Counting counting = Counting::Used, const StepSeen& seen = {});
 
 // The path's next step from this state, applied to it with its consequences folded in: the
 // easiest rule's step, or, where even a trial finds nothing, a trial inside a trial. Nothing

@@ -25,48 +25,8 @@ const Grade& grade_of(Difficulty difficulty) noexcept {
   return GRADES.back();
 }
 
-// The checks of `removed` against every pair `first` has left and, for each that agrees with
-// it, every pair `second` has left.
-int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int first, int second) {
-  int checks = 0;
-  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-    if (!has_pair(knowledge.pairs[first], index)) {
-      continue;
-    }
-    ++checks;
-    const std::array<PairCandidate, 2> chosen{
-        removed, PairCandidate{first, pairs_of(knowledge).masks[index]}};
-    if (fit_together(knowledge, chosen)) {
-      checks += count_of(knowledge.pairs[second]);
-    }
-  }
-  return checks;
-}
-
-// The size of a step found in `before` (see grade.hpp); a trial's is measured apart.
-int checks_of(const Knowledge& before, const Step& step) {
-  if (step.level < TWO_GUESSES) {
-    return 1;
-  }
-  int checks = 0;
-  for (const Candidate& candidate : step.removes) {
-    const auto* removed = std::get_if<PairCandidate>(&candidate);
-    if (removed == nullptr) {
-      ++checks;
-    } else if (step.level == TWO_GUESSES) {
-      checks += count_of(before.pairs[step.guesses[1]]);
-    } else {
-      const int first = step.guesses[1];
-      const int second = step.guesses[2];
-      checks += std::min(chain_checks(before, *removed, first, second),
-                         chain_checks(before, *removed, second, first));
-    }
-  }
-  return checks;
-}
-
 void count_step(ReasoningMeasure& measure, int checks) {
-  measure.checks = checks > NO_BOUND - measure.checks ? NO_BOUND : measure.checks + checks;
+  measure.checks = add_checks(measure.checks, checks);
   measure.hardest_step = std::max(measure.hardest_step, checks);
 }
 
@@ -74,36 +34,10 @@ void count_step(ReasoningMeasure& measure, int checks) {
 // something is left with no candidate, if anywhere.
 std::optional<DeadEnd> settle_counted(Knowledge& knowledge, int highest_level,
                                       ReasoningMeasure& measure) {
-  for (;;) {
-    if (auto dead_end = find_dead_end(knowledge)) {
-      return dead_end;
-    }
-    std::optional<Step> step = next_step(knowledge, highest_level);
-    if (!step) {
-      return std::nullopt;
-    }
-    count_step(measure, checks_of(knowledge, *step));
-    apply_step(knowledge, *step);
-  }
-}
-
-// The checks of the way from a trial's supposition to its contradiction.
-int trial_checks(Knowledge knowledge, const Candidate& assumed) {
-  if (const auto* pair = std::get_if<PairCandidate>(&assumed)) {
-    knowledge.pairs[pair->guess] = 0;
-    for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-      if (pairs_of(knowledge).masks[index] == pair->places) {
-        knowledge.pairs[pair->guess] =
-            static_cast<PairSet>(PairSet{1} << static_cast<unsigned>(index));
-      }
-    }
-  } else {
-    const auto& digit = std::get<DigitCandidate>(assumed);
-    knowledge.digits[digit.position] = digit_bit(digit.digit);
-  }
-  ReasoningMeasure inner;
-  static_cast<void>(settle_counted(knowledge, THREE_GUESSES, inner));
-  return inner.checks;
+  return settle(knowledge, highest_level, Counting::Used,
+                [&measure](const Knowledge& before, const Step& step) {
+                  count_step(measure, step_checks(before, step));
+                });
 }
 
 }  // namespace
@@ -133,13 +67,33 @@ ReasoningMeasure measure_reasoning(std::span<const Guess> guesses) {
     if (settle_counted(knowledge, TWO_GUESSES, measure) || is_solved(knowledge)) {
       return measure;
     }
+    // A split is taken where it is smaller than the round of three-guess steps, or than the
+    // trial when there is no round.
+    std::optional<Step> split = find_split(knowledge);
+    const int split_checks = split ? step_checks(knowledge, *split) : NO_BOUND;
     std::vector<Step> round = three_guess_steps(knowledge);
+    // All against the state the round starts from: the round's steps are seen at once.
+    const Knowledge before = knowledge;
+    int round_checks = 0;
+    std::vector<int> checks;
+    for (const Step& step : round) {
+      checks.push_back(step_checks(before, step));
+      round_checks = std::max(round_checks, checks.back());
+    }
+    if (split && (round.empty() || split_checks < round_checks)) {
+      std::optional<Step> trial = round.empty() ? find_trial(knowledge, 1) : std::nullopt;
+      const int trial_size = trial ? step_checks(knowledge, *trial) : NO_BOUND;
+      if (!trial || split_checks <= trial_size) {
+        count_step(measure, split_checks);
+        ++measure.splits;
+        apply_step(knowledge, *split);
+        continue;
+      }
+    }
     if (!round.empty()) {
-      // All against the state the round starts from: the round's steps are seen at once.
-      const Knowledge before = knowledge;
-      for (Step& step : round) {
-        count_step(measure, checks_of(before, step));
-        apply_step(knowledge, step);
+      for (std::size_t index = 0; index < round.size(); ++index) {
+        count_step(measure, checks[index]);
+        apply_step(knowledge, round[index]);
       }
       ++measure.three_guess_rounds;
       continue;
@@ -151,7 +105,7 @@ ReasoningMeasure measure_reasoning(std::span<const Guess> guesses) {
       count_step(measure, NO_BOUND);
       return measure;
     }
-    count_step(measure, trial_checks(knowledge, *trial->assumption));
+    count_step(measure, step_checks(knowledge, *trial));
     apply_step(knowledge, *trial);
   }
 }

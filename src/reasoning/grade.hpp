@@ -4,7 +4,9 @@
 //
 // The way: the rules below three guesses (one guess, the counting of right places, two guesses)
 // until they find nothing, then every three-guess removal the state allows at that moment as
-// one round, and a trial only when those find nothing either; repeated up to the answer.
+// one round, or a split on a place where it takes fewer checks than the round's largest step,
+// and a trial only when those find nothing either (or the split where it is smaller than the
+// trial); repeated up to the answer.
 //
 // A step's size is the comparisons a person makes to check it with pencil and paper:
 // - a step of one guess or of the counting: 1, a glance at what is known;
@@ -15,7 +17,8 @@
 //   order of the two others is shorter;
 // - a trial: the sizes of the steps that lead from its supposition to the contradiction, added
 //   up. A two-way choice settled by a few small steps is small; it is not hard for being a
-//   trial.
+//   trial;
+// - a split on a place: the sizes of the steps of all its ways, added up.
 // The hardest step's size sets the grade: a puzzle is no easier than its hardest step, and a
 // person reads a long path of small steps more easily than one step of hundreds of checks.
 #include <array>
@@ -31,15 +34,17 @@ struct ReasoningMeasure {
   int hardest_step = 0;        // checks of the largest step of the way
   int checks = 0;              // checks of all its steps, added up
   int three_guess_rounds = 0;  // rounds of three-guess removals
+  int splits = 0;              // splits on a place taken instead of a round or a trial
   int trials = 0;              // trials the way needs
   friend bool operator==(const ReasoningMeasure&, const ReasoningMeasure&) = default;
 };
 
 // The grades, easiest first, each with the most checks its hardest step may need; expert has
 // no bound. One table for the command line, play and the page. The bounds split 10,000 random
-// puzzles 37% / 23% / 20% / 20% (the README's table): an easy puzzle needs no step beyond
-// counting, one guess and small two-guess comparisons; past 160 checks a step is a page of
-// pencil work.
+// puzzles 40% / 25% / 19% / 16% (the README's table): an easy puzzle needs no step beyond
+// counting, one guess and small two-guess comparisons; past 100 checks a step is a page of
+// pencil work. (They were 20, 80 and 160 checks before the count took neighbours into account
+// and the split on a place came: the same bounds then left 5% expert.)
 struct Grade {
   Difficulty difficulty = Difficulty::Easy;
   std::string_view name;   // of the command line and of JSON
@@ -48,9 +53,9 @@ struct Grade {
 };
 inline constexpr int NO_BOUND = std::numeric_limits<int>::max();
 inline constexpr std::array<Grade, 4> GRADES{{
-    {Difficulty::Easy, "easy", "易", 20},
-    {Difficulty::Medium, "medium", "中", 80},
-    {Difficulty::Hard, "hard", "難", 160},
+    {Difficulty::Easy, "easy", "易", 12},
+    {Difficulty::Medium, "medium", "中", 60},
+    {Difficulty::Hard, "hard", "難", 100},
     {Difficulty::Expert, "expert", "極難", NO_BOUND},
 }};
 

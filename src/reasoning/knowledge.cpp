@@ -1,6 +1,7 @@
 #include "reasoning/knowledge.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "puzzle/expects.hpp"
@@ -111,10 +112,11 @@ DigitSet digits_allowed(const Knowledge& knowledge, std::span<const PairCandidat
   return allowed;
 }
 
-bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices) {
+bool places_fit(std::span<const DigitSet> digits, int length) {
+  SAFE_PUZZLE_EXPECTS(length >= 0 && static_cast<std::size_t>(length) <= digits.size());
   DigitSet placed = 0;  // the digits already left as the only one of a place
-  for (int position = 0; position < knowledge.length; ++position) {
-    const DigitSet allowed = digits_allowed(knowledge, choices, position);
+  for (int position = 0; position < length; ++position) {
+    const DigitSet allowed = digits[position];
     if (allowed == 0 || (is_single(allowed) && (placed & allowed) != 0)) {
       return false;
     }
@@ -123,6 +125,27 @@ bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> cho
     }
   }
   return true;
+}
+
+bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices) {
+  std::array<DigitSet, MAX_CODE_LENGTH> allowed{};
+  for (int position = 0; position < knowledge.length; ++position) {
+    allowed[position] = digits_allowed(knowledge, choices, position);
+  }
+  return places_fit(allowed, knowledge.length);
+}
+
+void suppose(Knowledge& knowledge, const Candidate& candidate) {
+  SAFE_PUZZLE_EXPECTS(belongs_to(knowledge, candidate));
+  if (const auto* pair = std::get_if<PairCandidate>(&candidate)) {
+    const int index = pair_index_of(knowledge, pair->places);
+    knowledge.pairs[pair->guess] =
+        static_cast<PairSet>(knowledge.pairs[pair->guess] & (PairSet{1} << index));
+    return;
+  }
+  const auto& digit = std::get<DigitCandidate>(candidate);
+  knowledge.digits[digit.position] =
+      static_cast<DigitSet>(knowledge.digits[digit.position] & digit_bit(digit.digit));
 }
 
 }  // namespace safe_puzzle

@@ -38,6 +38,11 @@ Knowledge initial_knowledge(std::span<const Guess> guesses);
 bool is_possible(const Knowledge& knowledge, const Candidate& candidate);
 void rule_out(Knowledge& knowledge, const Candidate& candidate);
 
+// What a supposition leaves: a guess right at the pair alone, or a place holding the digit alone.
+// The one way the solver, its reasons, the grade and the tests suppose a case.
+// Precondition: as for rule_out.
+void suppose(Knowledge& knowledge, const Candidate& candidate);
+
 // One pair left for every guess and one digit for every place.
 bool is_solved(const Knowledge& knowledge);
 // Where nothing is left: the first guess without a pair, else the first place without a digit.
@@ -48,6 +53,9 @@ std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge);
 // the guess's digit, any other place does not), and no digit is left as the only one of two
 // places. A necessary condition, never a sufficient one: it never rules out the answer.
 bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices);
+// The check fit_together makes, on the digits each place keeps: no place left empty, no digit
+// left as the only one of two places. The first `length` entries count.
+bool places_fit(std::span<const DigitSet> digits, int length);
 // The digits place `position` may hold by what is known and by every one of the choices.
 DigitSet digits_allowed(const Knowledge& knowledge, std::span<const PairCandidate> choices,
                         int position);

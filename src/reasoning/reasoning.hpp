@@ -113,25 +113,66 @@ enum class RuleId : std::uint8_t {
   WrongInEveryCase,
   Counting,
   TwoGuesses,
+  Split,
   ThreeGuesses,
   Trial,
 };
 
+// Why one largest group of a place and one of its right neighbour cannot both be right: a guess
+// in both (a guess is never right at two neighbouring places), or one digit for both places.
+struct NeighbourClash {
+  Digit digit = 0;       // of the group at the first place
+  Digit next_digit = 0;  // of the group at the second
+  int guess = -1;        // the guess in both groups, or -1 when the two digits are one
+  friend bool operator==(const NeighbourClash&, const NeighbourClash&) = default;
+};
+
+// Two neighbouring places whose largest groups cannot all be right together, one clash for each
+// combination of a largest group of each: together they hold fewer right guesses than their
+// largest groups, at most as many as the two digits that most guesses show there.
+struct NeighbourBound {
+  int position = 0;        // the first of the two places (0 leftmost)
+  int largest_groups = 0;  // the sizes of the two places' largest groups, added
+  int most_right = 0;      // the two places together
+  int fewest_right = 0;    // the two places together, by the count
+  std::vector<NeighbourClash> clashes;
+  // The digits the two places keep by the count: those of a combination that holds
+  // `fewest_right` right guesses.
+  DigitSet digits_left = 0;
+  DigitSet next_digits_left = 0;
+  friend bool operator==(const NeighbourBound&, const NeighbourBound&) = default;
+};
+
 // What a count of right places states: the guesses' right places in all, how many the places
 // can hold at most (each place as many as its largest group of guesses showing one digit
-// there), and so the fewest right guesses each place holds: its largest group less the
-// difference of the two (at least 0).
+// there, `largest_sum` in all, less what each pair of neighbours of `neighbours` saves), and so
+// the fewest right guesses each place holds: its largest group less the difference of the two
+// (at least 0); for a place of a pair of neighbours, the pair's fewest less what its neighbour
+// holds at most.
 struct Tally {
   int places = 0;  // the code's
   int right_places = 0;
+  int largest_sum = 0;
   int most_right = 0;
   std::array<int, MAX_CODE_LENGTH> fewest_right{};  // the first `places` entries
+  std::vector<NeighbourBound> neighbours;           // from left to right, no place in two
   friend bool operator==(const Tally&, const Tally&) = default;
+};
+
+struct Step;
+
+// One way of a split on a place: the place supposed to hold `digit`, and the steps of the rules
+// up to two guesses that follow, to a contradiction or to where they stop.
+struct SplitBranch {
+  Digit digit = 0;
+  std::vector<Step> steps;
+  std::optional<DeadEnd> dead_end;
+  int checks = 0;  // the checks of its steps (see grade.hpp)
 };
 
 // One deduction a person can check in their head.
 struct Step {
-  int level = 1;  // 1 one guess or a count, 2 two guesses, 3 three guesses, 4 a trial
+  int level = 1;  // 1 one guess or a count, 2 two guesses, 3 three guesses or a split, 4 a trial
   RuleId rule = RuleId::RepeatedDigit;
   std::vector<Candidate> removes;  // ruled out by this step's own observation
   std::vector<Candidate> fixes;    // known from its own removals on (may be empty)
@@ -156,6 +197,10 @@ struct Step {
   std::vector<Step> supposing;
   // What the sentence shows of why (see StepReason).
   StepReason reason;
+  // A split on a place: each digit the place may hold, followed in turn. The step removes the
+  // digits whose way ends in a contradiction and whatever every other way removes; like a
+  // trial's chain, the branches' steps hold only under their supposition.
+  std::vector<SplitBranch> branches;
 };
 
 // The rule's short name a person can learn: "數位置", "兩人對照", ... or "Counting places", ...

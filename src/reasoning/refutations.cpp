@@ -255,18 +255,14 @@ void give_reasons_in_turn(Knowledge knowledge, std::vector<Step>& steps) {
 
 void give_reasons(const Knowledge& before, Step& step) {
   give_reason(before, step);
+  for (SplitBranch& branch : step.branches) {
+    Knowledge way = before;
+    suppose(way, DigitCandidate{step.premises.front().position, branch.digit});
+    give_reasons_in_turn(way, branch.steps);
+  }
   if (step.assumption) {
     Knowledge supposed = before;
-    if (const auto* pair = std::get_if<PairCandidate>(&*step.assumption)) {
-      for (const MatchMask places : pair_masks(pairs_of(supposed))) {
-        if (places != pair->places) {
-          rule_out(supposed, PairCandidate{pair->guess, places});
-        }
-      }
-    } else {
-      const auto& digit = std::get<DigitCandidate>(*step.assumption);
-      supposed.digits[digit.position] = digit_bit(digit.digit);
-    }
+    suppose(supposed, *step.assumption);
     give_reasons_in_turn(supposed, step.supposing);
   }
   Knowledge after = before;

@@ -14,8 +14,9 @@ namespace {
 
 // Repeated digits are read off the statement; the consequences follow from what another step
 // ruled out; counting is the natural first move and comes back whenever a place's groups
-// shrink; then two guesses, three, and a trial as the last resort.
-constexpr std::array<RuleRow, 10> RULES{{
+// shrink; then two guesses, a split on a place or three guesses, whichever takes fewer checks,
+// and a trial as the last resort.
+constexpr std::array<RuleRow, 11> RULES{{
     {RuleId::RepeatedDigit, "repeated-digit", "重複數字", "Repeated digit", ONE_GUESS, false,
      find_repeated_digit, repeated_digit_sentence, false,
      "一人在兩位猜同一數字，最多只有一位猜對\n（A 在第 1 位和第 5 位都猜 3：不會兩位都對）",
@@ -64,6 +65,13 @@ constexpr std::array<RuleRow, 10> RULES{{
      "Were one guess right at two places, every case of a second would clash with\nit, so it is "
      "not (were A right at places 2 and 5, B could not be right at\nplace 1, place 2, ...: no case "
      "is left for B)"},
+    {RuleId::Split, "split", "分情況", "Split on a place", THREE_GUESSES, false, find_split,
+     split_sentence, false,
+     "某位只剩兩三個數字，每個都試一次，各自推到底：推出矛盾的數字不是，\n每種都排除的也不是（第 2 "
+     "位只剩 3 或 7：兩種都試）",
+     "A place left two or three digits is tried with each, each way followed to\nits end: a digit "
+     "whose way ends in a contradiction is not the place's, and\nwhat every way rules out is false "
+     "(place 2 can only be 3 or 7: try both)"},
     {RuleId::ThreeGuesses, "three-guesses", "三人對照", "Three guesses", THREE_GUESSES, false,
      find_three_guesses, unsupported_pairs_sentence, false,
      "同上，經過第三人：若甲猜對某兩位，乙只能猜對某兩位，丙就沒有可能了",

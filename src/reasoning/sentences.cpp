@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/types.hpp"
+#include "reasoning/knowledge.hpp"
 #include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 #include "reasoning/sentences.hpp"
@@ -20,6 +22,11 @@ namespace safe_puzzle {
 namespace {
 
 std::string guess_name(int guess) { return guess_label(static_cast<std::size_t>(guess)); }
+
+// The two places of a pair of neighbours, as a guess's case is written.
+MatchMask neighbour_mask(const NeighbourBound& bound) {
+  return static_cast<MatchMask>(3U << static_cast<unsigned>(bound.position));
+}
 
 struct Words {
   Language language;
@@ -215,6 +222,17 @@ std::string assumption_text(const Candidate& assumed, const Words& words) {
   return words.digits({digit}, true);
 }
 
+// "B 猜對的位置就沒有任何可能了" or "no case is left for B": where a supposition ends.
+std::string dead_end_words(const DeadEnd& dead_end, const Words& words) {
+  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
+  if (words.chinese()) {
+    return guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
+                 : words.place(dead_end.index) + "就沒有數字可填了";
+  }
+  return guess ? "no case is left for " + guess_name(dead_end.index)
+               : words.place(dead_end.index) + " is left with no digit";
+}
+
 std::string trial_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.assumption.has_value() && step.dead_end.has_value());
   std::string assumed = assumption_text(*step.assumption, words);
@@ -227,21 +245,101 @@ std::string trial_text(const Step& step, const Words& words) {
         digits, [](Digit digit) { return std::to_string(digit); }, " and ", " 和 ");
     assumed += words.chinese() ? "（" + listed + "）" : " (" + listed + ")";
   }
-  const DeadEnd dead_end = *step.dead_end;
-  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
+  const std::string contradiction = dead_end_words(*step.dead_end, words);
   if (words.chinese()) {
-    const std::string contradiction =
-        guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
-              : words.place(dead_end.index) + "就沒有數字可填了";
     // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
     const char* space = std::holds_alternative<PairCandidate>(*step.assumption) ? " " : "";
     return "試一種情況：假設" + (space + assumed) + "，由此推下去（見下列各步），" + contradiction +
            "，所以這個假設不成立。";
   }
-  const std::string contradiction = guess ? "no case is left for " + guess_name(dead_end.index)
-                                          : words.place(dead_end.index) + " is left with no digit";
   return "Try a case: suppose " + assumed + "; following it (the steps below), " + contradiction +
          ", so that supposition is false.";
+}
+
+// What every way of a split rules out, but the digits of the place itself: "A 猜對的不是第 1 和第
+// 4 位，第 5 位不是 6" or "A is not right at places 1 and 4, and place 5 is not 6".
+std::string split_removals(const Step& step, const Words& words) {
+  const int position = step.premises.front().position;
+  std::vector<std::string> parts;
+  std::vector<int> guesses;
+  for (const Candidate& candidate : step.removes) {
+    if (const auto* pair = std::get_if<PairCandidate>(&candidate);
+        pair != nullptr &&
+        std::find(guesses.begin(), guesses.end(), pair->guess) == guesses.end()) {
+      guesses.push_back(pair->guess);
+    }
+  }
+  for (const int guess : guesses) {
+    std::vector<Candidate> pairs;
+    std::copy_if(step.removes.begin(), step.removes.end(), std::back_inserter(pairs),
+                 [guess](const Candidate& candidate) {
+                   const auto* pair = std::get_if<PairCandidate>(&candidate);
+                   return pair != nullptr && pair->guess == guess;
+                 });
+    parts.push_back(words.chinese() ? guess_name(guess) + " 猜對的不是" + words.pairs(pairs)
+                                    : guess_name(guess) + " is not right at " + words.pairs(pairs));
+  }
+  std::vector<DigitCandidate> digits;
+  for (const DigitCandidate& digit : removed_digits(step)) {
+    if (digit.position != position) {
+      digits.push_back(digit);
+    }
+  }
+  if (!digits.empty()) {
+    parts.push_back(words.digits(digits, false));
+  }
+  return words.list(
+      parts, [](const std::string& part) { return part; }, ", and ", "，");
+}
+
+std::string split_text(const Step& step, const Words& words) {
+  SAFE_PUZZLE_EXPECTS(!step.premises.empty() && step.premises.size() == step.branches.size());
+  const int position = step.premises.front().position;
+  std::vector<Digit> digits;
+  for (const DigitCandidate& premise : step.premises) {
+    digits.push_back(premise.digit);
+  }
+  const auto number = [](Digit digit) { return std::to_string(digit); };
+  std::vector<std::string> parts;
+  std::vector<Digit> dead;
+  for (const SplitBranch& branch : step.branches) {
+    if (branch.dead_end) {
+      dead.push_back(branch.digit);
+      parts.push_back(
+          words.chinese()
+              ? "是 " + number(branch.digit) + " 時，" + dead_end_words(*branch.dead_end, words)
+              : "with " + number(branch.digit) + ", " + dead_end_words(*branch.dead_end, words));
+    }
+  }
+  const std::string place = words.place(position);
+  if (!dead.empty()) {
+    // The ways that end, then what that makes of the place, as one clause.
+    const std::string ends = words.list(
+        parts, [](const std::string& part) { return part; }, "; ", "；");
+    parts = {ends + (words.chinese()
+                         ? "，所以" + place + "不是 " + words.list(dead, number, "", "、")
+                         : ", so " + place + " is not " + words.list(dead, number, " or "))};
+  }
+  const std::string others = split_removals(step, words);
+  const auto standing = std::find_if(step.branches.begin(), step.branches.end(),
+                                     [](const SplitBranch& branch) { return !branch.dead_end; });
+  if (others.empty()) {
+    // Only the place's own digits go.
+  } else if (step.branches.size() - dead.size() > 1) {
+    parts.push_back(words.chinese() ? "不論是哪一個，" + others : "either way, " + others);
+  } else if (standing != step.branches.end()) {
+    const std::string digit = number(standing->digit);
+    parts.push_back(words.chinese() ? "是 " + digit + " 時推出的各步（見下列）都成立"
+                                    : "what follows from " + digit + " (the lines under it) holds");
+  }
+  const std::string joined = words.list(
+      parts, [](const std::string& part) { return part; }, "; ", "；");
+  if (words.chinese()) {
+    return place + "只剩 " + words.list(digits, number, "", " 或 ") + "，" +
+           (digits.size() == 2 ? "兩" : "三") + "種都試（見下列各步）：" + joined + "。";
+  }
+  return "Place " + std::to_string(position + 1) + " can only be " +
+         words.list(digits, number, " or ") + "; trying each (the lines below): " + joined + ".";
 }
 
 // "A、C 都猜 1" or "A and C agree (on 1)": the groups of agreeing guesses the cells name, each
@@ -256,6 +354,10 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
       ++end;
     }
     const DigitCandidate fact = step.premises[first];
+    if (members.size() < 2) {
+      first = end;
+      continue;  // a lone cell a pair of neighbours shares, said with the pair
+    }
     const std::string names = words.list(members, guess_name, " and ");
     const std::string digit = std::to_string(fact.digit);
     std::string group = words.place(fact.position);
@@ -266,6 +368,99 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
     first = end;
   }
   return groups;
+}
+
+// What the count leaves of a place of a pair of neighbours, the shorter way: "第 5 位是 3 或 6"
+// or "place 5 is 3 or 6" by the digits it keeps, "第 5 位不是 4" or "place 5 is not 4" by those
+// the step removes; nothing when it removes none there.
+std::string digits_left_words(int position, DigitSet kept, const Step& step, const Words& words) {
+  std::vector<Digit> removed;
+  for (const DigitCandidate& digit : removed_digits(step)) {
+    if (digit.position == position) {
+      removed.push_back(digit.digit);
+    }
+  }
+  std::vector<Digit> left;
+  for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
+    if (has_digit(kept, digit)) {
+      left.push_back(digit);
+    }
+  }
+  if (removed.empty()) {
+    return {};
+  }
+  const bool by_kept = left.size() <= removed.size();
+  const std::string listed = words.list(
+      by_kept ? left : removed, [](Digit digit) { return std::to_string(digit); }, " or ",
+      by_kept ? " 或 " : "、");
+  if (words.chinese()) {
+    return words.place(position) + (by_kept ? "是 " : "不是 ") + listed;
+  }
+  return words.place(position) + (by_kept ? " is " : " is not ") + listed;
+}
+
+// "第 5 和第 6 位合起來恰好有 3 人猜對，所以第 5 位是 3 或 6，第 6 位是 2 或 8" or "places 5 and
+// 6 together are right in exactly 3 guesses, so place 5 is 3 or 6 and place 6 is 2 or 8".
+std::string neighbours_conclusion(const NeighbourBound& bound, bool exact, const Step& step,
+                                  const Words& words) {
+  const std::string count = std::to_string(bound.fewest_right);
+  std::vector<std::string> places;
+  for (const std::string& place :
+       {digits_left_words(bound.position, bound.digits_left, step, words),
+        digits_left_words(bound.position + 1, bound.next_digits_left, step, words)}) {
+    if (!place.empty()) {
+      places.push_back(place);
+    }
+  }
+  const std::string left = words.list(
+      places, [](const std::string& place) { return place; }, " and ", "，");
+  if (words.chinese()) {
+    return words.pair(neighbour_mask(bound)) + "合起來" + (exact ? "恰好" : "至少") + "有 " +
+           count + " 人猜對，所以" + left;
+  }
+  return words.pair(neighbour_mask(bound)) + " together are right in " +
+         (exact ? "exactly " : "at least ") + count + " guesses, so " + left;
+}
+
+// "A 在第 5 位猜 3、在第 6 位猜 2，兩位相鄰，A 不會都對，所以第 5 和第 6 位合起來最多有 3 人猜
+// 對" or "A's 3 at place 5 and 2 at place 6 are neighbours, so A is not right at both and
+// places 5 and 6 together hold at most 3 right guesses".
+std::string neighbours_bound_words(const NeighbourBound& bound, const Words& words) {
+  const std::string first = std::to_string(bound.position + 1);
+  const std::string second = std::to_string(bound.position + 2);
+  std::vector<std::string> reasons;
+  for (const NeighbourClash& clash : bound.clashes) {
+    const std::string digit = std::to_string(clash.digit);
+    const std::string next = std::to_string(clash.next_digit);
+    if (clash.guess < 0) {
+      reasons.push_back(words.chinese()
+                            ? words.pair(neighbour_mask(bound)) + "不能都是 " + digit
+                            : "places " + first + " and " + second + " cannot both be " + digit);
+      continue;
+    }
+    const std::string guess = guess_name(clash.guess);
+    reasons.push_back(words.chinese()
+                          ? guess + " 在第 " + first + " 位猜 " + digit + "、在第 " + second +
+                                " 位猜 " + next + "，兩位相鄰，" + guess + " 不會都對"
+                          : guess + "'s " + digit + " at place " + first + " and " + next +
+                                " at place " + second + " are neighbours and " + guess +
+                                " is not right at both");
+  }
+  const std::string most = std::to_string(bound.most_right);
+  const std::string all = std::to_string(bound.largest_groups);
+  // Two or more fewer: no other two digits there make up for the clashes.
+  const bool others_fewer = bound.largest_groups - bound.most_right > 1;
+  if (words.chinese()) {
+    return words.list(
+               reasons, [](const std::string& reason) { return reason; }, "", "；") +
+           "，所以" + words.pair(neighbour_mask(bound)) + "合起來最多有 " + most + " 人猜對" +
+           (others_fewer ? "（換成別的數字，猜中的人也不會更多）" : "") + "，不是 " + all + " 人";
+  }
+  return words.list(
+             reasons, [](const std::string& reason) { return reason; }, "; and ") +
+         ", so places " + first + " and " + second + " together hold at most " + most +
+         " right guesses" + (others_fewer ? " (no other two digits there are shown by more)" : "") +
+         ", not " + all;
 }
 
 // The places the count tells something new of, fixed ones apart, by the fewest right guesses
@@ -280,17 +475,39 @@ std::string count_conclusion(const Step& step, const Words& words) {
       fixed.push_back(*digit);
     }
   }
+  const auto in_pair = [&tally](int position) {
+    return std::any_of(tally.neighbours.begin(), tally.neighbours.end(),
+                       [position](const NeighbourBound& bound) {
+                         return bound.position == position || bound.position + 1 == position;
+                       });
+  };
+  const auto is_fixed = [&fixed](int position) {
+    return std::any_of(fixed.begin(), fixed.end(),
+                       [position](const DigitCandidate& f) { return f.position == position; });
+  };
+  std::vector<DigitCandidate> fixed_alone;
+  std::copy_if(fixed.begin(), fixed.end(), std::back_inserter(fixed_alone),
+               [&in_pair](const DigitCandidate& f) { return !in_pair(f.position); });
   std::vector<std::string> parts;
-  if (!fixed.empty()) {
-    parts.push_back(words.digits(fixed, true));
+  if (!fixed_alone.empty()) {
+    parts.push_back(words.digits(fixed_alone, true));
+  }
+  for (const NeighbourBound& bound : tally.neighbours) {
+    const bool touched =
+        std::any_of(step.removes.begin(), step.removes.end(), [&bound](const Candidate& candidate) {
+          const auto* digit = std::get_if<DigitCandidate>(&candidate);
+          return digit != nullptr &&
+                 (digit->position == bound.position || digit->position == bound.position + 1);
+        });
+    if (touched) {
+      parts.push_back(neighbours_conclusion(bound, exact, step, words));
+    }
   }
   for (int fewest = 1; fewest <= tally.places; ++fewest) {
     std::vector<int> positions;
     for (const DigitCandidate removed : removed_digits(step)) {
-      const bool is_fixed = std::any_of(fixed.begin(), fixed.end(), [&](const DigitCandidate& f) {
-        return f.position == removed.position;
-      });
-      if (!is_fixed && tally.fewest_right[removed.position] == fewest &&
+      if (!is_fixed(removed.position) && !in_pair(removed.position) &&
+          tally.fewest_right[removed.position] == fewest &&
           std::find(positions.begin(), positions.end(), removed.position) == positions.end()) {
         positions.push_back(removed.position);
       }
@@ -299,7 +516,7 @@ std::string count_conclusion(const Step& step, const Words& words) {
       continue;
     }
     const std::string count = std::to_string(fewest);
-    const bool other = !fixed.empty();
+    const bool other = !parts.empty();
     if (words.chinese()) {
       parts.push_back(std::string{other ? "其他" : ""} + words.places(positions) +
                       (positions.size() > 1 ? "每一位都" : "") + (exact ? "恰好" : "至少") + "有 " +
@@ -331,12 +548,16 @@ std::string counting_text(const Step& step, const Words& words) {
   const bool exact = tally.most_right == tally.right_places;
   const std::vector<std::string> groups = agreements(step, words);
   const auto as_is = [](const std::string& group) { return group; };
+  std::string neighbours;
+  for (const NeighbourBound& bound : tally.neighbours) {
+    neighbours += (words.chinese() ? "；" : "; ") + neighbours_bound_words(bound, words);
+  }
   if (words.chinese()) {
     const std::string agreeing = groups.empty() ? "沒有任何一位有兩人猜同一個數字"
                                                 : "只有" + words.list(groups, as_is, "", "，");
     return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個猜對的位置，分在 " + places +
-           " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + "，所以各位最多共能有 " +
-           most + " 人猜對，" +
+           " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + neighbours +
+           (neighbours.empty() ? "，所以" : "。於是") + "各位最多共能有 " + most + " 人猜對，" +
            (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
            count_conclusion(step, words) + "。";
   }
@@ -347,7 +568,8 @@ std::string counting_text(const Step& step, const Words& words) {
   return guesses + " guesses with " + each + " right places each make " + right +
          " right places over " + places +
          " places, and at a place only guesses showing the same digit can be right together. " +
-         agreeing + ", so the places hold at most " + most + " right guesses, " +
+         agreeing + neighbours + (neighbours.empty() ? ", so the" : ". So the") +
+         " places hold at most " + most + " right guesses, " +
          (exact ? "just the " + right + " there are" : slack + " more than there are") + ": " +
          count_conclusion(step, words) + ".";
 }
@@ -380,6 +602,17 @@ std::string unsupported_pairs_sentence(const Step& step, Language language) {
 }
 std::string trial_sentence(const Step& step, Language language) {
   return trial_text(step, Words{language});
+}
+std::string split_sentence(const Step& step, Language language) {
+  return split_text(step, Words{language});
+}
+std::string split_branch_text(const Step& step, const SplitBranch& branch, Language language) {
+  SAFE_PUZZLE_EXPECTS(!step.premises.empty());
+  const Words words{language};
+  const std::string place = words.place(step.premises.front().position);
+  const std::string digit = std::to_string(branch.digit);
+  return words.chinese() ? "若" + place + "是 " + digit + "："
+                         : "If " + place + " is " + digit + ":";
 }
 
 }  // namespace safe_puzzle

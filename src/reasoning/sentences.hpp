@@ -16,5 +16,8 @@ std::string wrong_in_every_case_sentence(const Step& step, Language language);
 std::string counting_sentence(const Step& step, Language language);
 std::string unsupported_pairs_sentence(const Step& step, Language language);
 std::string trial_sentence(const Step& step, Language language);
+std::string split_sentence(const Step& step, Language language);
+// The line that opens one way of a split: "若第 2 位是 3：" or "If place 2 is 3:".
+std::string split_branch_text(const Step& step, const SplitBranch& branch, Language language);
 
 }  // namespace safe_puzzle
