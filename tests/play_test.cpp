@@ -96,15 +96,12 @@ const std::string INTRO =
 const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
 // A hint first points at its first, then gives it whole.
 const std::string HINT_1 =
-    "\n提示：用「兩人對照」，看 B 與 D，從 B 的第 1 位和第 4 位看起。再輸入 h 看完整的一步。\n";
+    "\n提示：用「兩人對照」：假設 B 猜對第 1 和第 4 位，再找 D 還剩的可能。再輸入 h "
+    "看完整的一步。\n";
 const std::string HINT_2 =
-    "\n提示：步驟 1（兩人對照）：若 B 猜對的是第 1 和第 4 位（0 和 1），D 在第 1 位（那裡會是 B 的 "
-    "0，"
-    "不是 2）、第 2 位（1 會在第 4 位，如 B）、第 3 位（B 在那裡的 9 會是錯的）、第 4 位（那裡會是 "
-    "B "
-    "的 1，不是 3）、第 7 位（0 會在第 1 位，如 B）都不會猜對，D 剩下的可能就一種也不成立了。所以 "
-    "B "
-    "猜對的不是第 1 和第 4 位。\n";
+    "\n提示：步驟 1（兩人對照）：若 B 猜對第 1 和第 4 位（0 和 1），D 在第 1 和 4 位（B "
+    "的數字）、第 2 和 7 位（B 的 1 和 0 在別處）、第 3 位（和 B 一樣錯）都不會對：D "
+    "就沒有可能，所以 B 猜對的不是這兩位。\n";
 const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
 // Giving up: the whole path, its grade, then the answer.
 const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";
@@ -125,7 +122,7 @@ std::string all_hints() {
     const Step& step = README_PATH.steps[index];
     hints += PROMPT + "\n提示：" + hint_pointer_text(step, CHINESE) + "再輸入 h 看完整的一步。\n";
     hints += PROMPT + "\n提示：" + hint_step_head(HintedStep{index + 1, step, {}, {}}, CHINESE) +
-             step_text(step, CHINESE) + "\n" + then_text(step, CHINESE);
+             step_body(step, CHINESE, Detail::Brief);
   }
   return hints + PROMPT + "\n提示：推理的步驟都已給過。\n\n答案: 0123456\n";
 }

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -233,15 +234,14 @@ std::vector<Fixture> fixtures() {
        {"8106235", "0468532", "2681549", "6814053"},
        {},
        3,
-       "4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
-       "位上；同一位只有猜同一數字的人能一起猜對。只有第 6 位 A、B 都猜 3，所以各位最多共能有 8 "
-       "人猜對，正好是 8 個：第 1 位、第 2 位、第 3 位和第 4 位每一位都恰好有 1 "
-       "人猜對，是那裡有人猜的數字之一。",
-       "4 guesses with 2 right places each make 8 right places over 7 places, and at a place only "
-       "guesses showing the same digit can be right together. Guesses agree only at place 6 (A and "
-       "B on 3), so the places hold at most 8 right guesses, just the 8 there are: place 1, place "
-       "2, place 3 and place 4 are each right in exactly 1 guess, so each holds a digit guessed "
-       "there.",
+       "4 人各猜對 2 位，共 8 個，分在 7 位上，而一位上只有猜同一數字的人能一起猜對。只有第 6 位 "
+       "A 和 B 都猜 3，所以最多容得下 8 個，正好是 8 個：第 1、2、3 和 4 位每位都恰有 1 "
+       "人猜對，是那裡有人猜的數字之一；第 5、6 和 7 位沒有新的排除。",
+       "4 guesses with 2 right places each make 8 right places over 7 places, and only guesses "
+       "showing one digit at a place can be right there together. Guesses agree only at place 6 (A "
+       "and B on 3), so the places hold at most 8 right guesses, just the 8 there are: places 1, "
+       "2, 3 and 4 are each right in exactly 1 guess, so each holds a digit guessed there; nothing "
+       "new follows for places 5, 6 and 7.",
        {DigitCandidate{0, 1}, DigitCandidate{0, 4}, DigitCandidate{0, 5}, DigitCandidate{0, 7},
         DigitCandidate{1, 2}, DigitCandidate{1, 5}, DigitCandidate{1, 7}, DigitCandidate{2, 2},
         DigitCandidate{2, 4}, DigitCandidate{2, 5}, DigitCandidate{2, 7}, DigitCandidate{3, 2},
@@ -750,11 +750,10 @@ TEST(Rules, CountingAtEverySizeCountsItsPeopleAndPlaces) {
                          0),
               0U)
         << step_text(*counting, Language::English);
-    EXPECT_EQ(step_text(*counting, Language::TraditionalChinese)
-                  .rfind(people + " 人各猜對 2 位，共 " + right + " 個猜對的位置，分在 " + places +
-                             " 位上",
-                         0),
-              0U)
+    EXPECT_EQ(
+        step_text(*counting, Language::TraditionalChinese)
+            .rfind(people + " 人各猜對 2 位，共 " + right + " 個，分在 " + places + " 位上", 0),
+        0U)
         << step_text(*counting, Language::TraditionalChinese);
   }
 }
@@ -790,6 +789,38 @@ TEST(Difficulty, EverySizeGradesItsPuzzles) {
     ASSERT_TRUE(graded.has_value()) << digits;
     EXPECT_EQ(graded->difficulty, common->first);
     EXPECT_EQ(grade_puzzle(graded->puzzle), common->first);
+  }
+}
+
+// The brief path writes each fact once, true of the answer, and keeps every step to its
+// sentence and at most five lines under it; "--steps=full" keeps each consequence.
+TEST(BriefPath, SaysEachFixedPlaceOnceAndKeepsStepsShort) {
+  RandomEngine engine = seeded_engine(1000);
+  const std::regex fixed_place{"第 (\\d+) 位是 (\\d)"};
+  for (int draw = 0; draw < 60; ++draw) {
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
+    const ReasoningPath path = reason_out(puzzle.guesses).value();
+    std::map<int, int> said;  // place (from 1) -> times "第 N 位是 D" is written
+    for (std::size_t index = 0; index < path.steps.size(); ++index) {
+      const Step& step = path.steps[index];
+      const std::string brief = step_body(step, Language::TraditionalChinese, Detail::Brief);
+      EXPECT_LE(std::count(brief.begin(), brief.end(), '\n'), 6) << brief;
+      // A trial's assumption is false: its digit is not a fact of the path.
+      if (step.assumption.has_value()) {
+        continue;
+      }
+      for (auto match = std::sregex_iterator(brief.begin(), brief.end(), fixed_place);
+           match != std::sregex_iterator(); ++match) {
+        const int place = std::stoi((*match)[1]);
+        EXPECT_EQ(puzzle.code[place - 1], std::stoi((*match)[2])) << brief;
+        EXPECT_EQ(++said[place], 1) << "place " << place << " again in step " << index + 1 << ":\n"
+                                    << brief;
+      }
+      const std::string full = step_body(step, Language::English, Detail::Full);
+      const std::string then = then_text(step, Language::English);
+      EXPECT_EQ(std::count(full.begin(), full.end(), '\n'),
+                1 + std::count(then.begin(), then.end(), '\n'));
+    }
   }
 }
 

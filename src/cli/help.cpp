@@ -23,7 +23,7 @@ std::string usage_line(Subcommand subcommand, Language language) {
   switch (subcommand) {
     case Subcommand::Solve:
       return std::string{"safe-puzzle solve "} + (english ? "GUESS..." : "猜測...") +
-             " [--all] [--explain] [--steps] [--json] [--lang L]\n";
+             " [--all] [--explain] [--steps[=full]] [--json] [--lang L]\n";
     case Subcommand::Random:
       return "safe-puzzle random [--digits D] [--people P] [--count N] [--seed S]" +
              std::string{USAGE_GOES_ON} + "[--difficulty G] [--jobs J] [--json] [--lang L]\n";
@@ -236,7 +236,8 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
              "  --steps      恰有一個密碼時，接著寫出一步步的推理與難度，每步標出所用\n"
-             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」；\n"
+             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」，其下\n"
+             "               一行寫它定下的事；--steps=full 則把推得的每一步各寫一行；\n"
              "               JSON 則多出 \"difficulty\" 與 \"steps\" 兩個成員\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +
              std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
@@ -279,9 +280,11 @@ std::string subcommand_help_english(Subcommand subcommand) {
              "               right place, marked; for none, the fewest guesses that already\n"
              "               leave no code; for several, how many fit\n"
              "  --steps      for one code, then the reasoning step by step, each step with\n"
-             "               the short name of its rule, and the grade, such as \"Step 1\n"
-             "               (Counting places): ...\" and \"Grade: medium\"; JSON gets the\n"
-             "               members \"difficulty\" and \"steps\"\n"
+             "               the short name of its rule and a line with what it settles,\n"
+             "               and the grade, such as \"Step 1 (Counting places): ...\" and\n"
+             "               \"Grade: medium\"; --steps=full writes each consequence on a\n"
+             "               line of its own; JSON gets the members \"difficulty\" and\n"
+             "               \"steps\"\n"
              "  --json       write one line of JSON; its codes are the smallest two, or all\n"
              "               of them with --all\n" +
              std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +

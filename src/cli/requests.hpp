@@ -21,6 +21,7 @@ struct SolveRequest {
   bool explain = false;  // with the reason for the outcome
   bool steps = false;    // with the path of deductions and the grade, when one code fits
   Language language = Language::TraditionalChinese;
+  Detail steps_detail = Detail::Brief;  // --steps=full: every consequence on its own line
 };
 
 // How many puzzles, from which seed, on how many threads, in which form.

@@ -66,7 +66,7 @@ int run_solve(Console& console, const SolveRequest& request) {
       text += explanation_text(*explanation, request.guesses, language);
     }
     if (path) {
-      text += path_text(*path, language);
+      text += path_text(*path, language, request.steps_detail);
     }
     if (request.all && !codes.empty()) {
       text += code_list_text(codes, language);

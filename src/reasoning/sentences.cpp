@@ -10,6 +10,7 @@
 #include "puzzle/expects.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
+#include "puzzle/rules.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
@@ -26,17 +27,19 @@ struct Words {
 
   bool chinese() const { return language == Language::TraditionalChinese; }
 
-  // "1、3" or "1 and 3", "1、3、6" or "1, 3 and 6".
-  // `last_joint` stands before the last item in English, `chinese_joint` between any two.
+  // "1、3" or "1 and 3", "1、3、6" or "1, 3 and 6": `last_joint` and `chinese_last` stand
+  // before the last item, ", " and `chinese_between` between the others.
   template <typename Items, typename Text>
   std::string list(const Items& items, Text text, std::string_view last_joint,
-                   std::string_view chinese_joint = "、") const {
+                   std::string_view chinese_last = "、",
+                   std::string_view chinese_between = "、") const {
     std::string joined;
     for (std::size_t index = 0; index < items.size(); ++index) {
       if (index > 0) {
-        joined += chinese()                   ? chinese_joint
-                  : index + 1 == items.size() ? last_joint
-                                              : std::string_view{", "};
+        const bool last = index + 1 == items.size();
+        joined += chinese() ? (last ? chinese_last : chinese_between)
+                  : last    ? last_joint
+                            : std::string_view{", "};
       }
       joined += text(items[index]);
     }
@@ -184,7 +187,7 @@ std::string wrong_in_every_case_text(const Step& step, const Words& words) {
 
 std::string other_guesses(const Step& step, const Words& words) {
   std::vector<int> others(step.guesses.begin() + 1, step.guesses.end());
-  return words.list(others, guess_name, " and ");
+  return words.list(others, guess_name, " and ", " 和 ");
 }
 
 std::string unsupported_pairs_text(const Step& step, const Words& words) {
@@ -256,7 +259,7 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
       ++end;
     }
     const DigitCandidate fact = step.premises[first];
-    const std::string names = words.list(members, guess_name, " and ");
+    const std::string names = words.list(members, guess_name, " and ", " 和 ");
     const std::string digit = std::to_string(fact.digit);
     std::string group = words.place(fact.position);
     group.append(words.chinese() ? " " : " (").append(names);
@@ -269,7 +272,7 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
 }
 
 // The places the count tells something new of, fixed ones apart, by the fewest right guesses
-// they hold.
+// they hold; then the places it leaves as they were, so that every place is accounted for.
 std::string count_conclusion(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.tally.has_value());
   const Tally& tally = *step.tally;
@@ -280,43 +283,73 @@ std::string count_conclusion(const Step& step, const Words& words) {
       fixed.push_back(*digit);
     }
   }
+  std::vector<bool> said(static_cast<std::size_t>(tally.places), false);
   std::vector<std::string> parts;
   if (!fixed.empty()) {
     parts.push_back(words.digits(fixed, true));
+    for (const DigitCandidate& digit : fixed) {
+      said[static_cast<std::size_t>(digit.position)] = true;
+    }
   }
+  const std::vector<DigitCandidate> removed = removed_digits(step);
   for (int fewest = 1; fewest <= tally.places; ++fewest) {
     std::vector<int> positions;
-    for (const DigitCandidate removed : removed_digits(step)) {
-      const bool is_fixed = std::any_of(fixed.begin(), fixed.end(), [&](const DigitCandidate& f) {
-        return f.position == removed.position;
-      });
-      if (!is_fixed && tally.fewest_right[removed.position] == fewest &&
-          std::find(positions.begin(), positions.end(), removed.position) == positions.end()) {
-        positions.push_back(removed.position);
+    for (int position = 0; position < tally.places; ++position) {
+      const bool narrowed = std::any_of(
+          removed.begin(), removed.end(),
+          [position](const DigitCandidate& digit) { return digit.position == position; });
+      if (narrowed && !said[static_cast<std::size_t>(position)] &&
+          tally.fewest_right[static_cast<std::size_t>(position)] == fewest) {
+        positions.push_back(position);
+        said[static_cast<std::size_t>(position)] = true;
       }
     }
     if (positions.empty()) {
       continue;
     }
     const std::string count = std::to_string(fewest);
-    const bool other = !fixed.empty();
+    const std::string places = numbered_places(positions, words.language);
+    const bool several = positions.size() > 1;
     if (words.chinese()) {
-      parts.push_back(std::string{other ? "其他" : ""} + words.places(positions) +
-                      (positions.size() > 1 ? "每一位都" : "") + (exact ? "恰好" : "至少") + "有 " +
-                      count + " 人猜對，是那裡" +
-                      (fewest == 1 ? "有人猜的數字之一" : "至少 " + count + " 人都猜的數字"));
+      parts.push_back(places + (several ? "每位都" : "") + (exact ? "恰有 " : "至少有 ") + count +
+                      " 人猜對，是那裡" +
+                      (fewest == 1 ? "有人猜的數字之一" : "至少 " + count + " 人同猜的數字"));
     } else {
-      const bool several = positions.size() > 1;
-      parts.push_back(std::string{other ? "the other " : ""} + words.places(positions) +
-                      (several ? " are each" : " is") + " right in " +
+      parts.push_back(places + (several ? " are each" : " is") + " right in " +
                       (exact ? "exactly " : "at least ") + count +
                       (fewest == 1 ? " guess" : " guesses") + (several ? ", so each" : ", so it") +
                       " holds a digit " +
                       (fewest == 1 ? "guessed there" : "that " + count + " of them show there"));
     }
   }
-  return words.list(
-      parts, [](const std::string& part) { return part; }, " and ", "，");
+  // The rest: a place that may be right in no guess, or one whose digits left all pass.
+  for (const bool may_be_none : {true, false}) {
+    std::vector<int> rest;
+    for (int position = 0; position < tally.places; ++position) {
+      if (!said[static_cast<std::size_t>(position)] &&
+          (tally.fewest_right[static_cast<std::size_t>(position)] == 0) == may_be_none) {
+        rest.push_back(position);
+      }
+    }
+    if (rest.empty()) {
+      continue;
+    }
+    const std::string places = numbered_places(rest, words.language);
+    const bool several = rest.size() > 1;
+    if (words.chinese()) {
+      parts.push_back(
+          places + (may_be_none ? (several ? "都可能沒人猜對" : "可能沒人猜對") : "沒有新的排除"));
+    } else {
+      parts.push_back(may_be_none
+                          ? places + (several ? " may each" : " may") + " be right in no guess"
+                          : "nothing new follows for " + places);
+    }
+  }
+  std::string text;
+  for (const std::string& part : parts) {
+    text += (text.empty() ? "" : words.chinese() ? "；" : "; ") + part;
+  }
+  return text;
 }
 
 std::string counting_text(const Step& step, const Words& words) {
@@ -332,12 +365,12 @@ std::string counting_text(const Step& step, const Words& words) {
   const std::vector<std::string> groups = agreements(step, words);
   const auto as_is = [](const std::string& group) { return group; };
   if (words.chinese()) {
-    const std::string agreeing = groups.empty() ? "沒有任何一位有兩人猜同一個數字"
-                                                : "只有" + words.list(groups, as_is, "", "，");
-    return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個猜對的位置，分在 " + places +
-           " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + "，所以各位最多共能有 " +
-           most + " 人猜對，" +
-           (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
+    const std::string agreeing = groups.empty()
+                                     ? "沒有一位有兩人猜同一數字"
+                                     : "只有" + words.list(groups, as_is, "", "，", "，");
+    return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個，分在 " + places +
+           " 位上，而一位上只有猜同一數字的人能一起猜對。" + agreeing + "，所以最多容得下 " + most +
+           " 個，" + (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
            count_conclusion(step, words) + "。";
   }
   const std::string agreeing = groups.empty() ? "No two guesses agree at any place"
@@ -346,7 +379,7 @@ std::string counting_text(const Step& step, const Words& words) {
                                    : "Guesses agree only at " + words.list(groups, as_is, " and ");
   return guesses + " guesses with " + each + " right places each make " + right +
          " right places over " + places +
-         " places, and at a place only guesses showing the same digit can be right together. " +
+         " places, and only guesses showing one digit at a place can be right there together. " +
          agreeing + ", so the places hold at most " + most + " right guesses, " +
          (exact ? "just the " + right + " there are" : slack + " more than there are") + ": " +
          count_conclusion(step, words) + ".";

@@ -1,7 +1,79 @@
-// A step's folded consequences as the lines under it, for every front end that writes a step.
+// A step's folded consequences as the lines under it, for every front end that writes a step:
+// in full, each consequence on its own line; in brief, one line with what they settle.
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "puzzle/names.hpp"
+#include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
+
+namespace {
+
+bool is_chinese(Language language) { return language == Language::TraditionalChinese; }
+
+// The consequences in the order the full text writes them, each before its own.
+void flatten(const Step& step, std::vector<const Step*>& entries) {
+  for (const Step& entry : step.then) {
+    entries.push_back(&entry);
+    flatten(entry, entries);
+  }
+}
+
+bool is_known(const std::vector<Candidate>& known, const Candidate& fact) {
+  return std::find(known.begin(), known.end(), fact) != known.end();
+}
+
+// The digits the consequences up to `last` rule out at `position`, other than `kept`, ascending.
+// `entries` starts with the step, whose own removals its sentence says.
+std::vector<int> ruled_out_at(const std::vector<const Step*>& entries, std::size_t last,
+                              int position, Digit kept) {
+  std::vector<int> digits;
+  for (std::size_t index = last == 0 ? 0 : 1; index <= last; ++index) {
+    for (const Candidate& removed : entries[index]->removes) {
+      const auto* digit = std::get_if<DigitCandidate>(&removed);
+      if (digit != nullptr && digit->position == position && digit->digit != kept &&
+          std::find(digits.begin(), digits.end(), digit->digit) == digits.end()) {
+        digits.push_back(digit->digit);
+      }
+    }
+  }
+  std::sort(digits.begin(), digits.end());
+  return digits;
+}
+
+// One fact a consequence settles, with the reason a reader cannot see at a glance: a place
+// left one digit names the digits ruled out there, a place in every case of a guess names it.
+std::string settled_fact(const std::vector<const Step*>& entries, std::size_t index,
+                         const Candidate& fact, Language language) {
+  const bool chinese = is_chinese(language);
+  if (const auto* pair = std::get_if<PairCandidate>(&fact)) {
+    const std::string guess = guess_label(static_cast<std::size_t>(pair->guess));
+    return chinese ? guess + " 猜對的是" + pair_words(pair->places, language)
+                   : guess + " is right at " + pair_words(pair->places, language);
+  }
+  const auto& digit = std::get<DigitCandidate>(fact);
+  const Step& entry = *entries[index];
+  std::string text = places_words({digit.position}, language) + (chinese ? "是 " : " is ") +
+                     std::to_string(digit.digit);
+  if (entry.rule == RuleId::RightInEveryCase && !entry.guesses.empty()) {
+    const std::string guess = guess_label(static_cast<std::size_t>(entry.guesses.front()));
+    return text + (chinese ? "（" + guess + " 剩下的可能都含此位）"
+                           : " (every case left for " + guess + " has it)");
+  }
+  const std::vector<int> out = ruled_out_at(entries, index, digit.position, digit.digit);
+  if (out.empty()) {
+    return text;
+  }
+  return text + (chinese ? "（" + number_list(out, language) + " 已排除）"
+                         : " (" + number_list(out, language) + " ruled out)");
+}
+
+}  // namespace
 
 std::string then_text(const Step& step, Language language, const std::string& indent) {
   std::string text;
@@ -10,6 +82,123 @@ std::string then_text(const Step& step, Language language, const std::string& in
             then_text(entry, language, indent + "  ");
   }
   return text;
+}
+
+namespace {
+
+bool compares_guesses(const Step& step) {
+  return (step.rule == RuleId::TwoGuesses || step.rule == RuleId::ThreeGuesses) &&
+         !step.reason.refutations.empty();
+}
+
+// What the consequences settle; with `own`, the step's own fixes first, for a sentence that
+// leaves them out.
+std::string settled_facts(const Step& step, Language language, bool own) {
+  std::vector<const Step*> entries;
+  flatten(step, entries);
+  // What the step's own sentence says is known; so is what a trial's chain supposes, which the
+  // brief text leaves to the full one.
+  if (step.assumption.has_value()) {
+    return "";
+  }
+  std::vector<Candidate> known;
+  std::vector<std::pair<std::size_t, Candidate>> found;  // each new fact with its entry
+  for (const Candidate& fact : step.fixes) {
+    known.push_back(fact);
+  }
+  std::vector<const Step*> sources{&step};
+  if (own) {
+    for (const Candidate& fact : step.fixes) {
+      found.emplace_back(0, fact);
+    }
+  }
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    sources.push_back(entries[index]);
+    for (const Candidate& fact : entries[index]->fixes) {
+      if (!is_known(known, fact)) {
+        known.push_back(fact);
+        found.emplace_back(index + 1, fact);
+      }
+    }
+  }
+  if (found.empty()) {
+    return "";
+  }
+  const bool chinese = is_chinese(language);
+  // A few facts each with its reason; more as a summary, the places in order, then the guesses.
+  constexpr std::size_t MOST_REASONED = 4;
+  std::string joined;
+  if (found.size() <= MOST_REASONED) {
+    for (const auto& [index, fact] : found) {
+      joined += (joined.empty() ? ""
+                 : chinese      ? "；"
+                                : "; ") +
+                settled_fact(sources, index, fact, language);
+    }
+  } else {
+    std::vector<DigitCandidate> digits;
+    std::vector<PairCandidate> pairs;
+    for (const auto& [index, fact] : found) {
+      if (const auto* digit = std::get_if<DigitCandidate>(&fact)) {
+        digits.push_back(*digit);
+      } else {
+        pairs.push_back(std::get<PairCandidate>(fact));
+      }
+    }
+    std::sort(digits.begin(), digits.end(),
+              [](const DigitCandidate& left, const DigitCandidate& right) {
+                return left.position < right.position;
+              });
+    std::sort(pairs.begin(), pairs.end(),
+              [](const PairCandidate& left, const PairCandidate& right) {
+                return left.guess < right.guess;
+              });
+    std::string places;
+    for (const DigitCandidate& digit : digits) {
+      places += (places.empty() ? ""
+                 : chinese      ? "、"
+                                : ", ") +
+                places_words({digit.position}, language) + (chinese ? "是 " : " is ") +
+                std::to_string(digit.digit);
+    }
+    std::string guesses;
+    for (const PairCandidate& pair : pairs) {
+      const std::string guess = guess_label(static_cast<std::size_t>(pair.guess));
+      guesses += (guesses.empty() ? ""
+                  : chinese       ? "、"
+                                  : ", ") +
+                 (chinese ? guess + " 猜對" + pair_words(pair.places, language)
+                          : guess + " at " + pair_words(pair.places, language));
+    }
+    joined = places.empty()    ? guesses
+             : guesses.empty() ? places
+                               : places + (chinese ? "；" : "; ") + guesses;
+  }
+  return chinese ? (std::holds_alternative<PairCandidate>(found.front().second) &&
+                            found.size() <= MOST_REASONED
+                        ? "於是 "
+                        : "於是") +
+                       joined + "。"
+                 : "So " + joined + ".";
+}
+
+}  // namespace
+
+std::string settled_text(const Step& step, Language language) {
+  return settled_facts(step, language, false);
+}
+
+std::string step_body(const Step& step, Language language, Detail detail) {
+  std::string text = step_text(step, language) + "\n";
+  if (detail == Detail::Full) {
+    return text + then_text(step, language);
+  }
+  const bool brief_sentence = compares_guesses(step);
+  if (brief_sentence) {
+    text = brief_compared_text(step, language) + "\n";
+  }
+  const std::string settled = settled_facts(step, language, brief_sentence);
+  return settled.empty() ? text : text + "  - " + settled + "\n";
 }
 
 }  // namespace safe_puzzle
