@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "puzzle/names.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 
@@ -46,31 +47,37 @@ std::vector<int> ruled_out_at(const std::vector<const Step*>& entries, std::size
   return digits;
 }
 
+std::vector<std::string> numerals(const std::vector<int>& numbers) {
+  std::vector<std::string> texts;
+  for (const int number : numbers) {
+    texts.push_back(std::to_string(number));
+  }
+  return texts;
+}
+
 // One fact a consequence settles, with the reason a reader cannot see at a glance: a place
 // left one digit names the digits ruled out there, a place in every case of a guess names it.
 std::string settled_fact(const std::vector<const Step*>& entries, std::size_t index,
                          const Candidate& fact, Language language) {
-  const bool chinese = is_chinese(language);
   if (const auto* pair = std::get_if<PairCandidate>(&fact)) {
-    const std::string guess = guess_label(static_cast<std::size_t>(pair->guess));
-    return chinese ? guess + " 猜對的是" + pair_words(pair->places, language)
-                   : guess + " is right at " + pair_words(pair->places, language);
+    return say(
+        Message::GuessRightAt, language,
+        {guess_label(static_cast<std::size_t>(pair->guess)), pair_words(pair->places, language)});
   }
   const auto& digit = std::get<DigitCandidate>(fact);
   const Step& entry = *entries[index];
-  std::string text = places_words({digit.position}, language) + (chinese ? "是 " : " is ") +
-                     std::to_string(digit.digit);
+  const std::string place = places_words({digit.position}, language);
+  const std::string value = std::to_string(digit.digit);
   if (entry.rule == RuleId::RightInEveryCase && !entry.guesses.empty()) {
-    const std::string guess = guess_label(static_cast<std::size_t>(entry.guesses.front()));
-    return text + (chinese ? "（" + guess + " 剩下的可能都含此位）"
-                           : " (every case left for " + guess + " has it)");
+    return say(Message::PlaceIsInEveryCase, language,
+               {place, value, guess_label(static_cast<std::size_t>(entry.guesses.front()))});
   }
   const std::vector<int> out = ruled_out_at(entries, index, digit.position, digit.digit);
   if (out.empty()) {
-    return text;
+    return say(Message::PlaceIs, language, {place, value});
   }
-  return text + (chinese ? "（" + number_list(out, language) + " 已排除）"
-                         : " (" + number_list(out, language) + " ruled out)");
+  return say(Message::PlaceIsByElimination, language,
+             {place, value, joined_list(numerals(out), language)});
 }
 
 }  // namespace
@@ -124,16 +131,12 @@ std::string settled_facts(const Step& step, Language language, bool own) {
   if (found.empty()) {
     return "";
   }
-  const bool chinese = is_chinese(language);
   // A few facts each with its reason; more as a summary, the places in order, then the guesses.
   constexpr std::size_t MOST_REASONED = 4;
-  std::string joined;
+  std::vector<std::string> facts;
   if (found.size() <= MOST_REASONED) {
     for (const auto& [index, fact] : found) {
-      joined += (joined.empty() ? ""
-                 : chinese      ? "；"
-                                : "; ") +
-                settled_fact(sources, index, fact, language);
+      facts.push_back(settled_fact(sources, index, fact, language));
     }
   } else {
     std::vector<DigitCandidate> digits;
@@ -153,33 +156,38 @@ std::string settled_facts(const Step& step, Language language, bool own) {
               [](const PairCandidate& left, const PairCandidate& right) {
                 return left.guess < right.guess;
               });
-    std::string places;
+    std::vector<std::string> places;
     for (const DigitCandidate& digit : digits) {
-      places += (places.empty() ? ""
-                 : chinese      ? "、"
-                                : ", ") +
-                places_words({digit.position}, language) + (chinese ? "是 " : " is ") +
-                std::to_string(digit.digit);
+      places.push_back(
+          say(Message::PlaceIs, language,
+              {places_words({digit.position}, language), std::to_string(digit.digit)}));
     }
-    std::string guesses;
+    std::vector<std::string> guesses;
     for (const PairCandidate& pair : pairs) {
-      const std::string guess = guess_label(static_cast<std::size_t>(pair.guess));
-      guesses += (guesses.empty() ? ""
-                  : chinese       ? "、"
-                                  : ", ") +
-                 (chinese ? guess + " 猜對" + pair_words(pair.places, language)
-                          : guess + " at " + pair_words(pair.places, language));
+      guesses.push_back(say(
+          Message::GuessRightAt, language,
+          {guess_label(static_cast<std::size_t>(pair.guess)), pair_words(pair.places, language)}));
     }
-    joined = places.empty()    ? guesses
-             : guesses.empty() ? places
-                               : places + (chinese ? "；" : "; ") + guesses;
+    // Chinese lists clauses with 、 alone: 和 joins words, not sentences.
+    for (const std::vector<std::string>* group : {&places, &guesses}) {
+      if (group->empty()) {
+        continue;
+      }
+      std::string clauses;
+      for (const std::string& clause : *group) {
+        clauses += (clauses.empty() ? "" : "、") + clause;
+      }
+      facts.push_back(is_chinese(language) ? clauses : joined_list(*group, language));
+    }
   }
-  return chinese ? (std::holds_alternative<PairCandidate>(found.front().second) &&
-                            found.size() <= MOST_REASONED
-                        ? "於是 "
-                        : "於是") +
-                       joined + "。"
-                 : "So " + joined + ".";
+  std::string joined;
+  for (const std::string& fact : facts) {
+    joined += (joined.empty() ? "" : say(Message::FactSeparator, language)) + fact;
+  }
+  // A guess's letter stands apart from the Chinese before it.
+  const bool letter_first = !joined.empty() && static_cast<unsigned char>(joined.front()) < 0x80;
+  return say(Message::SettledLine, language,
+             {(letter_first && is_chinese(language) ? " " : "") + joined});
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The catalogue: one table per language, in the order of the messages, formatted by {fmt} with
+// positional arguments.
+#include "puzzle/words.hpp"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdint>
+
+#include "puzzle/expects.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> CHINESE_NUMBERS{"",   "一", "兩", "三", "四", "五",
+                                                           "六", "七", "八", "九", "十"};
+constexpr std::array<std::string_view, 11> ENGLISH_NUMBERS{
+    "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+
+struct Pattern {
+  Message message;
+  std::string_view chinese;
+  std::string_view english;
+};
+
+// Chinese with full-width punctuation and 「」; a guess's letter stands apart from the Chinese
+// around it, a place's 第 does not.
+constexpr std::array CATALOGUE{
+    Pattern{Message::SettledLine, "於是{0}。", "So {0}."},
+    Pattern{Message::FactSeparator, "；", "; "},
+    Pattern{Message::GuessRightAt, "{0} 猜對的是{1}", "{0} is right at {1}"},
+    Pattern{Message::PlaceIs, "{0}是 {1}", "{0} is {1}"},
+    Pattern{Message::PlaceIsInEveryCase, "{0}是 {1}（{2} 剩下的可能都含此位）",
+            "{0} is {1} (every case left for {2} has it)"},
+    Pattern{Message::PlaceIsByElimination, "{0}是 {1}（{2} 已排除）", "{0} is {1} ({2} ruled out)"},
+    Pattern{Message::HintPointer, "用「{0}」：{1}", "Use \u201c{0}\u201d: {1}"},
+    Pattern{Message::IdeaCountAgreeing, "數一數猜對的位置，只有{0}。",
+            "count the right places; guesses agree only at {0}."},
+    Pattern{Message::IdeaCountNoneAgree, "數一數猜對的位置，沒有一位有兩人猜同一數字。",
+            "count the right places; no two guesses agree at any place."},
+    Pattern{Message::IdeaRepeatedDigit, "{0} 猜了不只一個 {1}，而密碼的數字各不相同。",
+            "{0} has {1} more than once; the code's digits all differ."},
+    Pattern{Message::IdeaDigitTaken, "{0}只剩一個數字可填：其他位置呢？",
+            "{0} has one digit left: what does that mean for the other places?"},
+    Pattern{Message::IdeaDigitRuledOut, "{0}不可能是 {1}：誰在那裡猜 {1}？",
+            "{0} cannot be {1}: who guessed {1} there?"},
+    Pattern{Message::IdeaKnownDigit, "{0}已知是 {1}：誰在那裡猜 {1}？",
+            "{0} is known to be {1}: who guessed {1} there?"},
+    Pattern{Message::IdeaRightInEveryCase, "列出 {0} 剩下的可能{1}：哪一位每種都有？",
+            "list the cases left for {0}{1}: which place is in all of them?"},
+    Pattern{Message::IdeaWrongInEveryCase, "列出 {0} 剩下的可能{1}：哪一位每種都沒有？",
+            "list the cases left for {0}{1}: which place is in none of them?"},
+    Pattern{Message::IdeaTwoGuesses, "假設 {0} 猜對{1}，再找 {2} 還剩的可能。",
+            "suppose {0} is right at {1} and look for a case left for {2}."},
+    Pattern{Message::IdeaThreeGuesses, "假設 {0} 猜對{1}，看 {2} 還能怎樣，再找 {3} 還剩的可能。",
+            "suppose {0} is right at {1}, see what that leaves {2}, and look for a case left for "
+            "{3}."},
+    Pattern{Message::IdeaTrialOnPair, "試著假設 {0} 猜對{1}，一路推下去。",
+            "try supposing {0} is right at {1} and follow it through."},
+    Pattern{Message::IdeaTrialOnDigit, "試著假設{0}是 {1}，一路推下去。",
+            "try supposing {0} is {1} and follow it through."},
+    Pattern{Message::IdeaLookAt, "看{0}。", "look at {0}."},
+    Pattern{Message::CasesListed, "（{0}）", " ({0})"},
+    Pattern{Message::AgreeingGroup, "{0} {1} 都猜 {2}", "{0} ({1} on {2})"},
+    Pattern{Message::GroupSeparator, "，", ", "},
+};
+// The table is indexed by the message: say() needs no search.
+static_assert([] {
+  for (std::size_t index = 0; index < CATALOGUE.size(); ++index) {
+    if (static_cast<std::size_t>(CATALOGUE[index].message) != index) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+}  // namespace
+
+std::string number_word(std::size_t number, Language language) {
+  if (number == 0 || number >= CHINESE_NUMBERS.size()) {
+    return std::to_string(number);
+  }
+  return std::string{language == Language::English ? ENGLISH_NUMBERS[number]
+                                                   : CHINESE_NUMBERS[number]};
+}
+
+std::vector<std::string> number_words(Language language) {
+  std::vector<std::string> words{language == Language::English ? "no" : "零"};
+  for (std::size_t number = 1; number < CHINESE_NUMBERS.size(); ++number) {
+    words.push_back(number_word(number, language));
+  }
+  return words;
+}
+
+namespace {
+
+bool ascii_at(std::string_view text, bool end) {
+  return !text.empty() && static_cast<unsigned char>(end ? text.back() : text.front()) < 0x80;
+}
+
+}  // namespace
+
+std::string joined_list(const std::vector<std::string>& items, Language language, ListJoint joint) {
+  const bool english = language == Language::English;
+  const bool either = joint == ListJoint::Or;
+  std::string text;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (index > 0) {
+      const bool last = index + 1 == items.size();
+      if (!last) {
+        text += english ? ", " : "、";
+      } else if (english) {
+        text += either ? " or " : " and ";
+      } else {
+        // A letter or a digit stands apart from the Chinese word beside it.
+        text += ascii_at(text, true) ? " " : "";
+        text += either ? "或" : "和";
+        text += ascii_at(items[index], false) ? " " : "";
+      }
+    }
+    text += items[index];
+  }
+  return text;
+}
+
+std::string say(Message message, Language language,
+                std::initializer_list<std::string_view> arguments) {
+  const auto index = static_cast<std::size_t>(message);
+  SAFE_PUZZLE_EXPECTS(index < CATALOGUE.size());
+  const Pattern& pattern = CATALOGUE[index < CATALOGUE.size() ? index : 0];
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const std::string_view argument : arguments) {
+    store.push_back(argument);
+  }
+  return fmt::vformat(language == Language::English ? pattern.english : pattern.chinese, store);
+}
+
+}  // namespace safe_puzzle

@@ -1,0 +1,65 @@
+#pragma once
+// The words every text of the program shares, in Traditional Chinese and in English: the number
+// words, the one way to list items, and the catalogue of messages with positional arguments.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/language.hpp"
+
+namespace safe_puzzle {
+
+// One to ten as words, "四" or "four" ("兩" for two, as Chinese counts people and digits);
+// zero and larger numbers as numerals.
+std::string number_word(std::size_t number, Language language);
+
+// The number words the page shows, one to ten, as `number_word` writes them: index 0 is zero's.
+std::vector<std::string> number_words(Language language);
+
+// How the last two items of a list are joined.
+enum class ListJoint : std::uint8_t { And, Or };
+
+// "A、B 和 C" or "A, B and C"; "A、B 或 C" or "A, B or C". One item stands alone; none is "".
+std::string joined_list(const std::vector<std::string>& items, Language language,
+                        ListJoint joint = ListJoint::And);
+
+// The messages of the catalogue: each has one pattern per language, with positional arguments
+// {0}, {1}, ... that a translation may put in any order.
+enum class Message : std::uint8_t {
+  // What a step settles (reasoning/then_text.cpp).
+  SettledLine,           // {0}: the facts
+  FactSeparator,         // between two facts of a settled line
+  GuessRightAt,          // {0} guess, {1} its case
+  PlaceIs,               // {0} place, {1} digit
+  PlaceIsInEveryCase,    // {0} place, {1} digit, {2} guess
+  PlaceIsByElimination,  // {0} place, {1} digit, {2} the digits ruled out
+  // The first rung of a hint (play/hint_text.cpp).
+  HintPointer,        // {0} the rule's name, {1} the idea
+  IdeaCountAgreeing,  // {0} the groups that agree
+  IdeaCountNoneAgree,
+  IdeaRepeatedDigit,     // {0} guess, {1} digit
+  IdeaDigitTaken,        // {0} place
+  IdeaDigitRuledOut,     // {0} place, {1} digit
+  IdeaKnownDigit,        // {0} place, {1} digit
+  IdeaRightInEveryCase,  // {0} guess, {1} its cases listed or ""
+  IdeaWrongInEveryCase,  // {0} guess, {1} its cases listed or ""
+  IdeaTwoGuesses,        // {0} guess, {1} its case, {2} the guess left with no case
+  IdeaThreeGuesses,      // {0} guess, {1} its case, {2} the middle guess, {3} the last
+  IdeaTrialOnPair,       // {0} guess, {1} its case
+  IdeaTrialOnDigit,      // {0} place, {1} digit
+  IdeaLookAt,            // {0} place
+  CasesListed,           // {0} the cases, in brackets after a guess's cases
+  AgreeingGroup,         // {0} place, {1} guesses, {2} digit
+  GroupSeparator,        // between two groups of agreeing guesses
+};
+
+// The message's pattern in `language`, with its arguments in place: "{0} 猜對的是{1}" with
+// {"A", "第 1 和第 3 位"} gives "A 猜對的是第 1 和第 3 位".
+// Precondition: the pattern names no argument past those given.
+std::string say(Message message, Language language,
+                std::initializer_list<std::string_view> arguments = {});
+
+}  // namespace safe_puzzle
