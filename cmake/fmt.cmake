@@ -1,11 +1,15 @@
 # {fmt} header-only as the target safe_puzzle_fmt. Natively it is Debian's CMake package; a
-# cross build (MinGW-w64, emscripten) sees Debian's headers through a root of its own that holds
-# them alone, as /usr/include would put the build machine's C library before the target's.
+# cross build (MinGW-w64) sees Debian's headers through a root of its own that holds them
+# alone, as /usr/include would put the build machine's C library before the target's. The page
+# (emscripten) formats the catalogue without it (puzzle/words.cpp): lean, {fmt} added 45 KB to
+# its WebAssembly (162 KB as it comes), and the site has 300 KiB in all.
 if(TARGET safe_puzzle_fmt)
   return()
 endif()
 add_library(safe_puzzle_fmt INTERFACE)
-if(NOT CMAKE_CROSSCOMPILING)
+if(EMSCRIPTEN)
+  return()
+elseif(NOT CMAKE_CROSSCOMPILING)
   find_package(fmt CONFIG REQUIRED)
   target_link_libraries(safe_puzzle_fmt INTERFACE fmt::fmt-header-only)
 else()

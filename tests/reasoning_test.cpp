@@ -179,21 +179,8 @@ std::vector<Fixture> fixtures() {
        {"6728093", "3428705"},
        {},
        0,
-       "若 A 猜對的是第 2 和第 7 位（7 和 3），B 在第 1 位（3 會在第 7 位，如 A）、第 2 "
-       "位（那裡會是 A 的 7，不是 4）、第 3 位（A 在那裡的 2 會是錯的）、第 4 位（A 在那裡的 8 "
-       "會是錯的）、第 5 位（7 會在第 2 位，如 A）都不會猜對，B 剩下的可能就一種也不成立了。所以 A "
-       "猜對的不是第 2 和第 7 位。若 A 猜對的是第 5 和第 7 位（0 和 3），B 在第 1 位（3 會在第 7 "
-       "位，如 A）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（那裡會是 A 的 0，不是 7）、第 6 "
-       "位（0 會在第 5 位，如 A）、第 7 位（那裡會是 A 的 3，不是 5）都不會猜對，B "
-       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 5 和第 7 位。",
-       "Were A right at places 2 and 7 (7 and 3), B could not be right at place 1 (3 would be at "
-       "place 7, as A has it), place 2 (A's 7 would be there, not 4), place 3 (A's 2 there would "
-       "be wrong), place 4 (A's 8 there would be wrong), place 5 (7 would be at place 2, as A has "
-       "it), so none of the cases left for B holds. So A is not right at places 2 and 7. Were A "
-       "right at places 5 and 7 (0 and 3), B could not be right at place 1 (3 would be at place 7, "
-       "as A has it), place 4 (A's 8 there would be wrong), place 5 (A's 0 would be there, not 7), "
-       "place 6 (0 would be at place 5, as A has it), place 7 (A's 3 would be there, not 5), so "
-       "none of the cases left for B holds. So A is not right at places 5 and 7.",
+       "若 A 猜對的是第 2 和第 7 位（7 和 3），B 在第 1 位（A 的 3 會在第 7 位）、第 2 位（那裡會是 A 的 7，不是 4）、第 3 位（A 在那裡的 2 會是錯的）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（A 的 7 會在第 2 位）都不會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。若 A 猜對的是第 5 和第 7 位（0 和 3），B 在第 1 位（A 的 3 會在第 7 位）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（那裡會是 A 的 0，不是 7）、第 6 位（A 的 0 會在第 5 位）、第 7 位（那裡會是 A 的 3，不是 5）都不會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 5 和第 7 位。",
+       "Were A right at places 2 and 7 (7 and 3), B could not be right at place 1 (A's 3 would be at place 7), place 2 (A's 7 would be there, not 4), place 3 (A's 2 there would be wrong), place 4 (A's 8 there would be wrong), place 5 (A's 7 would be at place 2), so none of the cases left for B holds. So A is not right at places 2 and 7. Were A right at places 5 and 7 (0 and 3), B could not be right at place 1 (A's 3 would be at place 7), place 4 (A's 8 there would be wrong), place 5 (A's 0 would be there, not 7), place 6 (A's 0 would be at place 5), place 7 (A's 3 would be there, not 5), so none of the cases left for B holds. So A is not right at places 5 and 7.",
        {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
        {{0, 1}, {0, 4}, {0, 6}},
        {}},
@@ -201,19 +188,8 @@ std::vector<Fixture> fixtures() {
        {"1085234", "1439807", "4128567"},
        {},
        2,
-       "若 A 猜對的是第 2 和第 7 位（0 和 4），B 在第 1 位（A 在那裡的 1 會是錯的）、第 2 "
-       "位（那裡會是 A 的 0，不是 4）、第 6 位（0 會在第 2 位，如 A）、第 7 位（那裡會是 A 的 "
-       "4，不是 7）都不會猜對，所以 B 只能猜對第 3 和第 5 位（3 和 8）；那麼 C 在第 1 位（4 會在第 "
-       "7 位，如 A）、第 2 位（那裡會是 A 的 0，不是 1）、第 3 位（那裡會是 B 的 3，不是 2）、第 4 "
-       "位（8 會在第 5 位，如 B）、第 5 位（那裡會是 B 的 8，不是 5）都不會猜對，C "
-       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。",
-       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (A's 1 there "
-       "would be wrong), place 2 (A's 0 would be there, not 4), place 6 (0 would be at place 2, as "
-       "A has it), place 7 (A's 4 would be there, not 7), so B could only be right at places 3 and "
-       "5 (3 and 8); then C could not be right at place 1 (4 would be at place 7, as A has it), "
-       "place 2 (A's 0 would be there, not 1), place 3 (B's 3 would be there, not 2), place 4 (8 "
-       "would be at place 5, as B has it), place 5 (B's 8 would be there, not 5), so none of the "
-       "cases left for C holds. So A is not right at places 2 and 7.",
+       "若 A 猜對的是第 2 和第 7 位（0 和 4），B 在第 1 位（A 在那裡的 1 會是錯的）、第 2 位（那裡會是 A 的 0，不是 4）、第 6 位（A 的 0 會在第 2 位）、第 7 位（那裡會是 A 的 4，不是 7）都不會猜對，所以 B 只能猜對第 3 和第 5 位（3 和 8）；那麼 C 在第 1 位（A 的 4 會在第 7 位）、第 2 位（那裡會是 A 的 0，不是 1）、第 3 位（那裡會是 B 的 3，不是 2）、第 4 位（B 的 8 會在第 5 位）、第 5 位（那裡會是 B 的 8，不是 5）都不會猜對，C 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。",
+       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (A's 1 there would be wrong), place 2 (A's 0 would be there, not 4), place 6 (A's 0 would be at place 2), place 7 (A's 4 would be there, not 7), so B could only be right at places 3 and 5 (3 and 8); then C could not be right at place 1 (A's 4 would be at place 7), place 2 (A's 0 would be there, not 1), place 3 (B's 3 would be there, not 2), place 4 (B's 8 would be at place 5), place 5 (B's 8 would be there, not 5), so none of the cases left for C holds. So A is not right at places 2 and 7.",
        {PairCandidate{0, mask_of({1, 6})}},
        {{0, 1}, {0, 6}},
        {}},

@@ -167,7 +167,7 @@ std::string batch_options(Subcommand subcommand) {
          "（預設為處理器數）\n"
          "  --json       每題輸出一行 JSON\n" +
          std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
-         "\n每題之前有一行標出它的種子，接著一行標出它的難度（例如「難度: 中」），\n"
+         "\n每題之前有一行標出它的種子，接著一行標出它的難度（例如「難度：中」），\n"
          "JSON 則多一個成員 \"difficulty\":\"medium\"，種子寫成字串（\"seed\":\"42\"）。\n"
          "以 --seed 指定同一個種子，就得到同一題。難度依推理所需的步驟而定，見 README 的\n"
          "「Reasoning and grades」。\n";
@@ -236,7 +236,7 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
              "  --steps      恰有一個密碼時，接著寫出一步步的推理與難度，每步標出所用\n"
-             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」，其下\n"
+             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度：中」，其下\n"
              "               一行寫它定下的事；--steps=full 則把推得的每一步各寫一行；\n"
              "               JSON 則多出 \"difficulty\" 與 \"steps\" 兩個成員\n"
              "  --json       輸出一行 JSON；密碼為最小的兩個，加上 --all 時為全部\n" +

@@ -2,8 +2,10 @@
 // positional arguments.
 #include "puzzle/words.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <fmt/args.h>
 #include <fmt/format.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -66,6 +68,7 @@ constexpr std::array CATALOGUE{
     Pattern{Message::AgreeingGroup, "{0} {1} 都猜 {2}", "{0} ({1} on {2})"},
     Pattern{Message::GroupSeparator, "，", ", "},
 };
+static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.
 static_assert([] {
   for (std::size_t index = 0; index < CATALOGUE.size(); ++index) {
@@ -125,16 +128,58 @@ std::string joined_list(const std::vector<std::string>& items, Language language
   return text;
 }
 
-std::string say(Message message, Language language,
-                std::initializer_list<std::string_view> arguments) {
+std::string_view message_pattern(Message message, Language language) {
   const auto index = static_cast<std::size_t>(message);
   SAFE_PUZZLE_EXPECTS(index < CATALOGUE.size());
   const Pattern& pattern = CATALOGUE[index < CATALOGUE.size() ? index : 0];
+  return language == Language::English ? pattern.english : pattern.chinese;
+}
+
+std::string positional_format(std::string_view pattern,
+                              std::initializer_list<std::string_view> arguments) {
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const char character = pattern[at];
+    if ((character == '{' || character == '}') && at + 1 < pattern.size() &&
+        pattern[at + 1] == character) {
+      text += character;
+      ++at;
+      continue;
+    }
+    if (character != '{') {
+      text += character;
+      continue;
+    }
+    std::size_t index = 0;
+    std::size_t end = at + 1;
+    while (end < pattern.size() && pattern[end] >= '0' && pattern[end] <= '9') {
+      index = index * 10 + static_cast<std::size_t>(pattern[end] - '0');
+      ++end;
+    }
+    SAFE_PUZZLE_EXPECTS(end > at + 1 && end < pattern.size() && pattern[end] == '}' &&
+                        index < arguments.size());
+    if (index < arguments.size()) {
+      text += arguments.begin()[index];
+    }
+    at = end;
+  }
+  return text;
+}
+
+std::string say(Message message, Language language,
+                std::initializer_list<std::string_view> arguments) {
+  const std::string_view pattern = message_pattern(message, language);
+#ifdef __EMSCRIPTEN__
+  // The page: {fmt}'s formatting would add 45 KB to its WebAssembly, and the catalogue needs
+  // only positional strings, which this does as {fmt} does (a test compares the two).
+  return positional_format(pattern, arguments);
+#else
   fmt::dynamic_format_arg_store<fmt::format_context> store;
   for (const std::string_view argument : arguments) {
     store.push_back(argument);
   }
-  return fmt::vformat(language == Language::English ? pattern.english : pattern.chinese, store);
+  return fmt::vformat(pattern, store);
+#endif
 }
 
 }  // namespace safe_puzzle

@@ -56,6 +56,18 @@ enum class Message : std::uint8_t {
   GroupSeparator,        // between two groups of agreeing guesses
 };
 
+// The message's pattern in `language`: "{0} 猜對的是{1}".
+std::string_view message_pattern(Message message, Language language);
+
+// How many messages the catalogue holds: each from 0 to this less one is a Message.
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::GroupSeparator) + 1;
+
+// `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
+// formatting of strings, which the page uses in its place.
+// Precondition: every "{" opens "{N}" with N below the arguments' count, or is doubled.
+std::string positional_format(std::string_view pattern,
+                              std::initializer_list<std::string_view> arguments);
+
 // The message's pattern in `language`, with its arguments in place: "{0} 猜對的是{1}" with
 // {"A", "第 1 和第 3 位"} gives "A 猜對的是第 1 和第 3 位".
 // Precondition: the pattern names no argument past those given.

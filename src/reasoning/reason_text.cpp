@@ -67,10 +67,10 @@ std::string cell_clash_words(const Clash& clash, Language language) {
       return chinese ? place + "（" + against + " 在那裡的 " + digit + " 會是錯的）"
                      : place + " (" + against + "'s " + digit + " there would be wrong)";
     case Clash::Kind::UsedElsewhere:
-      return chinese ? place + "（" + digit + " 會在第 " + number(clash.against.position) +
-                           " 位，如 " + against + "）"
-                     : place + " (" + digit + " would be at place " +
-                           number(clash.against.position) + ", as " + against + " has it)";
+      return chinese ? place + "（" + against + " 的 " + digit + " 會在第 " +
+                           number(clash.against.position) + " 位）"
+                     : place + " (" + against + "'s " + digit + " would be at place " +
+                           number(clash.against.position) + ")";
     case Clash::Kind::RightThere:
       return chinese ? place + "（那裡會是 " + against + " 的 " + digit + "）"
                      : place + " (" + against + "'s " + digit + " would be there)";
@@ -144,8 +144,12 @@ std::string clashes_words(const std::vector<Clash>& clashes, int guess, Language
   for (const Clash& clash : cases) {
     parts.push_back(case_clash_words(clash, language));
   }
-  return joined(
-      parts, [](const std::string& part) { return part; }, language, "; ", "；", "; ");
+  // Each part is a clause of its own: 、 lists words, ； joins clauses.
+  std::string text;
+  for (const std::string& part : parts) {
+    text += (text.empty() ? "" : chinese ? "；" : "; ") + part;
+  }
+  return text;
 }
 
 // "so B has no case left" or, with its cases listed, "so none of B's cases left (...) holds".
@@ -367,8 +371,11 @@ std::string brief_clashes_words(const std::vector<Clash>& clashes, int guess, La
     const std::string listed = brief_cases_words(cases, language);
     parts.push_back(chinese ? name + " 若猜對" + listed : name + " at " + listed);
   }
-  return joined(
-      parts, [](const std::string& part) { return part; }, language, "; ", "；", "; ");
+  std::string text;
+  for (const std::string& part : parts) {
+    text += (text.empty() ? "" : chinese ? "；" : "; ") + part;
+  }
+  return text;
 }
 
 std::string brief_no_case(int guess, Language language) {

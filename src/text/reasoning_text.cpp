@@ -6,7 +6,7 @@ std::string difficulty_line(Difficulty difficulty, Language language) {
   if (language == Language::English) {
     return "Grade: " + std::string{difficulty_name(difficulty)} + "\n";
   }
-  return "難度: " + std::string{difficulty_label(difficulty)} + "\n";
+  return "難度：" + std::string{difficulty_label(difficulty)} + "\n";
 }
 
 std::string no_puzzle_of_grade_text(Difficulty difficulty, int draws, Language language) {

@@ -8,7 +8,7 @@
 
 namespace safe_puzzle {
 
-// "難度: 中" (in English "Grade: medium") and a line feed.
+// "難度：中" (in English "Grade: medium") and a line feed.
 std::string difficulty_line(Difficulty difficulty,
                             Language language = Language::TraditionalChinese);
 

@@ -166,7 +166,7 @@ test('printing gives the puzzle as a clean sheet, and a sheet of several puzzles
     puzzles.forEach((text, index) => {
       const number = /^第 \d 題（題號 (\d+)）/.exec(text)[1];
       const expected = native(['random', '--seed', number]);
-      assert.match(expected, /\n難度: 易\n/);
+      assert.match(expected, /\n難度：易\n/);
       // Each puzzle as random writes it, under its own name for the seed, then the answer line.
       assert.deepEqual(lines(text).slice(1, -1), [`題號: ${number}`, ...lines(expected.slice(expected.indexOf('\n') + 1, expected.indexOf('\n答案:')))]);
       assert.equal(lines(text).at(-1), '答案：＿＿＿＿＿＿＿');

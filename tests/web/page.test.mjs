@@ -73,7 +73,7 @@ function playAnswers(seed, input) {
   return native(['play', '--seed', seed], input).split(prompt).slice(1).map(lines);
 }
 
-const GRADE_LINE = /^難度: (易|中|難|極難)$/;
+const GRADE_LINE = /^難度：(易|中|難|極難)$/;
 
 // seed 42's puzzle: code 5208146.
 const SEED = '42';
@@ -265,7 +265,7 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
     const shown = [...lines(await page.innerText('#solve-output')), ...lines(await page.innerText('#solve-steps'))];
     assert.deepEqual(shown, lines(native(['solve', ...guesses, '--explain', '--steps'])));
     assert.ok(shown.includes(`步驟 1（${path.steps[0].name}）：${path.steps[0].text}`));
-    assert.equal(shown.at(-1), `難度: ${path.difficultyLabel}`);
+    assert.equal(shown.at(-1), `難度：${path.difficultyLabel}`);
     // The same steps in English under the English switch.
     await page.click('#language');
     const english = await corePath(page, guesses, 'en');
@@ -309,7 +309,7 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
       await goto(page, `${server.origin}/${link}`);
       assert.equal(await page.getAttribute('#puzzle-link', 'href'), link);
       const statement = lines(await page.innerText('#statement'));
-      assert.deepEqual(statement.slice(0, 2), [`題號: ${SEED}`, `難度: ${label}`]);
+      assert.deepEqual(statement.slice(0, 2), [`題號: ${SEED}`, `難度：${label}`]);
       const shown = await boardGuesses(page);
       if (grade !== own) assert.notDeepEqual(shown, guesses);
       // The grade of its reasoning, as solve mode gives it too.
@@ -322,7 +322,7 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
     await page.selectOption('#grade', 'hard');
     await page.click('#new-puzzle');
     assert.match(await page.getAttribute('#puzzle-link', 'href'), /^#seed=\d+&difficulty=hard$/);
-    assert.equal(lines(await page.textContent('#statement'))[1], '難度: 難');
+    assert.equal(lines(await page.textContent('#statement'))[1], '難度：難');
   });
 });
 

@@ -170,7 +170,7 @@ test('the page\'s own words: a puzzle number, a made puzzle\'s grade', async () 
     await page.click('#make-submit');
     const guesses = (await page.getAttribute('#make-link', 'href')).slice('#guesses='.length).split(',');
     const grade = lines(native(['solve', ...guesses, '--steps'])).at(-1);
-    assert.match(grade, /^難度: /);
+    assert.match(grade, /^難度：/);
     assert.equal(lines(await page.innerText('#make-output'))[0], grade);
     await page.click('#language');
     assert.match(lines(await page.innerText('#make-output'))[0], /^Grade: (easy|medium|hard|expert)$/);
