@@ -164,14 +164,11 @@ std::vector<Fixture> fixtures() {
        {"5012697", "5380197"},
        {},
        0,
-       "若 A 猜對的是第 2 和第 5 位（0 和 6），B 在第 1 位（A 在那裡的 5 會是錯的）、第 2 "
-       "位（那裡會是 A 的 0，不是 3）、第 5 位（那裡會是 A 的 6，不是 1）、第 6 位（A 在那裡的 9 "
-       "會是錯的）、第 7 位（A 在那裡的 7 會是錯的）都不會猜對，B 剩下的可能就一種也不成立了。所以 "
-       "A 猜對的不是第 2 和第 5 位。",
-       "Were A right at places 2 and 5 (0 and 6), B could not be right at place 1 (A's 5 there "
-       "would be wrong), place 2 (A's 0 would be there, not 3), place 5 (A's 6 would be there, not "
-       "1), place 6 (A's 9 there would be wrong), place 7 (A's 7 there would be wrong), so none of "
-       "the cases left for B holds. So A is not right at places 2 and 5.",
+       "若 A 猜對第 2 和第 5 位（0 和 6），B 在第 1、6 和 7 位（和 A 一樣錯）、第 2 和 5 位（A "
+       "的數字）都不會對：B 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 5 (0 and 6), B could not be right at places 1, 6 and 7 "
+       "(wrong, as A is there) or places 2 and 5 (A's digits): no case is left for B, so A is not "
+       "right there.",
        {PairCandidate{0, mask_of({1, 4})}},
        {{0, 1}, {0, 4}},
        {}},
@@ -179,8 +176,15 @@ std::vector<Fixture> fixtures() {
        {"6728093", "3428705"},
        {},
        0,
-       "若 A 猜對的是第 2 和第 7 位（7 和 3），B 在第 1 位（A 的 3 會在第 7 位）、第 2 位（那裡會是 A 的 7，不是 4）、第 3 位（A 在那裡的 2 會是錯的）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（A 的 7 會在第 2 位）都不會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。若 A 猜對的是第 5 和第 7 位（0 和 3），B 在第 1 位（A 的 3 會在第 7 位）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（那裡會是 A 的 0，不是 7）、第 6 位（A 的 0 會在第 5 位）、第 7 位（那裡會是 A 的 3，不是 5）都不會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 5 和第 7 位。",
-       "Were A right at places 2 and 7 (7 and 3), B could not be right at place 1 (A's 3 would be at place 7), place 2 (A's 7 would be there, not 4), place 3 (A's 2 there would be wrong), place 4 (A's 8 there would be wrong), place 5 (A's 7 would be at place 2), so none of the cases left for B holds. So A is not right at places 2 and 7. Were A right at places 5 and 7 (0 and 3), B could not be right at place 1 (A's 3 would be at place 7), place 4 (A's 8 there would be wrong), place 5 (A's 0 would be there, not 7), place 6 (A's 0 would be at place 5), place 7 (A's 3 would be there, not 5), so none of the cases left for B holds. So A is not right at places 5 and 7.",
+       "若 A 猜對第 2 和第 7 位（7 和 3），B 在第 1 和 5 位（A 的 3 和 7 在別處）、第 2 位（A "
+       "的數字）、第 3 和 4 位（和 A 一樣錯）都不會對：B 就沒有可能，所以 A 猜對的不是這兩位。若 A "
+       "猜對第 5 和第 7 位（0 和 3），B 在第 1 和 6 位（A 的 3 和 0 在別處）、第 4 位（和 A "
+       "一樣錯）、第 5 和 7 位（A 的數字）都不會對：B 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 7 (7 and 3), B could not be right at places 1 and 5 (A's 3 "
+       "and 7 are elsewhere), place 2 (A's digit) or places 3 and 4 (wrong, as A is there): no "
+       "case is left for B, so A is not right there. Were A right at places 5 and 7 (0 and 3), B "
+       "could not be right at places 1 and 6 (A's 3 and 0 are elsewhere), place 4 (wrong, as A is "
+       "there) or places 5 and 7 (A's digits): no case is left for B, so A is not right there.",
        {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
        {{0, 1}, {0, 4}, {0, 6}},
        {}},
@@ -188,8 +192,15 @@ std::vector<Fixture> fixtures() {
        {"1085234", "1439807", "4128567"},
        {},
        2,
-       "若 A 猜對的是第 2 和第 7 位（0 和 4），B 在第 1 位（A 在那裡的 1 會是錯的）、第 2 位（那裡會是 A 的 0，不是 4）、第 6 位（A 的 0 會在第 2 位）、第 7 位（那裡會是 A 的 4，不是 7）都不會猜對，所以 B 只能猜對第 3 和第 5 位（3 和 8）；那麼 C 在第 1 位（A 的 4 會在第 7 位）、第 2 位（那裡會是 A 的 0，不是 1）、第 3 位（那裡會是 B 的 3，不是 2）、第 4 位（B 的 8 會在第 5 位）、第 5 位（那裡會是 B 的 8，不是 5）都不會猜對，C 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。",
-       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (A's 1 there would be wrong), place 2 (A's 0 would be there, not 4), place 6 (A's 0 would be at place 2), place 7 (A's 4 would be there, not 7), so B could only be right at places 3 and 5 (3 and 8); then C could not be right at place 1 (A's 4 would be at place 7), place 2 (A's 0 would be there, not 1), place 3 (B's 3 would be there, not 2), place 4 (B's 8 would be at place 5), place 5 (B's 8 would be there, not 5), so none of the cases left for C holds. So A is not right at places 2 and 7.",
+       "若 A 猜對第 2 和第 7 位（0 和 4），B 在第 1 位（和 A 一樣錯）、第 2 和 7 位（A "
+       "的數字）、第 6 位（A 的 0 在別處）都不會對，所以 B 只能猜對第 3 和第 5 位；那麼 C 在第 1 "
+       "位（A 的 4 在別處）、第 2 位（A 的數字）、第 3 和 5 位（B 的數字）、第 4 位（B 的 8 "
+       "在別處）都不會對：C 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (wrong, as A is "
+       "there), places 2 and 7 (A's digits) or place 6 (A's 0 is elsewhere), so B could only be "
+       "right at places 3 and 5; then C could not be right at place 1 (A's 4 is elsewhere), place "
+       "2 (A's digit), places 3 and 5 (B's digits) or place 4 (B's 8 is elsewhere): no case is "
+       "left for C, so A is not right there.",
        {PairCandidate{0, mask_of({1, 6})}},
        {{0, 1}, {0, 6}},
        {}},
@@ -197,11 +208,11 @@ std::vector<Fixture> fixtures() {
        {"9142307", "5631847", "3650894", "1460397", "2314865"},
        {},
        3,
-       "試一種情況：假設 C 猜對的是第 3 和第 5 位（5 和 8），由此推下去（見下列各步），第 6 "
+       "試一種情況：假設 C 猜對的是第 3 和第 5 位（5 和 8），由此推下去（見下方），第 6 "
        "位就沒有數字可填了，所以這個假設不成立。於是 C 猜對的是第 1 和第 5 位。",
-       "Try a case: suppose C is right at places 3 and 5 (5 and 8); following it (the steps "
-       "below), place 6 is left with no digit, so that supposition is false. So C is right at "
-       "places 1 and 5.",
+       "Try a case: suppose C is right at places 3 and 5 (5 and 8); following it (see below), "
+       "place 6 is left with no digit, so that supposition is false. So C is right at places 1 and "
+       "5.",
        {PairCandidate{2, mask_of({2, 4})}},
        {{2, 2}, {2, 4}},
        {PairCandidate{2, mask_of({0, 4})}},
@@ -295,72 +306,63 @@ TEST(Sentences, EachFormOfAReasonInBothLanguages) {
       {"a guess that must be right where another is",
        {"4837526", "7493612", "0673514", "3149527"},
        6,
-       "若 B 猜對的是第 4 和第 6 位（3 和 1），C 在第 4 位（那裡會是 B 的 3）、第 6 位（那裡會是 B "
-       "的 1）都會猜對，C 剩下的可能就一種也不成立了。所以 B 猜對的不是第 4 和第 6 位。",
-       "Were B right at places 4 and 6 (3 and 1), C would be right at place 4 (B's 3 would be "
-       "there), place 6 (B's 1 would be there), so none of the cases left for C holds. So B is not "
-       "right at places 4 and 6."},
+       "若 B 猜對第 4 和第 6 位（3 和 1），C 在第 4 和 6 位（是 B 的 3 和 1）都會對，但 C "
+       "已沒有這種可能：C 就沒有可能，所以 B 猜對的不是這兩位。",
+       "Were B right at places 4 and 6 (3 and 1), C would be right at places 4 and 6 (B's 3 and "
+       "1), a case no longer left for C: no case is left for C, so B is not right there."},
       {"three guesses, a forced chain",
        {"4972613", "1925368", "7152938", "1290537"},
        18,
-       "若 A 猜對的是第 2 和第 4 位（9 和 2），C 在第 4 位（那裡會是 A 的 2）會猜對，所以 C "
-       "只能猜對第 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C "
-       "的 8）都會猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。",
-       "Were A right at places 2 and 4 (9 and 2), C would be right at place 4 (A's 2 would be "
-       "there), so C could only be right at places 4 and 7 (2 and 8); then B would be right at "
-       "place 2 (A's 9 would be there), place 7 (C's 8 would be there), so none of the cases left "
-       "for B holds. So A is not right at places 2 and 4."},
+       "若 A 猜對第 2 和第 4 位（9 和 2），C 在第 4 位（是 A 的 2）會對，所以 C 只能猜對第 4 和第 "
+       "7 位；那麼 B 在第 2 位（是 A 的 9）、第 7 位（是 C 的 8）都會對，但 B 已沒有這種可能：B "
+       "就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 4 (9 and 2), C would be right at place 4 (A's 2), so C could "
+       "only be right at places 4 and 7; then B would be right at place 2 (A's 9) and place 7 (C's "
+       "8), a case no longer left for B: no case is left for B, so A is not right there."},
       {"three guesses, two branches",
        {"9680152", "8935627", "6132549", "9165403"},
        24,
-       "若 B 猜對的是第 3 和第 7 位（3 和 7），C 在第 3 位（那裡會是 B 的 3）會猜對，所以 C "
-       "只能猜對第 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 "
-       "位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 "
-       "位，D 在第 2 位（C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 "
-       "會是錯的）都不會猜對；無論哪種，D 都沒有任何可能了。所以 B 猜對的不是第 3 和第 7 位。",
-       "Were B right at places 3 and 7 (3 and 7), C would be right at place 3 (B's 3 would be "
-       "there), so C could only be right at places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); "
-       "at places 1 and 3, D could not be right at place 2 (C's 1 there would be wrong), place 4 "
-       "(B's 5 there would be wrong); at places 3 and 6, D could not be right at place 2 (C's 1 "
-       "there would be wrong), place 4 (B's 5 there would be wrong); either way no case is left "
-       "for D. So B is not right at places 3 and 7."},
+       "若 B 猜對第 3 和第 7 位（3 和 7），C 在第 3 位（是 B 的 3）會對，所以 C 只能猜對第 1 和第 "
+       "3 位或第 3 和第 6 位；若是第 1 和第 3 位，D 在第 2 位（和 C 一樣錯）、第 4 位（和 B "
+       "一樣錯）都不會對；若是第 3 和第 6 位，D 在第 2 位（和 C 一樣錯）、第 4 位（和 B "
+       "一樣錯）都不會對：無論哪種，D 都沒有可能，所以 B 猜對的不是這兩位。",
+       "Were B right at places 3 and 7 (3 and 7), C would be right at place 3 (B's 3), so C could "
+       "only be right at places 1 and 3 or places 3 and 6; at places 1 and 3, D could not be right "
+       "at place 2 (wrong, as C is there) or place 4 (wrong, as B is there); at places 3 and 6, D "
+       "could not be right at place 2 (wrong, as C is there) or place 4 (wrong, as B is there): "
+       "either way no case is left for D, so B is not right there."},
       {"a case that leaves a place no digit",
        {"4371298", "3576489", "8496037", "5839702"},
        19,
-       "若 A 猜對的是第 3 和第 7 位（7 和 8），B 在第 3 位（那裡會是 A 的 7）會猜對；B 若猜對第 1 "
-       "和第 3 位，第 4 位（只剩 1 或 6）就沒有數字可填，B 剩下的可能就一種也不成立了。所以 A "
-       "猜對的不是第 3 和第 7 位。",
-       "Were A right at places 3 and 7 (7 and 8), B would be right at place 3 (A's 7 would be "
-       "there); B at places 1 and 3 would leave place 4, which can only be 1 or 6, no digit, so "
-       "none of the cases left for B holds. So A is not right at places 3 and 7."},
+       "若 A 猜對第 3 和第 7 位（7 和 8），B 在第 3 位（是 A 的 7）會對；B 若猜對第 1 和第 3 "
+       "位，第 4 位（只剩 1 或 6）就沒有數字：B 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 3 and 7 (7 and 8), B would be right at place 3 (A's 7); B at places "
+       "1 and 3 would leave place 4 (only 1 or 6) no digit: no case is left for B, so A is not "
+       "right there."},
       {"a case that leaves one digit for two places",
        {"4589031", "9157680", "8743295", "7430629"},
        4,
-       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 "
-       "5，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
+       "若 B 猜對第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位都只能是 5：A "
+       "就沒有可能，所以 B 猜對的不是這兩位。",
        "Were B right at places 3 and 5 (5 and 6), A at places 4 and 6 would leave place 3 and "
-       "place 7 both only 5, so none of the cases left for A (places 4 and 6) holds. So B is not "
-       "right at places 3 and 5."},
+       "place 7 both only 5: no case is left for A, so B is not right there."},
       {"a guess left one case",
        {"0293674", "0837149", "4358612", "7536028"},
        26,
-       "若 A 猜對的是第 2 和第 5 位（2 和 6），B 在第 5 位（那裡會是 A 的 6，不是 "
-       "1）不會猜對，所以 B 只能猜對第 3 和第 7 位（3 和 9）；那麼 D 在第 5 位（那裡會是 A 的 "
-       "6，不是 0）、第 7 位（那裡會是 B 的 9，不是 8）都不會猜對，D 剩下的可能（第 3 和第 5 "
-       "位、第 3 和第 7 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 "
-       "和第 6 位。",
-       "Were A right at places 2 and 5 (2 and 6), B could not be right at place 5 (A's 6 would be "
-       "there, not 1), so B could only be right at places 3 and 7 (3 and 9); then D could not be "
-       "right at place 5 (A's 6 would be there, not 0), place 7 (B's 9 would be there, not 8), so "
-       "none of the cases left for D (places 3 and 5; places 3 and 7) holds. So A is not right at "
-       "places 2 and 5. So A is right at places 2 and 6."},
+       "若 A 猜對第 2 和第 5 位（2 和 6），B 在第 5 位（A 的數字）不會對，所以 B 只能猜對第 3 和第 "
+       "7 位；那麼 D 在第 5 位（A 的數字）、第 7 位（B 的數字）都不會對：D 就沒有可能，所以 A "
+       "猜對的不是這兩位。於是 A 猜對的是第 2 和第 6 位。",
+       "Were A right at places 2 and 5 (2 and 6), B could not be right at place 5 (A's digit), so "
+       "B could only be right at places 3 and 7; then D could not be right at place 5 (A's digit) "
+       "or place 7 (B's digit): no case is left for D, so A is not right there. So A is right at "
+       "places 2 and 6."},
       {"a trial with its chain beneath",
        {"0573691", "1975038", "2743956", "9051327"},
        32,
-       "試一種情況：假設 A 猜對的是第 4 和第 6 位（3 和 9），由此推下去（見下列各步），C "
+       "試一種情況：假設 A 猜對的是第 4 和第 6 位（3 和 9），由此推下去（見下方），C "
        "猜對的位置就沒有任何可能了，所以這個假設不成立。",
-       "Try a case: suppose A is right at places 4 and 6 (3 and 9); following it (the steps "
-       "below), no case is left for C, so that supposition is false."},
+       "Try a case: suppose A is right at places 4 and 6 (3 and 9); following it (see below), no "
+       "case is left for C, so that supposition is false."},
   };
   for (const SentenceForm& form : forms) {
     std::vector<Guess> guesses;
@@ -488,11 +490,11 @@ TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
   EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 3}));
   EXPECT_TRUE(trial->cells.empty());
   EXPECT_EQ(step_text(*trial, Language::TraditionalChinese),
-            "試一種情況：假設第 5 位是 7，由此推下去（見下列各步），第 4 "
+            "試一種情況：假設第 5 位是 7，由此推下去（見下方），第 4 "
             "位就沒有數字可填了，所以這個假設不成立。");
   EXPECT_EQ(step_text(*trial, Language::English),
-            "Try a case: suppose place 5 is 7; following it (the steps below), place 4 is left "
-            "with no digit, so that supposition is false.");
+            "Try a case: suppose place 5 is 7; following it (see below), place 4 is left with no "
+            "digit, so that supposition is false.");
   // The chain: place 5 is 7, so places 2 and 4 are both 8.
   ASSERT_EQ(trial->then.size(), 2U);
   EXPECT_EQ(trial->then[0].premises, (std::vector<DigitCandidate>{DigitCandidate{4, 7}}));

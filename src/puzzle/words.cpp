@@ -31,6 +31,7 @@ struct Pattern {
 // around it, a place's 第 does not.
 constexpr std::array CATALOGUE{
     Pattern{Message::SettledLine, "於是{0}。", "So {0}."},
+    Pattern{Message::SupposedLine, "推下去：{0}。", "Following it: {0}."},
     Pattern{Message::FactSeparator, "；", "; "},
     Pattern{Message::GuessRightAt, "{0} 猜對的是{1}", "{0} is right at {1}"},
     Pattern{Message::PlaceIs, "{0}是 {1}", "{0} is {1}"},

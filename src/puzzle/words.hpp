@@ -31,6 +31,7 @@ std::string joined_list(const std::vector<std::string>& items, Language language
 enum class Message : std::uint8_t {
   // What a step settles (reasoning/then_text.cpp).
   SettledLine,           // {0}: the facts
+  SupposedLine,          // {0}: the facts a trial's supposition leads to
   FactSeparator,         // between two facts of a settled line
   GuessRightAt,          // {0} guess, {1} its case
   PlaceIs,               // {0} place, {1} digit

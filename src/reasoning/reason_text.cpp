@@ -50,168 +50,13 @@ std::string digits_at(const Step& step, const PairCandidate& case_of, Language l
       digits, [](int digit) { return std::to_string(digit); }, language, " and ", " 和 ");
 }
 
-// Why `clash.cell` cannot be right: "place 1 (A's 5 there would be wrong)".
-std::string cell_clash_words(const Clash& clash, Language language) {
-  const std::string place = places_words({clash.cell.position}, language);
-  const std::string digit = std::to_string(clash.digit);
-  const std::string against = name_of(clash.against.guess);
-  const std::string against_digit = std::to_string(clash.against_digit);
-  const bool chinese = is_chinese(language);
-  switch (clash.kind) {
-    case Clash::Kind::OtherDigit:
-      return chinese ? place + "（那裡會是 " + against + " 的 " + against_digit + "，不是 " +
-                           digit + "）"
-                     : place + " (" + against + "'s " + against_digit + " would be there, not " +
-                           digit + ")";
-    case Clash::Kind::WrongThere:
-      return chinese ? place + "（" + against + " 在那裡的 " + digit + " 會是錯的）"
-                     : place + " (" + against + "'s " + digit + " there would be wrong)";
-    case Clash::Kind::UsedElsewhere:
-      return chinese ? place + "（" + against + " 的 " + digit + " 會在第 " +
-                           number(clash.against.position) + " 位）"
-                     : place + " (" + against + "'s " + digit + " would be at place " +
-                           number(clash.against.position) + ")";
-    case Clash::Kind::RightThere:
-      return chinese ? place + "（那裡會是 " + against + " 的 " + digit + "）"
-                     : place + " (" + against + "'s " + digit + " would be there)";
-    case Clash::Kind::NoDigitLeft:
-    case Clash::Kind::DigitTwice:
-      break;
-  }
-  SAFE_PUZZLE_EXPECTS(false && "a case clash written as a cell clash");
-  return std::string{};
-}
-
-// Why a whole case fails: "B at places 3 and 6 would leave place 4 no digit".
-std::string case_clash_words(const Clash& clash, Language language) {
-  const std::string guess = name_of(clash.cell.guess);
-  const std::string pair = pair_words(clash.places, language);
-  const std::string place = places_words({clash.cell.position}, language);
-  if (clash.kind == Clash::Kind::NoDigitLeft) {
-    std::vector<Digit> left;
-    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
-      if (has_digit(clash.digits_left, digit)) {
-        left.push_back(digit);
-      }
-    }
-    const std::string digits = joined(
-        left, [](Digit digit) { return std::to_string(digit); }, language, " or ", " 或 ");
-    return is_chinese(language)
-               ? guess + " 若猜對" + pair + "，" + place + "（只剩 " + digits + "）就沒有數字可填"
-               : guess + " at " + pair + " would leave " + place + ", which can only be " + digits +
-                     ", no digit";
-  }
-  const std::string both = places_words({clash.cell.position, clash.against.position}, language);
-  const std::string digit = std::to_string(clash.digit);
-  return is_chinese(language)
-             ? guess + " 若猜對" + pair + "，" + both + "就都只能是 " + digit
-             : guess + " at " + pair + " would leave " + both + " both only " + digit;
-}
-
 bool is_cell_clash(const Clash& clash) {
   return clash.kind == Clash::Kind::OtherDigit || clash.kind == Clash::Kind::WrongThere ||
          clash.kind == Clash::Kind::UsedElsewhere;
 }
 
-// "B could not be right at place 1 (...), place 4 (...); B at places 3 and 6 would leave ...".
-std::string clashes_words(const std::vector<Clash>& clashes, int guess, Language language) {
-  std::vector<Clash> wrong;
-  std::vector<Clash> right;
-  std::vector<Clash> cases;
-  for (const Clash& clash : clashes) {
-    (clash.kind == Clash::Kind::RightThere ? right
-     : is_cell_clash(clash)                ? wrong
-                                           : cases)
-        .push_back(clash);
-  }
-  const bool chinese = is_chinese(language);
-  const auto cells_words = [language, chinese](const std::vector<Clash>& cells) {
-    return joined(
-        cells, [language](const Clash& clash) { return cell_clash_words(clash, language); },
-        language, chinese ? "、" : ", ", "、");
-  };
-  std::vector<std::string> parts;
-  if (!wrong.empty()) {
-    parts.push_back(chinese ? name_of(guess) + " 在" + cells_words(wrong) +
-                                  (wrong.size() > 1 ? "都不會猜對" : "不會猜對")
-                            : name_of(guess) + " could not be right at " + cells_words(wrong));
-  }
-  if (!right.empty()) {
-    parts.push_back(chinese ? name_of(guess) + " 在" + cells_words(right) +
-                                  (right.size() > 1 ? "都會猜對" : "會猜對")
-                            : name_of(guess) + " would be right at " + cells_words(right));
-  }
-  for (const Clash& clash : cases) {
-    parts.push_back(case_clash_words(clash, language));
-  }
-  // Each part is a clause of its own: 、 lists words, ； joins clauses.
-  std::string text;
-  for (const std::string& part : parts) {
-    text += (text.empty() ? "" : chinese ? "；" : "; ") + part;
-  }
-  return text;
-}
-
-// "so B has no case left" or, with its cases listed, "so none of B's cases left (...) holds".
-std::string no_case_words(int guess, const std::vector<MatchMask>& cases, Language language) {
-  if (is_chinese(language)) {
-    const std::string listed = cases.empty() ? "" : "（" + cases_words(cases, language) + "）";
-    return "，" + name_of(guess) + " 剩下的可能" + listed + "就一種也不成立了";
-  }
-  const std::string listed = cases.empty() ? "" : " (" + cases_words(cases, language) + ")";
-  return ", so none of the cases left for " + name_of(guess) + listed + " holds";
-}
-
-std::string refutation_text(const Refutation& refutation, const Step& step, Language language) {
-  const bool chinese = is_chinese(language);
-  const std::string guess = name_of(refutation.supposed.guess);
-  const std::string pair = pair_words(refutation.supposed.places, language);
-  const std::string digits = digits_at(step, refutation.supposed, language);
-  std::string text = chinese ? "若 " + guess + " 猜對的是" + pair + "（" + digits + "），"
-                             : "Were " + guess + " right at " + pair + " (" + digits + "), ";
-  const auto branch_words = [&](const Branch& branch) {
-    return clashes_words(branch.clashes, refutation.last, language);
-  };
-  if (refutation.middle < 0) {
-    SAFE_PUZZLE_EXPECTS(refutation.branches.size() == 1);
-    text += branch_words(refutation.branches.front()) +
-            no_case_words(refutation.last, refutation.last_cases, language);
-  } else {
-    const std::string middle = name_of(refutation.middle);
-    std::vector<std::string> kept;
-    for (const Branch& branch : refutation.branches) {
-      const std::string digits_there = joined(
-          branch.middle_digits, [](Digit digit) { return std::to_string(digit); }, language,
-          " and ", " 和 ");
-      kept.push_back(pair_words(branch.middle_places, language) +
-                     (chinese ? "（" + digits_there + "）" : " (" + digits_there + ")"));
-    }
-    const std::string only = joined(
-        kept, [](const std::string& words) { return words; }, language, ", or ", "或", ", ");
-    if (!refutation.narrowing.empty()) {
-      text += clashes_words(refutation.narrowing, refutation.middle, language) +
-              (chinese ? "，所以 " : ", so ");
-    }
-    text += chinese ? middle + " 只能猜對" + only : middle + " could only be right at " + only;
-    if (refutation.branches.size() == 1) {
-      text += (chinese ? "；那麼 " : "; then ") + branch_words(refutation.branches.front()) +
-              no_case_words(refutation.last, refutation.last_cases, language);
-    } else {
-      for (const Branch& branch : refutation.branches) {
-        const std::string at = pair_words(branch.middle_places, language);
-        text += chinese ? "；若是" + at + "，" + branch_words(branch)
-                        : "; at " + at + ", " + branch_words(branch);
-      }
-      text += chinese ? "；無論哪種，" + name_of(refutation.last) + " 都沒有任何可能了"
-                      : "; either way no case is left for " + name_of(refutation.last);
-    }
-  }
-  return text + (chinese ? "。所以 " + guess + " 猜對的不是" + pair + "。"
-                         : ". So " + guess + " is not right at " + pair + ".");
-}
-
-// The brief form: a cell's reason in a few words, the cases that fail together, and
-// neighbours named when they are what fails.
+// A comparison of guesses in few words: each cell's reason grouped with the cells that fail
+// for it, the cases that fail together, and neighbours named when they are what fails.
 
 // Cells that fail for one reason against one guess, under one word: "第 1 和 6 位（是 A 的 1
 // 和 6）" or "places 1 and 6 (A's 1 and 6)".
@@ -364,6 +209,8 @@ std::string brief_clashes_words(const std::vector<Clash>& clashes, int guess, La
       part += chinese ? "，多於兩位" : ", more than two";
     } else if (side_by_side) {
       part += chinese ? "，而這兩位相鄰" : ", which are neighbours";
+    } else if (right.size() == REQUIRED_MATCHES) {
+      part += chinese ? "，但 " + name + " 已沒有這種可能" : ", a case no longer left for " + name;
     }
     parts.push_back(std::move(part));
   }
@@ -471,12 +318,16 @@ std::string cases_words(const std::vector<MatchMask>& cases, Language language) 
 
 std::string compared_guesses_text(const Step& step, Language language) {
   SAFE_PUZZLE_EXPECTS(step.reason.refutations.size() == step.removes.size());
+  const bool chinese = is_chinese(language);
   std::string text;
   for (const Refutation& refutation : step.reason.refutations) {
-    if (!text.empty() && !is_chinese(language)) {
+    if (!text.empty() && !chinese) {
       text += ' ';
     }
-    text += refutation_text(refutation, step, language);
+    const std::string guess = name_of(refutation.supposed.guess);
+    text += brief_refutation_words(refutation, step, language) +
+            (chinese ? "，所以 " + guess + " 猜對的不是這兩位。"
+                     : ", so " + guess + " is not right there.");
   }
   return text;
 }
@@ -486,12 +337,7 @@ std::string brief_compared_text(const Step& step, Language language) {
   const bool chinese = is_chinese(language);
   const std::vector<Refutation>& refutations = step.reason.refutations;
   if (refutations.size() == 1) {
-    const Refutation& refutation = refutations.front();
-    const std::string guess = name_of(refutation.supposed.guess);
-    const std::string pair = pair_words(refutation.supposed.places, language);
-    return brief_refutation_words(refutation, step, language) +
-           (chinese ? "，所以 " + guess + " 猜對的不是這兩位。"
-                    : ", so " + guess + " is not right there.");
+    return compared_guesses_text(step, language);
   }
   // Several cases of one guess: the conclusion first, each case's reason on a line of its own.
   std::vector<MatchMask> removed;

@@ -27,9 +27,8 @@ std::string cases_words(const std::vector<MatchMask>& cases, Language language);
 // Precondition: the step has a refutation for each removal.
 std::string compared_guesses_text(const Step& step, Language language);
 
-// The same in brief: each cell's reason in a few words, neighbours named where they are what
-// fails; one removal on one line, several as a line that names them and a line for each, "\n  - "
-// before it.
+// The same for a step's brief text: one removal as compared_guesses_text writes it, several as a
+// line that names them and a line for each, "\n  - " before it.
 // Precondition: the step has a refutation for each removal.
 std::string brief_compared_text(const Step& step, Language language);
 

@@ -238,12 +238,12 @@ std::string trial_text(const Step& step, const Words& words) {
               : words.place(dead_end.index) + "就沒有數字可填了";
     // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
     const char* space = std::holds_alternative<PairCandidate>(*step.assumption) ? " " : "";
-    return "試一種情況：假設" + (space + assumed) + "，由此推下去（見下列各步），" + contradiction +
+    return "試一種情況：假設" + (space + assumed) + "，由此推下去（見下方），" + contradiction +
            "，所以這個假設不成立。";
   }
   const std::string contradiction = guess ? "no case is left for " + guess_name(dead_end.index)
                                           : words.place(dead_end.index) + " is left with no digit";
-  return "Try a case: suppose " + assumed + "; following it (the steps below), " + contradiction +
+  return "Try a case: suppose " + assumed + "; following it (see below), " + contradiction +
          ", so that supposition is false.";
 }
 

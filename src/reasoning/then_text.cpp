@@ -103,11 +103,9 @@ bool compares_guesses(const Step& step) {
 std::string settled_facts(const Step& step, Language language, bool own) {
   std::vector<const Step*> entries;
   flatten(step, entries);
-  // What the step's own sentence says is known; so is what a trial's chain supposes, which the
-  // brief text leaves to the full one.
-  if (step.assumption.has_value()) {
-    return "";
-  }
+  // What the step's own sentence says is known. A trial's chain holds only under its
+  // supposition: its facts are what the supposition leads to, without their reasons.
+  const bool supposed = step.assumption.has_value();
   std::vector<Candidate> known;
   std::vector<std::pair<std::size_t, Candidate>> found;  // each new fact with its entry
   for (const Candidate& fact : step.fixes) {
@@ -134,7 +132,7 @@ std::string settled_facts(const Step& step, Language language, bool own) {
   // A few facts each with its reason; more as a summary, the places in order, then the guesses.
   constexpr std::size_t MOST_REASONED = 4;
   std::vector<std::string> facts;
-  if (found.size() <= MOST_REASONED) {
+  if (found.size() <= MOST_REASONED && !supposed) {
     for (const auto& [index, fact] : found) {
       facts.push_back(settled_fact(sources, index, fact, language));
     }
@@ -186,7 +184,7 @@ std::string settled_facts(const Step& step, Language language, bool own) {
   }
   // A guess's letter stands apart from the Chinese before it.
   const bool letter_first = !joined.empty() && static_cast<unsigned char>(joined.front()) < 0x80;
-  return say(Message::SettledLine, language,
+  return say(supposed ? Message::SupposedLine : Message::SettledLine, language,
              {(letter_first && is_chinese(language) ? " " : "") + joined});
 }
 
