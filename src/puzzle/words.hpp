@@ -55,13 +55,43 @@ enum class Message : std::uint8_t {
   CasesListed,           // {0} the cases, in brackets after a guess's cases
   AgreeingGroup,         // {0} place, {1} guesses, {2} digit
   GroupSeparator,        // between two groups of agreeing guesses
+  // A comparison of guesses (reasoning/reason_text.cpp).
+  CellTheirDigit,        // {0} place, {1} the guess whose digit is there
+  CellsTheirDigits,      // {0} places, {1} the guess whose digits are there
+  CellsRightThere,       // {0} places, {1} guess, {2} its digits there
+  CellsWrongThere,       // {0} places, {1} the guess wrong there with the same digits
+  CellElsewhere,         // {0} place, {1} guess, {2} its digit, right at another place
+  CellsElsewhere,        // {0} places, {1} guess, {2} its digits, right at other places
+  CaseLeavesNoDigit,     // {0} place, {1} the digits it had left
+  CaseLeavesDigitTwice,  // {0} two places, {1} the one digit left to both
+  AnotherCase,           // between failing cases of one guess
+  CellNotRight,          // {0} guess, {1} the cell and its reason
+  CellsNotRight,         // {0} guess, {1} the cells and their reasons
+  CellRight,             // {0} guess, {1} the cell and its reason
+  CellsRight,            // {0} guess, {1} the cells and their reasons
+  MoreThanTwo,
+  Neighbours,
+  NoLongerACase,  // {0} guess
+  CasesOf,        // {0} guess, {1} its failing cases
+  ClauseSeparator,
+  SupposeGuess,     // {0} guess, {1} its case, {2} its digits there
+  SupposeCase,      // {0} a case of the guess the line above names, {1} its digits
+  NoCaseLeft,       // {0} guess
+  SoFollows,        // {0} what rules out the middle guess's other cases
+  MiddleOnly,       // {0} the middle guess, {1} the cases it keeps
+  ThenLast,         // {0} what the last guess runs into
+  AtBranch,         // {0} a case of the middle guess, {1} what the last guess runs into
+  EitherWayNoCase,  // {0} the last guess
+  NotRightThere,    // {0} the guess supposed
+  CasesRemoved,     // {0} guess, {1} the cases it loses
+  SentenceEnd,
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::GroupSeparator) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::SentenceEnd) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.

@@ -8,6 +8,7 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/knowledge.hpp"
 
 namespace safe_puzzle {
@@ -58,8 +59,16 @@ bool is_cell_clash(const Clash& clash) {
 // A comparison of guesses in few words: each cell's reason grouped with the cells that fail
 // for it, the cases that fail together, and neighbours named when they are what fails.
 
-// Cells that fail for one reason against one guess, under one word: "第 1 和 6 位（是 A 的 1
-// 和 6）" or "places 1 and 6 (A's 1 and 6)".
+std::vector<std::string> numerals(const std::vector<int>& numbers) {
+  std::vector<std::string> texts;
+  for (const int value : numbers) {
+    texts.push_back(std::to_string(value));
+  }
+  return texts;
+}
+
+// Cells that fail for one reason against one guess, under one word: "第 1 和 6 位（A 的數字）"
+// or "places 1 and 6 (A's digits)".
 std::string brief_cell_group_words(const std::vector<Clash>& group, Language language) {
   SAFE_PUZZLE_EXPECTS(!group.empty());
   const Clash& first = group.front();
@@ -67,26 +76,23 @@ std::string brief_cell_group_words(const std::vector<Clash>& group, Language lan
   std::vector<int> theirs;  // the other guess's digits the reason names
   for (const Clash& clash : group) {
     positions.push_back(clash.cell.position);
-    theirs.push_back(first.kind == Clash::Kind::OtherDigit ? clash.against_digit : clash.digit);
+    theirs.push_back(clash.digit);
   }
   const std::string places = numbered_places(positions, language);
   const std::string against = name_of(first.against.guess);
   const std::string digits = number_list(theirs, language);
-  const bool chinese = is_chinese(language);
+  const bool several = group.size() > 1;
   switch (first.kind) {
     case Clash::Kind::OtherDigit:
-      return chinese ? places + "（" + against + " 的數字）"
-                     : places + " (" + against + (group.size() > 1 ? "'s digits)" : "'s digit)");
+      return say(several ? Message::CellsTheirDigits : Message::CellTheirDigit, language,
+                 {places, against});
     case Clash::Kind::RightThere:
-      return chinese ? places + "（是 " + against + " 的 " + digits + "）"
-                     : places + " (" + against + "'s " + digits + ")";
+      return say(Message::CellsRightThere, language, {places, against, digits});
     case Clash::Kind::WrongThere:
-      return chinese ? places + "（和 " + against + " 一樣錯）"
-                     : places + " (wrong, as " + against + " is there)";
+      return say(Message::CellsWrongThere, language, {places, against});
     case Clash::Kind::UsedElsewhere:
-      return chinese ? places + "（" + against + " 的 " + digits + " 在別處）"
-                     : places + " (" + against + "'s " + digits +
-                           (group.size() > 1 ? " are" : " is") + " elsewhere)";
+      return say(several ? Message::CellsElsewhere : Message::CellElsewhere, language,
+                 {places, against, digits});
     case Clash::Kind::NoDigitLeft:
     case Clash::Kind::DigitTwice:
       break;
@@ -97,8 +103,7 @@ std::string brief_cell_group_words(const std::vector<Clash>& group, Language lan
 
 // The cells grouped by their reason and the guess it names, in the order each group first
 // comes.
-std::string brief_cells_words(const std::vector<Clash>& cells, std::string_view last,
-                              Language language) {
+std::string brief_cells_words(const std::vector<Clash>& cells, ListJoint joint, Language language) {
   std::vector<std::vector<Clash>> groups;
   for (const Clash& clash : cells) {
     const auto found = std::find_if(groups.begin(), groups.end(), [&](const auto& group) {
@@ -110,15 +115,24 @@ std::string brief_cells_words(const std::vector<Clash>& cells, std::string_view 
       found->push_back(clash);
     }
   }
-  return joined(
-      groups, [language](const auto& group) { return brief_cell_group_words(group, language); },
-      language, last, "、");
+  std::vector<std::string> texts;
+  for (const std::vector<Clash>& group : groups) {
+    texts.push_back(brief_cell_group_words(group, language));
+  }
+  if (!is_chinese(language)) {
+    return joined_list(texts, language, joint);
+  }
+  // The groups hold 和 themselves: Chinese lists them with 、 alone.
+  std::string listed;
+  for (const std::string& text : texts) {
+    listed += (listed.empty() ? "" : "、") + text;
+  }
+  return listed;
 }
 
-// What a failing case runs into: "，第 1 和第 7 位都只能是 1" or " would leave places 1 and 7
-// both only 1".
+// What a failing case runs into: "，第 1 位和第 7 位都只能是 1" or " would leave place 1 and
+// place 7 both only 1".
 std::string brief_case_effect(const Clash& clash, Language language) {
-  const bool chinese = is_chinese(language);
   if (clash.kind == Clash::Kind::NoDigitLeft) {
     std::vector<int> left;
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
@@ -126,53 +140,46 @@ std::string brief_case_effect(const Clash& clash, Language language) {
         left.push_back(digit);
       }
     }
-    const std::string digits = joined(
-        left, [](int digit) { return std::to_string(digit); }, language, " or ", " 或 ");
-    const std::string place = places_words({clash.cell.position}, language);
-    return chinese ? "，" + place + "（只剩 " + digits + "）就沒有數字"
-                   : " would leave " + place + " (only " + digits + ") no digit";
+    return say(Message::CaseLeavesNoDigit, language,
+               {places_words({clash.cell.position}, language),
+                joined_list(numerals(left), language, ListJoint::Or)});
   }
   // Two places each on its own, not to be read as a case.
   const std::string both = places_words({std::min(clash.cell.position, clash.against.position),
                                          std::max(clash.cell.position, clash.against.position)},
                                         language);
-  const std::string digit = std::to_string(clash.digit);
-  return chinese ? "，" + both + "都只能是 " + digit
-                 : " would leave " + both + " both only " + digit;
+  return say(Message::CaseLeavesDigitTwice, language, {both, std::to_string(clash.digit)});
 }
 
-// Failing cases with one effect together: "第 2 和第 4 位或第 2 和第 5 位都會讓…".
+// Failing cases with one effect together: "第 2 和第 4 位或第 2 和第 5 位，…".
 std::string brief_cases_words(const std::vector<Clash>& cases, Language language) {
-  const bool chinese = is_chinese(language);
   std::vector<std::string> effects;
-  std::vector<std::vector<MatchMask>> groups;
+  std::vector<std::vector<std::string>> groups;
   for (const Clash& clash : cases) {
     const std::string effect = brief_case_effect(clash, language);
     const auto found = std::find(effects.begin(), effects.end(), effect);
     if (found == effects.end()) {
       effects.push_back(effect);
-      groups.push_back({clash.places});
+      groups.push_back({pair_words(clash.places, language)});
     } else {
-      groups[static_cast<std::size_t>(found - effects.begin())].push_back(clash.places);
+      groups[static_cast<std::size_t>(found - effects.begin())].push_back(
+          pair_words(clash.places, language));
     }
   }
   std::string text;
   for (std::size_t index = 0; index < effects.size(); ++index) {
-    const std::string pairs = joined(
-        groups[index], [language](MatchMask places) { return pair_words(places, language); },
-        language, " or ", "或", ", ");
     if (index > 0) {
-      text += chinese ? "；若猜對" : "; at ";
+      text += say(Message::AnotherCase, language);
     }
-    text += pairs + effects[index];
+    text += joined_list(groups[index], language, ListJoint::Or) + effects[index];
   }
   return text;
 }
 
 bool are_neighbours(int left, int right) { return left - right == 1 || right - left == 1; }
 
-// "B 在第 1 位（…）、第 3 位（…）都不會對；若是第 2 和第 4 位，…" or "B could not be right at
-// place 1 (...) or place 3 (...); ...": what the guess's cases run into.
+// "B 在第 1 位（…）和第 3 位（…）都不會對；B 若猜對…" or "B could not be right at place 1 (...)
+// or place 3 (...); B at ...": what the guess's cases run into.
 std::string brief_clashes_words(const std::vector<Clash>& clashes, int guess, Language language) {
   std::vector<Clash> wrong;
   std::vector<Clash> right;
@@ -183,21 +190,15 @@ std::string brief_clashes_words(const std::vector<Clash>& clashes, int guess, La
                                            : cases)
         .push_back(clash);
   }
-  const bool chinese = is_chinese(language);
-  const auto cells_words = [language](const std::vector<Clash>& cells, std::string_view last) {
-    return brief_cells_words(cells, last, language);
-  };
   const std::string name = name_of(guess);
   std::vector<std::string> parts;
   if (!wrong.empty()) {
-    parts.push_back(chinese ? name + " 在" + cells_words(wrong, "、") +
-                                  (wrong.size() > 1 ? "都不會對" : "不會對")
-                            : name + " could not be right at " + cells_words(wrong, " or "));
+    parts.push_back(say(wrong.size() > 1 ? Message::CellsNotRight : Message::CellNotRight, language,
+                        {name, brief_cells_words(wrong, ListJoint::Or, language)}));
   }
   if (!right.empty()) {
-    std::string part =
-        chinese ? name + " 在" + cells_words(right, "、") + (right.size() > 1 ? "都會對" : "會對")
-                : name + " would be right at " + cells_words(right, " and ");
+    std::string part = say(right.size() > 1 ? Message::CellsRight : Message::CellRight, language,
+                           {name, brief_cells_words(right, ListJoint::And, language)});
     // Two right places side by side, or three, are no case of a guess.
     bool side_by_side = false;
     for (const Clash& one : right) {
@@ -206,74 +207,62 @@ std::string brief_clashes_words(const std::vector<Clash>& clashes, int guess, La
       }
     }
     if (right.size() > REQUIRED_MATCHES) {
-      part += chinese ? "，多於兩位" : ", more than two";
+      part += say(Message::MoreThanTwo, language);
     } else if (side_by_side) {
-      part += chinese ? "，而這兩位相鄰" : ", which are neighbours";
+      part += say(Message::Neighbours, language);
     } else if (right.size() == REQUIRED_MATCHES) {
-      part += chinese ? "，但 " + name + " 已沒有這種可能" : ", a case no longer left for " + name;
+      part += say(Message::NoLongerACase, language, {name});
     }
     parts.push_back(std::move(part));
   }
   if (!cases.empty()) {
-    const std::string listed = brief_cases_words(cases, language);
-    parts.push_back(chinese ? name + " 若猜對" + listed : name + " at " + listed);
+    parts.push_back(say(Message::CasesOf, language, {name, brief_cases_words(cases, language)}));
   }
   std::string text;
   for (const std::string& part : parts) {
-    text += (text.empty() ? "" : chinese ? "；" : "; ") + part;
+    text += (text.empty() ? "" : say(Message::ClauseSeparator, language)) + part;
   }
   return text;
 }
 
-std::string brief_no_case(int guess, Language language) {
-  return is_chinese(language) ? "：" + name_of(guess) + " 就沒有可能"
-                              : ": no case is left for " + name_of(guess);
-}
-
 // One removed case and why, without its conclusion: "若 A 猜對第 1 和第 6 位（1 和 6），…：B
-// 就沒有可能了".
+// 就沒有可能".
 // Under a line that names the guess, `named` false: "若是第 1 和第 6 位（1 和 6），…".
 std::string brief_refutation_words(const Refutation& refutation, const Step& step,
                                    Language language, bool named = true) {
-  const bool chinese = is_chinese(language);
-  const std::string guess = name_of(refutation.supposed.guess);
   const std::string pair = pair_words(refutation.supposed.places, language);
   const std::string digits = digits_at(step, refutation.supposed, language);
-  std::string text = !named    ? (chinese ? "若是" : "At ") + pair
-                     : chinese ? "若 " + guess + " 猜對" + pair
-                               : "Were " + guess + " right at " + pair;
-  text += chinese ? "（" + digits + "），" : " (" + digits + "), ";
+  std::string text = named ? say(Message::SupposeGuess, language,
+                                 {name_of(refutation.supposed.guess), pair, digits})
+                           : say(Message::SupposeCase, language, {pair, digits});
   const auto branch_words = [&](const Branch& branch) {
     return brief_clashes_words(branch.clashes, refutation.last, language);
   };
+  const std::string last = name_of(refutation.last);
   if (refutation.middle < 0) {
     SAFE_PUZZLE_EXPECTS(refutation.branches.size() == 1);
     return text + branch_words(refutation.branches.front()) +
-           brief_no_case(refutation.last, language);
+           say(Message::NoCaseLeft, language, {last});
   }
-  const std::string middle = name_of(refutation.middle);
   std::vector<std::string> kept;
   for (const Branch& branch : refutation.branches) {
     kept.push_back(pair_words(branch.middle_places, language));
   }
-  const std::string only = joined(
-      kept, [](const std::string& words) { return words; }, language, " or ", "或", ", ");
   if (!refutation.narrowing.empty()) {
-    text += brief_clashes_words(refutation.narrowing, refutation.middle, language) +
-            (chinese ? "，所以 " : ", so ");
+    text += say(Message::SoFollows, language,
+                {brief_clashes_words(refutation.narrowing, refutation.middle, language)});
   }
-  text += chinese ? middle + " 只能猜對" + only : middle + " could only be right at " + only;
+  text += say(Message::MiddleOnly, language,
+              {name_of(refutation.middle), joined_list(kept, language, ListJoint::Or)});
   if (refutation.branches.size() == 1) {
-    return text + (chinese ? "；那麼 " : "; then ") + branch_words(refutation.branches.front()) +
-           brief_no_case(refutation.last, language);
+    return text + say(Message::ThenLast, language, {branch_words(refutation.branches.front())}) +
+           say(Message::NoCaseLeft, language, {last});
   }
   for (const Branch& branch : refutation.branches) {
-    const std::string at = pair_words(branch.middle_places, language);
-    text += chinese ? "；若是" + at + "，" + branch_words(branch)
-                    : "; at " + at + ", " + branch_words(branch);
+    text += say(Message::AtBranch, language,
+                {pair_words(branch.middle_places, language), branch_words(branch)});
   }
-  return text + (chinese ? "：無論哪種，" + name_of(refutation.last) + " 都沒有可能"
-                         : ": either way no case is left for " + name_of(refutation.last));
+  return text + say(Message::EitherWayNoCase, language, {last});
 }
 
 }  // namespace
@@ -306,8 +295,7 @@ std::string places_words(const std::vector<int>& positions, Language language) {
 }
 
 std::string number_list(const std::vector<int>& numbers, Language language) {
-  return joined(
-      numbers, [](int value) { return std::to_string(value); }, language, " and ", " 和 ");
+  return joined_list(numerals(numbers), language);
 }
 
 std::string cases_words(const std::vector<MatchMask>& cases, Language language) {
@@ -318,45 +306,38 @@ std::string cases_words(const std::vector<MatchMask>& cases, Language language) 
 
 std::string compared_guesses_text(const Step& step, Language language) {
   SAFE_PUZZLE_EXPECTS(step.reason.refutations.size() == step.removes.size());
-  const bool chinese = is_chinese(language);
   std::string text;
   for (const Refutation& refutation : step.reason.refutations) {
-    if (!text.empty() && !chinese) {
+    if (!text.empty() && !is_chinese(language)) {
       text += ' ';
     }
-    const std::string guess = name_of(refutation.supposed.guess);
     text += brief_refutation_words(refutation, step, language) +
-            (chinese ? "，所以 " + guess + " 猜對的不是這兩位。"
-                     : ", so " + guess + " is not right there.");
+            say(Message::NotRightThere, language, {name_of(refutation.supposed.guess)});
   }
   return text;
 }
 
 std::string brief_compared_text(const Step& step, Language language) {
   SAFE_PUZZLE_EXPECTS(step.reason.refutations.size() == step.removes.size());
-  const bool chinese = is_chinese(language);
   const std::vector<Refutation>& refutations = step.reason.refutations;
   if (refutations.size() == 1) {
     return compared_guesses_text(step, language);
   }
   // Several cases of one guess: the conclusion first, each case's reason on a line of its own.
-  std::vector<MatchMask> removed;
+  std::vector<std::string> removed;
   for (const Refutation& refutation : refutations) {
-    removed.push_back(refutation.supposed.places);
+    removed.push_back(pair_words(refutation.supposed.places, language));
   }
-  const std::string guess = name_of(refutations.front().supposed.guess);
-  const std::string listed = joined(
-      removed, [language](MatchMask places) { return pair_words(places, language); }, language,
-      " or at ", "或", ", at ");
-  std::string text = chinese ? guess + " 猜對的不會是" + listed + "："
-                             : guess + " cannot be right at " + listed + ":";
+  std::string text = say(
+      Message::CasesRemoved, language,
+      {name_of(refutations.front().supposed.guess), joined_list(removed, language, ListJoint::Or)});
   // At most four lines: more removals share lines.
   constexpr std::size_t MOST_LINES = 4;
   const std::size_t per_line = (refutations.size() + MOST_LINES - 1) / MOST_LINES;
   for (std::size_t index = 0; index < refutations.size(); ++index) {
-    text += index % per_line == 0 ? "\n  - " : chinese ? "" : " ";
-    text +=
-        brief_refutation_words(refutations[index], step, language, false) + (chinese ? "。" : ".");
+    text += index % per_line == 0 ? "\n  - " : is_chinese(language) ? "" : " ";
+    text += brief_refutation_words(refutations[index], step, language, false) +
+            say(Message::SentenceEnd, language);
   }
   return text;
 }
