@@ -100,6 +100,25 @@ constexpr std::array CATALOGUE{
             ", so {0} is not right there."},
     Pattern{Message::CasesRemoved, "{0} 猜對的不會是{1}：", "{0} cannot be right at {1}:"},
     Pattern{Message::SentenceEnd, "。", "."},
+    Pattern{Message::RepeatedDigitSentence,
+            "{0} 在{1}都猜 {2}，而密碼的數字各不相同，所以其中最多只有一位猜對。",
+            "{0} has {2} at {1}, and the code's digits are all different, so at most one of them "
+            "is right."},
+    Pattern{Message::DigitTakenSentence, "{0}只剩 {2} 可填，所以其他位置都不是 {2}。",
+            "Place {1} can only be {2}, so no other place is {2}."},
+    Pattern{Message::DigitRuledOutSentence, "{0}不可能是 {2}，所以 {3} 在{0}猜的 {2} 不對。",
+            "Place {1} cannot be {2}, so {3}'s {2} at {0} is not right."},
+    Pattern{Message::KnownDigitSentence,
+            "{0}已知是 {2}，正是 {3} 在那裡猜的數字，所以{0}是 {3} 猜對的位置之一。",
+            "Place {1} is known to be {2}, as {3} has it, so {0} is one of {3}'s right places."},
+    Pattern{Message::CaseLeft, "{0} 猜對的位置剩下的可能{1}", "The case left for {0}{1}"},
+    Pattern{Message::EveryCaseLeft, "{0} 猜對的位置剩下的每種可能{1}",
+            "Every case left for {0}{1}"},
+    Pattern{Message::CasesLeftUnlisted, "{0} 猜對的位置剩下的可能", "Every case left for {0}"},
+    Pattern{Message::RightInEveryCaseSentence, "{0}都含{1}，所以{2}。",
+            "{0} includes {1}, so {2}."},
+    Pattern{Message::WrongInEveryCaseSentence, "{0}都不含{1}，所以{2}。",
+            "{0} leaves out {1}, so {2}."},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

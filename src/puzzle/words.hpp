@@ -85,13 +85,24 @@ enum class Message : std::uint8_t {
   NotRightThere,    // {0} the guess supposed
   CasesRemoved,     // {0} guess, {1} the cases it loses
   SentenceEnd,
+  // The one-guess rules' sentences (reasoning/sentences.cpp).
+  RepeatedDigitSentence,     // {0} guess, {1} its places, {2} the digit
+  DigitTakenSentence,        // {0} place, {1} its number, {2} digit
+  DigitRuledOutSentence,     // {0} place, {1} its number, {2} digit, {3} guess
+  KnownDigitSentence,        // {0} place, {1} its number, {2} digit, {3} guess
+  CaseLeft,                  // {0} guess, {1} its case listed
+  EveryCaseLeft,             // {0} guess, {1} its cases listed or ""
+  CasesLeftUnlisted,         // {0} guess, too many cases to list
+  RightInEveryCaseSentence,  // {0} the cases left, {1} places, {2} what they hold
+  WrongInEveryCaseSentence,  // {0} the cases left, {1} places, {2} what they do not hold
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::SentenceEnd) + 1;
+inline constexpr std::size_t MESSAGE_COUNT =
+    static_cast<std::size_t>(Message::WrongInEveryCaseSentence) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.

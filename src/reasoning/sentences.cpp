@@ -12,6 +12,7 @@
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
 #include "puzzle/types.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
 #include "reasoning/sentences.hpp"
@@ -106,83 +107,56 @@ std::string first_guess(const Step& step) {
 
 std::string repeated_digit_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(!step.premises.empty());
-  const std::string digit = std::to_string(step.premises.front().digit);
-  const std::string places = places_words(positions_of_premises(step), words.language);
-  if (words.chinese()) {
-    return first_guess(step) + " 在" + places + "都猜 " + digit +
-           "，而密碼的數字各不相同，所以其中最多只有一位猜對。";
-  }
-  return first_guess(step) + " has " + digit + " at " + places +
-         ", and the code's digits are all different, so at most one of them is right.";
+  return say(Message::RepeatedDigitSentence, words.language,
+             {first_guess(step), places_words(positions_of_premises(step), words.language),
+              std::to_string(step.premises.front().digit)});
+}
+
+// The place, its number and the digit of a step's one premise, then its first guess if any.
+std::string one_cell_text(const Step& step, const Words& words, Message message) {
+  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
+  const DigitCandidate cell = step.premises.front();
+  return say(message, words.language,
+             {words.place(cell.position), std::to_string(cell.position + 1),
+              std::to_string(cell.digit), step.guesses.empty() ? "" : first_guess(step)});
 }
 
 std::string digit_taken_text(const Step& step, const Words& words) {
-  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
-  const DigitCandidate known = step.premises.front();
-  const std::string digit = std::to_string(known.digit);
-  if (words.chinese()) {
-    return words.place(known.position) + "只剩 " + digit + " 可填，所以其他位置都不是 " + digit +
-           "。";
-  }
-  return "Place " + std::to_string(known.position + 1) + " can only be " + digit +
-         ", so no other place is " + digit + ".";
+  return one_cell_text(step, words, Message::DigitTakenSentence);
 }
 
 std::string digit_ruled_out_text(const Step& step, const Words& words) {
-  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
-  const DigitCandidate cell = step.premises.front();
-  const std::string digit = std::to_string(cell.digit);
-  const std::string place = words.place(cell.position);
-  if (words.chinese()) {
-    return place + "不可能是 " + digit + "，所以 " + first_guess(step) + " 在" + place + "猜的 " +
-           digit + " 不對。";
-  }
-  return "Place " + std::to_string(cell.position + 1) + " cannot be " + digit + ", so " +
-         first_guess(step) + "'s " + digit + " at " + place + " is not right.";
+  return one_cell_text(step, words, Message::DigitRuledOutSentence);
 }
 
 std::string known_digit_text(const Step& step, const Words& words) {
-  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
-  const DigitCandidate cell = step.premises.front();
-  const std::string digit = std::to_string(cell.digit);
-  const std::string place = words.place(cell.position);
-  if (words.chinese()) {
-    return place + "已知是 " + digit + "，正是 " + first_guess(step) + " 在那裡猜的數字，所以" +
-           place + "是 " + first_guess(step) + " 猜對的位置之一。";
-  }
-  return "Place " + std::to_string(cell.position + 1) + " is known to be " + digit + ", as " +
-         first_guess(step) + " has it, so " + place + " is one of " + first_guess(step) +
-         "'s right places.";
+  return one_cell_text(step, words, Message::KnownDigitSentence);
 }
 
-// "A 剩下的可能（第 1 和第 3 位、第 3 和第 5 位）" or "the cases left for A (places 1 and 3;
-// places 3 and 5)": the cases listed when there are few.
+// "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 3 和第 5 位）" or "Every case left for A
+// (places 1 and 3; places 3 and 5)": the cases listed when there are few.
 std::string cases_left(const Step& step, const Words& words) {
   const std::vector<MatchMask>& cases = step.reason.cases;
-  if (words.chinese()) {
-    return first_guess(step) + " 猜對的位置剩下的" + (cases.size() > 1 ? "每種" : "") + "可能" +
-           (cases.empty() ? "" : "（" + cases_words(cases, words.language) + "）");
-  }
-  return (cases.size() == 1 ? "The case left for " : "Every case left for ") + first_guess(step) +
-         (cases.empty() ? "" : " (" + cases_words(cases, words.language) + ")");
+  const std::string listed = cases.empty() ? ""
+                                           : say(Message::CasesListed, words.language,
+                                                 {cases_words(cases, words.language)});
+  // Too many cases to list are said as a whole.
+  const Message message = cases.empty()       ? Message::CasesLeftUnlisted
+                          : cases.size() == 1 ? Message::CaseLeft
+                                              : Message::EveryCaseLeft;
+  return say(message, words.language, {first_guess(step), listed});
 }
 
 std::string right_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = places_words(positions_of_premises(step), words.language);
-  const std::string facts = words.digits(step.premises, true);
-  if (words.chinese()) {
-    return cases_left(step, words) + "都含" + places + "，所以" + facts + "。";
-  }
-  return cases_left(step, words) + " includes " + places + ", so " + facts + ".";
+  return say(Message::RightInEveryCaseSentence, words.language,
+             {cases_left(step, words), places_words(positions_of_premises(step), words.language),
+              words.digits(step.premises, true)});
 }
 
 std::string wrong_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = places_words(positions_of_premises(step), words.language);
-  const std::string facts = words.digits(removed_digits(step), false);
-  if (words.chinese()) {
-    return cases_left(step, words) + "都不含" + places + "，所以" + facts + "。";
-  }
-  return cases_left(step, words) + " leaves out " + places + ", so " + facts + ".";
+  return say(Message::WrongInEveryCaseSentence, words.language,
+             {cases_left(step, words), places_words(positions_of_premises(step), words.language),
+              words.digits(removed_digits(step), false)});
 }
 
 std::string other_guesses(const Step& step, const Words& words) {
