@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "puzzle/names.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/words.hpp"
 #include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
@@ -33,17 +34,21 @@ bool is_known(const std::vector<Candidate>& known, const Candidate& fact) {
 // `entries` starts with the step, whose own removals its sentence says.
 std::vector<int> ruled_out_at(const std::vector<const Step*>& entries, std::size_t last,
                               int position, Digit kept) {
-  std::vector<int> digits;
+  unsigned out = 0;  // bit d: digit d ruled out
   for (std::size_t index = last == 0 ? 0 : 1; index <= last; ++index) {
     for (const Candidate& removed : entries[index]->removes) {
       const auto* digit = std::get_if<DigitCandidate>(&removed);
-      if (digit != nullptr && digit->position == position && digit->digit != kept &&
-          std::find(digits.begin(), digits.end(), digit->digit) == digits.end()) {
-        digits.push_back(digit->digit);
+      if (digit != nullptr && digit->position == position && digit->digit != kept) {
+        out |= 1U << digit->digit;
       }
     }
   }
-  std::sort(digits.begin(), digits.end());
+  std::vector<int> digits;
+  for (int digit = 0; digit < DIGIT_COUNT; ++digit) {
+    if ((out >> digit & 1U) != 0) {
+      digits.push_back(digit);
+    }
+  }
   return digits;
 }
 
@@ -137,34 +142,23 @@ std::string settled_facts(const Step& step, Language language, bool own) {
       facts.push_back(settled_fact(sources, index, fact, language));
     }
   } else {
-    std::vector<DigitCandidate> digits;
-    std::vector<PairCandidate> pairs;
-    for (const auto& [index, fact] : found) {
-      if (const auto* digit = std::get_if<DigitCandidate>(&fact)) {
-        digits.push_back(*digit);
-      } else {
-        pairs.push_back(std::get<PairCandidate>(fact));
-      }
-    }
-    std::sort(digits.begin(), digits.end(),
-              [](const DigitCandidate& left, const DigitCandidate& right) {
-                return left.position < right.position;
-              });
-    std::sort(pairs.begin(), pairs.end(),
-              [](const PairCandidate& left, const PairCandidate& right) {
-                return left.guess < right.guess;
-              });
+    // The places in order, then the guesses in order: a place or a guess is fixed once.
     std::vector<std::string> places;
-    for (const DigitCandidate& digit : digits) {
-      places.push_back(
-          say(Message::PlaceIs, language,
-              {places_words({digit.position}, language), std::to_string(digit.digit)}));
-    }
     std::vector<std::string> guesses;
-    for (const PairCandidate& pair : pairs) {
-      guesses.push_back(say(
-          Message::GuessRightAt, language,
-          {guess_label(static_cast<std::size_t>(pair.guess)), pair_words(pair.places, language)}));
+    for (int index = 0; index < MAX_PEOPLE; ++index) {
+      for (const auto& [entry, fact] : found) {
+        const auto* digit = std::get_if<DigitCandidate>(&fact);
+        const auto* pair = std::get_if<PairCandidate>(&fact);
+        if (digit != nullptr && digit->position == index) {
+          places.push_back(
+              say(Message::PlaceIs, language,
+                  {places_words({digit->position}, language), std::to_string(digit->digit)}));
+        } else if (pair != nullptr && pair->guess == index) {
+          guesses.push_back(say(Message::GuessRightAt, language,
+                                {guess_label(static_cast<std::size_t>(pair->guess)),
+                                 pair_words(pair->places, language)}));
+        }
+      }
     }
     // Chinese lists clauses with 、 alone: 和 joins words, not sentences.
     for (const std::vector<std::string>* group : {&places, &guesses}) {
