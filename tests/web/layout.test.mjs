@@ -102,7 +102,7 @@ test('a cell\'s name says it is hinted, in conflict or a right place; the live r
     const rests = await named('.cell.hint-rests');
     assert.ok(rests.length > 0);
     for (const name of rests) assert.match(name, /，提示這一步根據的格子/);
-    assert.equal(await page.textContent('#announcer'), '提示：用「數位置」，看第 3 位。');
+    assert.equal(await page.textContent('#announcer'), '提示：用「數位置」：數一數猜對的位置，只有第 3 位 A 和 D 都猜 0。');
     await page.click('#hint');
     const settled = await named('.cell.hint-changes');
     assert.ok(settled.length > 0);

@@ -457,11 +457,11 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#hint');
     await page.click('#hint');
     const english = await corePath(page, await boardGuesses(page), 'en');
-    // The count opens the path; the whole step ends with what follows from it, a line each.
-    const then = english.steps[0].then.map((line) => `\n  - ${line.text}`).join('');
+    // The count opens the path; the whole step is its line as the path writes it, with what it
+    // settles beneath when it settles something.
     assert.deepEqual(await page.$$eval('#log li.hint', (items) => items.map((item) => item.innerText)), [
-      'Hint: Use \u201cCounting places\u201d: look at place 3.',
-      `Hint: Step 1 (Counting places): ${english.steps[0].text}${then}`]);
+      'Hint: Use \u201cCounting places\u201d: count the right places; guesses agree only at place 3 (A and D on 0).',
+      `Hint: ${english.steps[0].line.replace(/\n$/, '')}`]);
     assert.match(english.steps[0].text, /^[\x20-\x7e]+$/);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
