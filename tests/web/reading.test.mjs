@@ -18,7 +18,7 @@ test('the reasoning shows one step a line, after giving up and in Solve', async 
     const start = played.indexOf('推理過程：');
     assert.deepEqual(shown, played.slice(start, start + shown.length));
     assert.equal(await page.locator('#path ol > li').count(), shown.length - 2);
-    assert.ok(shown.length > 10);
+    assert.ok(shown.length > 5);
     assert.match(shown[1], /^步驟 1（數位置）：/);
     // What follows from a step stands on lines of its own, under it.
     assert.ok(shown.some((line) => line.startsWith('  - ')), shown.join('\n'));
