@@ -358,8 +358,10 @@ TEST(Words, ThePagesFormatterWritesEveryMessageAsFmtDoes) {
   for (std::size_t index = 0; index < MESSAGE_COUNT; ++index) {
     const auto message = static_cast<Message>(index);
     for (const Language language : {Language::TraditionalChinese, Language::English}) {
-      EXPECT_EQ(positional_format(message_pattern(message, language), {"甲", "B", "第 3 位", "4"}),
-                say(message, language, {"甲", "B", "第 3 位", "4"}))
+      // As many arguments as the longest message takes.
+      EXPECT_EQ(positional_format(message_pattern(message, language),
+                                  {"甲", "B", "第 3 位", "4", "e", "f", "g", "h"}),
+                say(message, language, {"甲", "B", "第 3 位", "4", "e", "f", "g", "h"}))
           << index;
     }
   }

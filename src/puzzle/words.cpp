@@ -119,6 +119,22 @@ constexpr std::array CATALOGUE{
             "{0} includes {1}, so {2}."},
     Pattern{Message::WrongInEveryCaseSentence, "{0}都不含{1}，所以{2}。",
             "{0} leaves out {1}, so {2}."},
+    Pattern{Message::NoneAgree, "沒有一位有兩人猜同一數字", "No two guesses agree at any place"},
+    Pattern{Message::AgreeOnlyAt, "只有{0}", "Guesses agree only at {0}"},
+    Pattern{Message::JustThoseThereAre, "正好是 {0} 個", "just the {0} there are"},
+    Pattern{Message::MoreThanThereAre, "只比 {0} 多 {1}", "{1} more than there are"},
+    Pattern{Message::CountingSentence,
+            "{0} 人各猜對 {1} 位，共 {2} 個，分在 {3} 位上，而一位上只有猜同一數字的人能一起猜對。"
+            "{4}，所以最多容得下 {5} 個，{6}：{7}。",
+            "{0} guesses with {1} right places each make {2} right places over {3} places, and "
+            "only guesses showing one digit at a place can be right there together. {4}, so the "
+            "places hold at most {5} right guesses, {6}: {7}."},
+    Pattern{Message::NoCaseLeftFor, "{0} 猜對的位置就沒有任何可能了", "no case is left for {0}"},
+    Pattern{Message::NoDigitLeftAt, "{0}就沒有數字可填了", "{0} is left with no digit"},
+    Pattern{Message::TrialSentence,
+            "試一種情況：假設{0}，由此推下去（見下方），{1}，所以這個假設不成立。",
+            "Try a case: suppose {0}; following it (see below), {1}, so that supposition is "
+            "false."},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

@@ -95,14 +95,23 @@ enum class Message : std::uint8_t {
   CasesLeftUnlisted,         // {0} guess, too many cases to list
   RightInEveryCaseSentence,  // {0} the cases left, {1} places, {2} what they hold
   WrongInEveryCaseSentence,  // {0} the cases left, {1} places, {2} what they do not hold
+  // The count and the trial (reasoning/sentences.cpp).
+  NoneAgree,
+  AgreeOnlyAt,        // {0} the groups that agree
+  JustThoseThereAre,  // {0} the right places there are
+  MoreThanThereAre,   // {0} the right places there are, {1} how many more the places hold
+  CountingSentence,   // {0} guesses, {1} right places each, {2} in all, {3} places, {4} who
+                      // agrees, {5} the most the places hold, {6} the bound, {7} what follows
+  NoCaseLeftFor,      // {0} guess
+  NoDigitLeftAt,      // {0} place
+  TrialSentence,      // {0} the supposition, {1} where it ends
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT =
-    static_cast<std::size_t>(Message::WrongInEveryCaseSentence) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::TrialSentence) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.

@@ -205,20 +205,14 @@ std::string trial_text(const Step& step, const Words& words) {
     assumed += words.chinese() ? "（" + listed + "）" : " (" + listed + ")";
   }
   const DeadEnd dead_end = *step.dead_end;
-  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
-  if (words.chinese()) {
-    const std::string contradiction =
-        guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
-              : words.place(dead_end.index) + "就沒有數字可填了";
-    // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
-    const char* space = std::holds_alternative<PairCandidate>(*step.assumption) ? " " : "";
-    return "試一種情況：假設" + (space + assumed) + "，由此推下去（見下方），" + contradiction +
-           "，所以這個假設不成立。";
-  }
-  const std::string contradiction = guess ? "no case is left for " + guess_name(dead_end.index)
-                                          : words.place(dead_end.index) + " is left with no digit";
-  return "Try a case: suppose " + assumed + "; following it (see below), " + contradiction +
-         ", so that supposition is false.";
+  const std::string contradiction =
+      dead_end.kind == DeadEnd::Kind::NoPairLeft
+          ? say(Message::NoCaseLeftFor, words.language, {guess_name(dead_end.index)})
+          : say(Message::NoDigitLeftAt, words.language, {words.place(dead_end.index)});
+  // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
+  const bool letter = std::holds_alternative<PairCandidate>(*step.assumption);
+  return say(Message::TrialSentence, words.language,
+             {(letter && words.chinese() ? " " : "") + assumed, contradiction});
 }
 
 // "A、C 都猜 1" or "A and C agree (on 1)": the groups of agreeing guesses the cells name, each
@@ -329,34 +323,33 @@ std::string count_conclusion(const Step& step, const Words& words) {
 std::string counting_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.tally.has_value() && step.cells.size() == step.premises.size());
   const Tally& tally = *step.tally;
-  const std::string guesses = std::to_string(tally.right_places / REQUIRED_MATCHES);
-  const std::string each = std::to_string(REQUIRED_MATCHES);
-  const std::string right = std::to_string(tally.right_places);
-  const std::string places = std::to_string(tally.places);
-  const std::string most = std::to_string(tally.most_right);
-  const std::string slack = std::to_string(tally.most_right - tally.right_places);
-  const bool exact = tally.most_right == tally.right_places;
+  const Language language = words.language;
   const std::vector<std::string> groups = agreements(step, words);
-  const auto as_is = [](const std::string& group) { return group; };
-  if (words.chinese()) {
-    const std::string agreeing = groups.empty()
-                                     ? "沒有一位有兩人猜同一數字"
-                                     : "只有" + words.list(groups, as_is, "", "，", "，");
-    return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個，分在 " + places +
-           " 位上，而一位上只有猜同一數字的人能一起猜對。" + agreeing + "，所以最多容得下 " + most +
-           " 個，" + (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
-           count_conclusion(step, words) + "。";
+  std::string agreeing;
+  if (groups.empty()) {
+    agreeing = say(Message::NoneAgree, language);
+  } else {
+    // The groups hold 、 themselves: Chinese lists them with ，.
+    std::string listed;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      listed += index == 0                  ? ""
+                : words.chinese()           ? "，"
+                : index + 1 < groups.size() ? ", "
+                                            : " and ";
+      listed += groups[index];
+    }
+    agreeing = say(Message::AgreeOnlyAt, language, {listed});
   }
-  const std::string agreeing = groups.empty() ? "No two guesses agree at any place"
-                               : groups.size() == 1
-                                   ? "Guesses agree only at " + groups.front()
-                                   : "Guesses agree only at " + words.list(groups, as_is, " and ");
-  return guesses + " guesses with " + each + " right places each make " + right +
-         " right places over " + places +
-         " places, and only guesses showing one digit at a place can be right there together. " +
-         agreeing + ", so the places hold at most " + most + " right guesses, " +
-         (exact ? "just the " + right + " there are" : slack + " more than there are") + ": " +
-         count_conclusion(step, words) + ".";
+  const std::string right = std::to_string(tally.right_places);
+  const std::string bound =
+      tally.most_right == tally.right_places
+          ? say(Message::JustThoseThereAre, language, {right})
+          : say(Message::MoreThanThereAre, language,
+                {right, std::to_string(tally.most_right - tally.right_places)});
+  return say(Message::CountingSentence, language,
+             {std::to_string(tally.right_places / REQUIRED_MATCHES),
+              std::to_string(REQUIRED_MATCHES), right, std::to_string(tally.places), agreeing,
+              std::to_string(tally.most_right), bound, count_conclusion(step, words)});
 }
 
 }  // namespace
