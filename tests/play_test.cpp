@@ -87,7 +87,7 @@ Puzzle readme_puzzle() {
 constexpr std::uint64_t SEED = 20261215;
 
 const std::string INTRO =
-    "種子: 20261215\n"
+    "種子：20261215\n"
     "難度：極難\n"
     "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n"
     "現有四人猜測密碼，A 猜 8925407, B 猜 0491236, C 猜 9463852, D 猜 2193580。\n"

@@ -151,9 +151,7 @@ std::vector<Fixture> fixtures() {
        {"0123456"},
        pairs_of_a_but({mask_of({0, 2}), mask_of({0, 4}), mask_of({2, 4})}),
        0,
-       "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 1 和第 5 位、第 3 和第 5 位）都不含第 2 "
-       "位、第 4 位、第 6 位和第 7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 位不是 5、第 7 "
-       "位不是 6。",
+       "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 1 和第 5 位、第 3 和第 5 位）都不含第 2 位、第 4 位、第 6 位和第 7 位，所以第 2 位不是 1，第 4 位不是 3，第 6 位不是 5，第 7 位不是 6。",
        "Every case left for A (places 1 and 3; places 1 and 5; places 3 and 5) leaves out place 2, "
        "place 4, place 6 and place 7, so place 2 is not 1, place 4 is not 3, place 6 is not 5 and "
        "place 7 is not 6.",

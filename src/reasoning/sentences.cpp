@@ -70,7 +70,8 @@ struct Words {
         masks, [this](MatchMask mask) { return pair(mask); }, ", or ", "或");
   }
 
-  // "第 1 位是 5、第 3 位是 2" or "place 1 is 5 and place 3 is 2"; `is` false for "is not".
+  // "第 1 位是 5，第 3 位是 2" or "place 1 is 5 and place 3 is 2"; `is` false for "is not".
+  // Each is a clause: Chinese joins them with ，, not 、.
   std::string digits(const std::vector<DigitCandidate>& facts, bool is) const {
     return list(
         facts,
@@ -78,7 +79,7 @@ struct Words {
           const std::string verb = chinese() ? (is ? "是 " : "不是 ") : (is ? " is " : " is not ");
           return place(fact.position) + verb + std::to_string(fact.digit);
         },
-        " and ");
+        " and ", "，", "，");
   }
 };
 

@@ -11,7 +11,7 @@
 namespace safe_puzzle {
 
 std::string seed_line(std::uint64_t seed, Language language) {
-  return std::string{in_language<std::string_view>(language, "種子: ", "Seed: ")} +
+  return std::string{in_language<std::string_view>(language, "種子：", "Seed: ")} +
          std::to_string(seed) + "\n";
 }
 

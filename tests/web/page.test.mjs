@@ -89,7 +89,7 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
       const statement = lines(await page.innerText('#statement'));
       const written = lines(expected.slice(0, expected.indexOf('\n答案:')));
       assert.deepEqual(statement, [`題號: ${seed}`, ...written.slice(1)]);
-      assert.equal(written[0], `種子: ${seed}`);
+      assert.equal(written[0], `種子：${seed}`);
       assert.match(statement[1], GRADE_LINE);
       const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
       assert.deepEqual(await boardGuesses(page), guesses);
