@@ -472,7 +472,7 @@ TEST(PuzzleBatches, ACodeGivenUpOnIsSaidWithItsSeedAndStatusOne) {
   BatchRequest batch{2, 5, 2, false, std::nullopt};
   EXPECT_EQ(run_for_code_batch(text.console, code_of("0123456"), batch, 5, 0), NOT_DONE_STATUS);
   EXPECT_EQ(text.streams->output,
-            "種子: 5\n無法為此密碼生成合適的題目\n\n種子: 6\n無法為此密碼生成合適的題目\n");
+            "種子：5\n無法為此密碼生成合適的題目\n\n種子：6\n無法為此密碼生成合適的題目\n");
   Streams json;
   batch.json = true;
   EXPECT_EQ(run_for_code_batch(json.console, code_of("0123456"), batch, 5, 0), NOT_DONE_STATUS);

@@ -93,13 +93,14 @@ std::vector<PlayAction> actions_of(std::string_view text) {
 
 TEST(PlaySession, EachActionShowsWhatItShould) {
   // The path opens with the count: only at place 3 do two guesses (A and D) agree.
-  const std::string pointer_1 = "pointer 用「數位置」，看第 3 位。 0:2 3:2";
+  const std::string pointer_1 =
+      "pointer 用「數位置」：數一數猜對的位置，只有第 3 位 A 和 D 都猜 0。 0:2 3:2";
   const std::string step_1 =
-      "step 步驟 1（數位置）：4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
-      "位上；同一位只有猜同一數字的人能一起猜對。只有第 3 位 A、D 都猜 0，所以各位最多共能有 8 "
-      "人猜對，正好是 8 個：第 3 位是 0，其他第 1 位、第 2 位、第 4 位、第 5 位、第 6 位和第 7 "
-      "位每一位都恰好有 1 "
-      "人猜對，是那裡有人猜的數字之一。 0:2 3:2 | 0:1 0:2 0:3 1:2 1:6 2:2 2:4 3:1 3:2 3:3";
+      "step 步驟 1（數位置）：4 人各猜對 2 位，共 8 個，分在 7 位上，而一位上只有猜同一數字的人能一"
+      "起猜對。只有第 3 位 A 和 D 都猜 0，所以最多容得下 8 個，正好是 8 個：第 3 位是 0；第 "
+      "1、2、4、"
+      "5、6 和 7 位每位都恰有 1 人猜對，是那裡有人猜的數字之一。 0:2 3:2 | 0:1 0:2 0:3 1:2 1:6 2:2 "
+      "2:4 3:1 3:2 3:3";
   struct Case {
     const char* actions;
     std::vector<std::string> shown;
@@ -204,11 +205,11 @@ TEST(HintPointer, PointsATrialOnADigitAtItsPlace) {
   ASSERT_TRUE(trial.has_value());
   ASSERT_EQ(trial->assumption, (Candidate{DigitCandidate{4, 7}}));
   ASSERT_TRUE(trial->premises.empty());
-  EXPECT_EQ(hint_pointer_text(*trial, CHINESE),
-            "用「" + std::string{rule_name(*trial, CHINESE)} + "」，看第 5 位。");
+  EXPECT_EQ(hint_pointer_text(*trial, CHINESE), "用「" + std::string{rule_name(*trial, CHINESE)} +
+                                                    "」：試著假設第 5 位是 7，一路推下去。");
   EXPECT_EQ(hint_pointer_text(*trial, Language::English),
             "Use \u201c" + std::string{rule_name(*trial, Language::English)} +
-                "\u201d: look at place 5.");
+                "\u201d: try supposing place 5 is 7 and follow it through.");
 }
 
 // Two people over four places make four right places over four places: a count where no two
@@ -221,11 +222,11 @@ TEST(HintPointer, PointsACountWithoutAgreementAtItsFirstPlace) {
   ASSERT_TRUE(count.has_value());
   ASSERT_EQ(count->rule, RuleId::Counting);
   ASSERT_TRUE(count->premises.empty());
-  const std::string place =
-      std::to_string(std::get<DigitCandidate>(count->removes.front()).position + 1);
-  EXPECT_EQ(hint_pointer_text(*count, CHINESE), "用「數位置」，看第 " + place + " 位。");
+  EXPECT_EQ(hint_pointer_text(*count, CHINESE),
+            "用「數位置」：數一數猜對的位置，沒有一位有兩人猜同一數字。");
   EXPECT_EQ(hint_pointer_text(*count, Language::English),
-            "Use \u201cCounting places\u201d: look at place " + place + ".");
+            "Use \u201cCounting places\u201d: count the right places; no two guesses agree at any "
+            "place.");
 }
 
 TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
@@ -235,7 +236,8 @@ TEST(PlaySession, AWrongMarkIsPointedOutFirst) {
   marks[0][0] = Mark::Right;
   marks[0][2] = Mark::Wrong;
   PlaySession session = start_play(puzzle);
-  EXPECT_EQ(describe(play(session, AskHint{})), "pointer 用「數位置」，看第 3 位。 0:2 3:2");
+  EXPECT_EQ(describe(play(session, AskHint{})),
+            "pointer 用「數位置」：數一數猜對的位置，只有第 3 位 A 和 D 都猜 0。 0:2 3:2");
   const Shown first = play(session, AskHint{marks});
   EXPECT_EQ(describe(first), "wrong-mark 0:0");
   EXPECT_EQ(wrong_mark_text(std::get<HintWrongMark>(first), puzzle, CHINESE),
@@ -493,15 +495,17 @@ TEST(SessionView, ShowsEachActionWithItsFacts) {
   const std::string expected_start =
       R"({"ok":true,"state":"solved","tries":2,"hints":2,"shown":[{"kind":"wrong","code":"0123456",)";
   EXPECT_EQ(json.substr(0, expected_start.size()), expected_start);
-  for (const char* part :
-       {R"({"kind":"pointer","number":1,"level":1,"restsOn":[[0,2],[3,2]],"changes":[[0,1],)",
-        R"("text":"Use “Counting places”: look at place 3.")",
-        R"("text":"Step 1 (Counting places): 4 guesses with 2 right places each make 8 right)",
-        R"(\n  - Place 3 can only be 0, so no other place is 0.\n)",
-        R"({"kind":"right","code":"5208146","tries":2,"hints":2,)",
-        // A, right at place 3 after the count, keeps the 4 pairs with it and no neighbour.
-        R"("cases":[{"count":4,"pairs":[[0,2],[2,4],[2,5],[2,6]],)",
-        R"("texts":["places 1 and 3","places 3 and 5","places 3 and 6","places 3 and 7"]},)"}) {
+  for (
+      const char* part :
+      {R"({"kind":"pointer","number":1,"level":1,"restsOn":[[0,2],[3,2]],"changes":[[0,1],)",
+       R"("text":"Use “Counting places”: count the right places; guesses agree only at place 3 (A and D on 0).")",
+       R"("text":"Step 1 (Counting places): 4 guesses with 2 right places each make 8 right)",
+       // Its consequences settle no place or guess: the brief step has no line under it.
+       R"(so each holds a digit guessed there.\n"})",
+       R"({"kind":"right","code":"5208146","tries":2,"hints":2,)",
+       // A, right at place 3 after the count, keeps the 4 pairs with it and no neighbour.
+       R"("cases":[{"count":4,"pairs":[[0,2],[2,4],[2,5],[2,6]],)",
+       R"("texts":["places 1 and 3","places 3 and 5","places 3 and 6","places 3 and 7"]},)"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
   // Per place the digits the hints left: after the count, place 3 holds only 0.

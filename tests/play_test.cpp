@@ -87,22 +87,24 @@ Puzzle readme_puzzle() {
 constexpr std::uint64_t SEED = 20261215;
 
 const std::string INTRO =
-    "種子: 20261215\n"
-    "難度: 難\n"
+    "種子：20261215\n"
+    "難度：難\n"
     "\nPelto 的私人保險箱密碼為 7 個不同的數字。\n"
     "現有四人猜測密碼，A 猜 8925407, B 猜 0491236, C 猜 9463852, D 猜 2193580。\n"
     "Pelto 說：\"你們每個人都猜對了兩個數字，且這兩個數字的位置不相鄰。\"\n"
     "假設四人足夠聰明，請問他們能否推理出正確的密碼？密碼是多少？\n";
 const std::string PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
 // A hint first points at its first, then gives it whole.
-const std::string HINT_1 = "\n提示：用「數位置」，看第 2 位。再輸入 h 看完整的一步。\n";
+const std::string HINT_1 =
+    "\n提示：用「數位置」：數一數猜對的位置：B 在第 2 和第 3 位猜的 4 和 9 相鄰，不會都對。再輸入 "
+    "h 看完整的一步。\n";
 const std::string HINT_2 =
-    "\n提示：步驟 1（數位置）：4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
-    "位上；同一位只有猜同一數字的人能一起猜對。只有第 2 位 B、C 都猜 4，第 3 位 B、D 都猜 9，第 4 "
-    "位 C、D 都猜 3；B 在第 2 位猜 4、在第 3 位猜 9，兩位相鄰，B 不會都對，所以第 2 和第 3 "
-    "位合起來最多有 3 人猜對，不是 4 人。於是各位最多共能有 9 人猜對，只比 8 多 1：第 2 和第 3 "
-    "位合起來至少有 2 人猜對，所以第 3 位不是 4，其他第 4 位至少有 1 "
-    "人猜對，是那裡有人猜的數字之一。\n";
+    "\n提示：步驟 1（數位置）：4 人各猜對 2 位，共 8 個，分在 7 "
+    "位上，而一位上只有猜同一數字的人能一起猜對。只有第 2 位 B 和 C 都猜 4，第 3 位 B 和 D 都猜 "
+    "9，第 4 位 C 和 D 都猜 3；B 在第 2 位猜 4、在第 3 位猜 9，兩位相鄰，B 不會都對，所以第 2 和第 "
+    "3 位合起來最多有 3 人猜對，不是 4 人。於是最多容得下 9 個，只比 8 多 1：第 2 和第 3 "
+    "位合起來至少有 2 人猜對，所以第 3 位不是 4；第 4 位至少有 1 "
+    "人猜對，是那裡有人猜的數字之一；第 1、5、6 和 7 位都可能沒人猜對。\n";
 const ReasoningPath README_PATH = *reason_out(readme_puzzle().guesses);
 // Giving up: the whole path, its grade, then the answer.
 const std::string ANSWER = path_text(README_PATH) + "\n答案: 0123456\n";
@@ -123,7 +125,7 @@ std::string all_hints() {
     const Step& step = README_PATH.steps[index];
     hints += PROMPT + "\n提示：" + hint_pointer_text(step, CHINESE) + "再輸入 h 看完整的一步。\n";
     hints += PROMPT + "\n提示：" + hint_step_head(HintedStep{index + 1, step, {}, {}}, CHINESE) +
-             step_text(step, CHINESE) + "\n" + then_text(step, CHINESE);
+             step_body(step, CHINESE, Detail::Brief);
   }
   return hints + PROMPT + "\n提示：推理的步驟都已給過。\n\n答案: 0123456\n";
 }

@@ -16,6 +16,7 @@
 #include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
 #include "puzzle/uniqueness.hpp"
+#include "puzzle/words.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -349,6 +350,51 @@ TEST(AllFittingCodes, EqualsBruteForceOnEveryLength) {
       ASSERT_EQ(count_fitting_codes(guesses), expected.size()) << length << "/" << round;
     }
   }
+}
+
+// The page formats the catalogue with positional_format, the program with {fmt}: every pattern
+// in both languages comes out the same, and the braces and arguments in any order too.
+TEST(Words, ThePagesFormatterWritesEveryMessageAsFmtDoes) {
+  for (std::size_t index = 0; index < MESSAGE_COUNT; ++index) {
+    const auto message = static_cast<Message>(index);
+    for (const Language language : {Language::TraditionalChinese, Language::English}) {
+      // As many arguments as the longest message takes.
+      EXPECT_EQ(positional_format(message_pattern(message, language),
+                                  {"甲", "B", "第 3 位", "4", "e", "f", "g", "h", "i"}),
+                say(message, language, {"甲", "B", "第 3 位", "4", "e", "f", "g", "h", "i"}))
+          << index;
+    }
+  }
+  EXPECT_EQ(positional_format("{1}{{{0}}}{1}", {"x", "y"}), "y{x}y");
+}
+
+TEST(Words, ListsAndNumbers) {
+  const Language chinese = Language::TraditionalChinese;
+  const Language english = Language::English;
+  struct Case {
+    std::vector<std::string> items;
+    Language language;
+    ListJoint joint;
+    const char* joined;
+  };
+  const std::vector<Case> cases{
+      {{}, english, ListJoint::And, ""},
+      {{"A"}, chinese, ListJoint::And, "A"},
+      {{"A", "B"}, english, ListJoint::And, "A and B"},
+      {{"A", "B", "C"}, english, ListJoint::Or, "A, B or C"},
+      {{"A", "B", "C"}, chinese, ListJoint::And, "A、B 和 C"},
+      // A letter or digit stands apart from the Chinese word beside it, a Chinese word does not.
+      {{"第 1 位", "第 3 位"}, chinese, ListJoint::Or, "第 1 位或第 3 位"},
+      {{"1", "3", "9"}, chinese, ListJoint::And, "1、3 和 9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(joined_list(c.items, c.language, c.joint), c.joined);
+  }
+  EXPECT_EQ(number_word(2, chinese), "兩");
+  EXPECT_EQ(number_word(10, english), "ten");
+  EXPECT_EQ(number_word(11, english), "11");
+  EXPECT_EQ(number_words(english).size(), 11U);
+  EXPECT_EQ(number_words(english)[4], "four");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,7 +152,7 @@ std::vector<Fixture> fixtures() {
        pairs_of_a_but({mask_of({0, 2}), mask_of({0, 4}), mask_of({2, 4})}),
        0,
        "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 1 和第 5 位、第 3 和第 5 位）都不含第 2 "
-       "位、第 4 位、第 6 位和第 7 位，所以第 2 位不是 1、第 4 位不是 3、第 6 位不是 5、第 7 "
+       "位、第 4 位、第 6 位和第 7 位，所以第 2 位不是 1，第 4 位不是 3，第 6 位不是 5，第 7 "
        "位不是 6。",
        "Every case left for A (places 1 and 3; places 1 and 5; places 3 and 5) leaves out place 2, "
        "place 4, place 6 and place 7, so place 2 is not 1, place 4 is not 3, place 6 is not 5 and "
@@ -163,14 +164,11 @@ std::vector<Fixture> fixtures() {
        {"5012697", "5380197"},
        {},
        0,
-       "若 A 猜對的是第 2 和第 5 位（0 和 6），B 在第 1 位（A 在那裡的 5 會是錯的）、第 2 "
-       "位（那裡會是 A 的 0，不是 3）、第 5 位（那裡會是 A 的 6，不是 1）、第 6 位（A 在那裡的 9 "
-       "會是錯的）、第 7 位（A 在那裡的 7 會是錯的）都不會猜對，B 剩下的可能就一種也不成立了。所以 "
-       "A 猜對的不是第 2 和第 5 位。",
-       "Were A right at places 2 and 5 (0 and 6), B could not be right at place 1 (A's 5 there "
-       "would be wrong), place 2 (A's 0 would be there, not 3), place 5 (A's 6 would be there, not "
-       "1), place 6 (A's 9 there would be wrong), place 7 (A's 7 there would be wrong), so none of "
-       "the cases left for B holds. So A is not right at places 2 and 5.",
+       "若 A 猜對第 2 和第 5 位（0 和 6），B 在第 1、6 和 7 位（和 A 一樣錯）、第 2 和 5 位（A "
+       "的數字）都不會對：B 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 5 (0 and 6), B could not be right at places 1, 6 and 7 "
+       "(wrong, as A is there) or places 2 and 5 (A's digits): no case is left for B, so A is not "
+       "right there.",
        {PairCandidate{0, mask_of({1, 4})}},
        {{0, 1}, {0, 4}},
        {}},
@@ -178,21 +176,15 @@ std::vector<Fixture> fixtures() {
        {"6728093", "3428705"},
        {},
        0,
-       "若 A 猜對的是第 2 和第 7 位（7 和 3），B 在第 1 位（3 會在第 7 位，如 A）、第 2 "
-       "位（那裡會是 A 的 7，不是 4）、第 3 位（A 在那裡的 2 會是錯的）、第 4 位（A 在那裡的 8 "
-       "會是錯的）、第 5 位（7 會在第 2 位，如 A）都不會猜對，B 剩下的可能就一種也不成立了。所以 A "
-       "猜對的不是第 2 和第 7 位。若 A 猜對的是第 5 和第 7 位（0 和 3），B 在第 1 位（3 會在第 7 "
-       "位，如 A）、第 4 位（A 在那裡的 8 會是錯的）、第 5 位（那裡會是 A 的 0，不是 7）、第 6 "
-       "位（0 會在第 5 位，如 A）、第 7 位（那裡會是 A 的 3，不是 5）都不會猜對，B "
-       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 5 和第 7 位。",
-       "Were A right at places 2 and 7 (7 and 3), B could not be right at place 1 (3 would be at "
-       "place 7, as A has it), place 2 (A's 7 would be there, not 4), place 3 (A's 2 there would "
-       "be wrong), place 4 (A's 8 there would be wrong), place 5 (7 would be at place 2, as A has "
-       "it), so none of the cases left for B holds. So A is not right at places 2 and 7. Were A "
-       "right at places 5 and 7 (0 and 3), B could not be right at place 1 (3 would be at place 7, "
-       "as A has it), place 4 (A's 8 there would be wrong), place 5 (A's 0 would be there, not 7), "
-       "place 6 (0 would be at place 5, as A has it), place 7 (A's 3 would be there, not 5), so "
-       "none of the cases left for B holds. So A is not right at places 5 and 7.",
+       "若 A 猜對第 2 和第 7 位（7 和 3），B 在第 1 和 5 位（A 的 3 和 7 在別處）、第 2 位（A "
+       "的數字）、第 3 和 4 位（和 A 一樣錯）都不會對：B 就沒有可能，所以 A 猜對的不是這兩位。若 A "
+       "猜對第 5 和第 7 位（0 和 3），B 在第 1 和 6 位（A 的 3 和 0 在別處）、第 4 位（和 A "
+       "一樣錯）、第 5 和 7 位（A 的數字）都不會對：B 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 7 (7 and 3), B could not be right at places 1 and 5 (A's 3 "
+       "and 7 are elsewhere), place 2 (A's digit) or places 3 and 4 (wrong, as A is there): no "
+       "case is left for B, so A is not right there. Were A right at places 5 and 7 (0 and 3), B "
+       "could not be right at places 1 and 6 (A's 3 and 0 are elsewhere), place 4 (wrong, as A is "
+       "there) or places 5 and 7 (A's digits): no case is left for B, so A is not right there.",
        {PairCandidate{0, mask_of({1, 6})}, PairCandidate{0, mask_of({4, 6})}},
        {{0, 1}, {0, 4}, {0, 6}},
        {}},
@@ -200,19 +192,15 @@ std::vector<Fixture> fixtures() {
        {"1085234", "1439807", "4128567"},
        {},
        2,
-       "若 A 猜對的是第 2 和第 7 位（0 和 4），B 在第 1 位（A 在那裡的 1 會是錯的）、第 2 "
-       "位（那裡會是 A 的 0，不是 4）、第 6 位（0 會在第 2 位，如 A）、第 7 位（那裡會是 A 的 "
-       "4，不是 7）都不會猜對，所以 B 只能猜對第 3 和第 5 位（3 和 8）；那麼 C 在第 1 位（4 會在第 "
-       "7 位，如 A）、第 2 位（那裡會是 A 的 0，不是 1）、第 3 位（那裡會是 B 的 3，不是 2）、第 4 "
-       "位（8 會在第 5 位，如 B）、第 5 位（那裡會是 B 的 8，不是 5）都不會猜對，C "
-       "剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 7 位。",
-       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (A's 1 there "
-       "would be wrong), place 2 (A's 0 would be there, not 4), place 6 (0 would be at place 2, as "
-       "A has it), place 7 (A's 4 would be there, not 7), so B could only be right at places 3 and "
-       "5 (3 and 8); then C could not be right at place 1 (4 would be at place 7, as A has it), "
-       "place 2 (A's 0 would be there, not 1), place 3 (B's 3 would be there, not 2), place 4 (8 "
-       "would be at place 5, as B has it), place 5 (B's 8 would be there, not 5), so none of the "
-       "cases left for C holds. So A is not right at places 2 and 7.",
+       "若 A 猜對第 2 和第 7 位（0 和 4），B 在第 1 位（和 A 一樣錯）、第 2 和 7 位（A "
+       "的數字）、第 6 位（A 的 0 在別處）都不會對，所以 B 只能猜對第 3 和第 5 位；那麼 C 在第 1 "
+       "位（A 的 4 在別處）、第 2 位（A 的數字）、第 3 和 5 位（B 的數字）、第 4 位（B 的 8 "
+       "在別處）都不會對：C 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 7 (0 and 4), B could not be right at place 1 (wrong, as A is "
+       "there), places 2 and 7 (A's digits) or place 6 (A's 0 is elsewhere), so B could only be "
+       "right at places 3 and 5; then C could not be right at place 1 (A's 4 is elsewhere), place "
+       "2 (A's digit), places 3 and 5 (B's digits) or place 4 (B's 8 is elsewhere): no case is "
+       "left for C, so A is not right there.",
        {PairCandidate{0, mask_of({1, 6})}},
        {{0, 1}, {0, 6}},
        {}},
@@ -220,9 +208,9 @@ std::vector<Fixture> fixtures() {
        {"50732618", "59362180", "48217056", "31670259", "96723085"},
        {},
        3,
-       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下列各步），C "
+       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下方），C "
        "猜對的位置就沒有任何可能了，所以這個假設不成立。",
-       "Try a case: suppose A is right at places 1 and 5 (5 and 2); following it (the steps "
+       "Try a case: suppose A is right at places 1 and 5 (5 and 2); following it (see "
        "below), no case is left for C, so that supposition is false.",
        {PairCandidate{0, mask_of({0, 4})}},
        {{0, 0}, {0, 4}},
@@ -232,15 +220,14 @@ std::vector<Fixture> fixtures() {
        {"8106235", "0468532", "2681549", "6814053"},
        {},
        3,
-       "4 人各猜對 2 位，共 8 個猜對的位置，分在 7 "
-       "位上；同一位只有猜同一數字的人能一起猜對。只有第 6 位 A、B 都猜 3，所以各位最多共能有 8 "
-       "人猜對，正好是 8 個：第 1 位、第 2 位、第 3 位和第 4 位每一位都恰好有 1 "
-       "人猜對，是那裡有人猜的數字之一。",
-       "4 guesses with 2 right places each make 8 right places over 7 places, and at a place only "
-       "guesses showing the same digit can be right together. Guesses agree only at place 6 (A and "
-       "B on 3), so the places hold at most 8 right guesses, just the 8 there are: place 1, place "
-       "2, place 3 and place 4 are each right in exactly 1 guess, so each holds a digit guessed "
-       "there.",
+       "4 人各猜對 2 位，共 8 個，分在 7 位上，而一位上只有猜同一數字的人能一起猜對。只有第 6 位 "
+       "A 和 B 都猜 3，所以最多容得下 8 個，正好是 8 個：第 1、2、3 和 4 位每位都恰有 1 "
+       "人猜對，是那裡有人猜的數字之一；第 5、6 和 7 位沒有新的排除。",
+       "4 guesses with 2 right places each make 8 right places over 7 places, and only guesses "
+       "showing one digit at a place can be right there together. Guesses agree only at place 6 (A "
+       "and B on 3), so the places hold at most 8 right guesses, just the 8 there are: places 1, "
+       "2, 3 and 4 are each right in exactly 1 guess, so each holds a digit guessed there; nothing "
+       "new follows for places 5, 6 and 7.",
        {DigitCandidate{0, 1}, DigitCandidate{0, 4}, DigitCandidate{0, 5}, DigitCandidate{0, 7},
         DigitCandidate{1, 2}, DigitCandidate{1, 5}, DigitCandidate{1, 7}, DigitCandidate{2, 2},
         DigitCandidate{2, 4}, DigitCandidate{2, 5}, DigitCandidate{2, 7}, DigitCandidate{3, 2},
@@ -321,106 +308,70 @@ TEST(Sentences, EachFormOfAReasonInBothLanguages) {
       {"a guess that must be right where another is",
        {"4837526", "7493612", "0673514", "3149527"},
        7,
-       "若 B 猜對的是第 4 和第 6 位（3 和 1），C 在第 4 位（那裡會是 B 的 3）、第 6 位（那裡會是 B "
-       "的 1）都會猜對，C 剩下的可能就一種也不成立了。所以 B 猜對的不是第 4 和第 6 位。",
-       "Were B right at places 4 and 6 (3 and 1), C would be right a"
-       "t place 4 (B's 3 would be there), place 6 (B's 1 would be th"
-       "ere), so none of the cases left for C holds. So B is not rig"
-       "ht at places 4 and 6."},
+       "若 B 猜對第 4 和第 6 位（3 和 1），C 在第 4 和 6 位（是 B 的 3 和 1）都會對，但 C "
+       "已沒有這種可能：C 就沒有可能，所以 B 猜對的不是這兩位。",
+       "Were B right at places 4 and 6 (3 and 1), C would be right at places 4 and 6 (B's 3 and "
+       "1), a case no longer left for C: no case is left for C, so B is not right there."},
       {"three guesses, a forced chain",
        {"4972613", "1925368", "7152938", "1290537"},
        20,
-       "若 A 猜對的是第 2 和第 4 位（9 和 2），C 在第 4 位（那裡會是 A 的 2）會猜對，所以 C "
-       "只能猜對第"
-       " 4 和第 7 位（2 和 8）；那麼 B 在第 2 位（那裡會是 A 的 9）、第 7 位（那裡會是 C 的 8）都會"
-       "猜對，B 剩下的可能就一種也不成立了。所以 A 猜對的不是第 2 和第 4 位。若 A 猜對的是第 2 "
-       "和第 6 位（9"
-       " 和 1），B 在第 6 位（那裡會是 A 的 1，不是 6）不會猜對；B 在第 2 位（那裡會是 A 的 "
-       "9）會猜對，"
-       "所以 B 只能猜對第 2 和第 5 位（9 和 3）；那麼 C 在第 5 位（9 會在第 2 位，如 A）、第 7 位（"
-       "B 在那裡的 8 會是錯的）都不會猜對；C 若猜對第 1 和第 3 位，第 1 位和第 7 位就都只能是 7，C "
-       "剩下的"
-       "可能就一種也不成立了。所以 A 猜對的不是第 2 和第 6 位。",
-       "Were A right at places 2 and 4 (9 and 2), C would be right a"
-       "t place 4 (A's 2 would be there), so C could only be right a"
-       "t places 4 and 7 (2 and 8); then B would be right at place 2"
-       " (A's 9 would be there), place 7 (C's 8 would be there), so "
-       "none of the cases left for B holds. So A is not right at pla"
-       "ces 2 and 4. Were A right at places 2 and 6 (9 and 1), B cou"
-       "ld not be right at place 6 (A's 1 would be there, not 6); B "
-       "would be right at place 2 (A's 9 would be there), so B could"
-       " only be right at places 2 and 5 (9 and 3); then C could not"
-       " be right at place 5 (9 would be at place 2, as A has it), p"
-       "lace 7 (B's 8 there would be wrong); C at places 1 and 3 wou"
-       "ld leave place 1 and place 7 both only 7, so none of the cas"
-       "es left for C holds. So A is not right at places 2 and 6."},
+       "若 A 猜對第 2 和第 4 位（9 和 2），C 在第 4 位（是 A 的 2）會對，所以 C 只能猜對第 4 和第 "
+       "7 位；那麼 B 在第 2 位（是 A 的 9）、第 7 位（是 C 的 8）都會對，但 B 已沒有這種可能：B "
+       "就沒有可能，所以 A 猜對的不是這兩位。若 A 猜對第 2 和第 6 位（9 和 1），B 在第 6 位（A "
+       "的數字）不會對；B 在第 2 位（是 A 的 9）會對，所以 B 只能猜對第 2 和第 5 位；那麼 C 在第 5 "
+       "位（A 的 9 在別處）、第 7 位（和 B 一樣錯）都不會對；C 若猜對第 1 和第 3 位，第 1 位和第 7 "
+       "位都只能是 7：C 就沒有可能，所以 A 猜對的不是這兩位。",
+       "Were A right at places 2 and 4 (9 and 2), C would be right at place 4 (A's 2), so C could "
+       "only be right at places 4 and 7; then B would be right at place 2 (A's 9) and place 7 (C's "
+       "8), a case no longer left for B: no case is left for B, so A is not right there. Were A "
+       "right at places 2 and 6 (9 and 1), B could not be right at place 6 (A's digit); B would be "
+       "right at place 2 (A's 9), so B could only be right at places 2 and 5; then C could not be "
+       "right at place 5 (A's 9 is elsewhere) or place 7 (wrong, as B is there); C at places 1 and "
+       "3 would leave place 1 and place 7 both only 7: no case is left for C, so A is not right "
+       "there."},
       {"three guesses, two branches",
        {"9680152", "8935627", "6132549", "9165403"},
        25,
-       "若 B 猜對的是第 3 和第 7 位（3 和 7），C 在第 3 位（那裡會是 B 的 3）會猜對，所以 C "
-       "只能猜對第"
-       " 1 和第 3 位（6 和 3）或第 3 和第 6 位（3 和 4）；若是第 1 和第 3 位，D 在第 2 位（C 在"
-       "那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；若是第 3 和第 6 位，D "
-       "在第 2 位（"
-       "C 在那裡的 1 會是錯的）、第 4 位（B 在那裡的 5 會是錯的）都不會猜對；無論哪種，D "
-       "都沒有任何可能了。所以 "
-       "B 猜對的不是第 3 和第 7 位。",
-       "Were B right at places 3 and 7 (3 and 7), C would be right a"
-       "t place 3 (B's 3 would be there), so C could only be right a"
-       "t places 1 and 3 (6 and 3), or places 3 and 6 (3 and 4); at "
-       "places 1 and 3, D could not be right at place 2 (C's 1 there"
-       " would be wrong), place 4 (B's 5 there would be wrong); at p"
-       "laces 3 and 6, D could not be right at place 2 (C's 1 there "
-       "would be wrong), place 4 (B's 5 there would be wrong); eithe"
-       "r way no case is left for D. So B is not right at places 3 a"
-       "nd 7."},
+       "若 B 猜對第 3 和第 7 位（3 和 7），C 在第 3 位（是 B 的 3）會對，所以 C 只能猜對第 1 和第 "
+       "3 位或第 3 和第 6 位；若是第 1 和第 3 位，D 在第 2 位（和 C 一樣錯）、第 4 位（和 B "
+       "一樣錯）都不會對；若是第 3 和第 6 位，D 在第 2 位（和 C 一樣錯）、第 4 位（和 B "
+       "一樣錯）都不會對：無論哪種，D 都沒有可能，所以 B 猜對的不是這兩位。",
+       "Were B right at places 3 and 7 (3 and 7), C would be right at place 3 (B's 3), so C could "
+       "only be right at places 1 and 3 or places 3 and 6; at places 1 and 3, D could not be right "
+       "at place 2 (wrong, as C is there) or place 4 (wrong, as B is there); at places 3 and 6, D "
+       "could not be right at place 2 (wrong, as C is there) or place 4 (wrong, as B is there): "
+       "either way no case is left for D, so B is not right there."},
       {"a case that leaves a place no digit",
        {"8401579", "4867920", "6849517", "0382416"},
        27,
-       "若 C 猜對的是第 5 和第 7 位（5 和 7），D 在第 7 位（那裡會是 C 的 7，不是 6）不會猜對；D "
-       "若猜"
-       "對第 1 和第 3 位，第 2 位（只剩 3 或 8）就沒有數字可填，D 剩下的可能（第 1 和第 3 位、第 1 "
-       "和第"
-       " 7 位、第 2 和第 7 位）就一種也不成立了。所以 C 猜對的不是第 5 和第 7 位。",
-       "Were C right at places 5 and 7 (5 and 7), D could not be rig"
-       "ht at place 7 (C's 7 would be there, not 6); D at places 1 a"
-       "nd 3 would leave place 2, which can only be 3 or 8, no digit"
-       ", so none of the cases left for D (places 1 and 3; places 1 "
-       "and 7; places 2 and 7) holds. So C is not right at places 5 "
-       "and 7."},
+       "若 C 猜對第 5 和第 7 位（5 和 7），D 在第 7 位（C 的數字）不會對；D 若猜對第 1 和第 3 "
+       "位，第 2 位（只剩 3 或 8）就沒有數字：D 就沒有可能，所以 C 猜對的不是這兩位。",
+       "Were C right at places 5 and 7 (5 and 7), D could not be right at place 7 (C's digit); D "
+       "at places 1 and 3 would leave place 2 (only 3 or 8) no digit: no case is left for D, so C "
+       "is not right there."},
       {"a case that leaves one digit for two places",
        {"4589031", "9157680", "8743295", "7430629"},
        4,
-       "若 B 猜對的是第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位就都只能是 5"
-       "，A 剩下的可能（第 4 和第 6 位）就一種也不成立了。所以 B 猜對的不是第 3 和第 5 位。",
-       "Were B right at places 3 and 5 (5 and 6), A at places 4 and "
-       "6 would leave place 3 and place 7 both only 5, so none of th"
-       "e cases left for A (places 4 and 6) holds. So B is not right"
-       " at places 3 and 5."},
+       "若 B 猜對第 3 和第 5 位（5 和 6），A 若猜對第 4 和第 6 位，第 3 位和第 7 位都只能是 5：A "
+       "就沒有可能，所以 B 猜對的不是這兩位。",
+       "Were B right at places 3 and 5 (5 and 6), A at places 4 and 6 would leave place 3 and "
+       "place 7 both only 5: no case is left for A, so B is not right there."},
       {"a guess left one case",
        {"0293674", "0837149", "4358612", "7536028"},
        25,
-       "若 A 猜對的是第 2 和第 5 位（2 和 6），C 在第 5 位（那裡會是 A 的 6）會猜對；C 若猜對第 1 "
-       "和"
-       "第 5 位，第 6 位（只剩 1 或 7）就沒有數字可填，C 剩下的可能（第 1 和第 4 位、第 1 和第 5 "
-       "位、第"
-       " 4 和第 6 位）就一種也不成立了。所以 A 猜對的不是第 2 和第 5 位。於是 A 猜對的是第 2 和第 "
-       "6 位。",
-       "Were A right at places 2 and 5 (2 and 6), C would be right a"
-       "t place 5 (A's 6 would be there); C at places 1 and 5 would "
-       "leave place 6, which can only be 1 or 7, no digit, so none o"
-       "f the cases left for C (places 1 and 4; places 1 and 5; plac"
-       "es 4 and 6) holds. So A is not right at places 2 and 5. So A"
-       " is right at places 2 and 6."},
+       "若 A 猜對第 2 和第 5 位（2 和 6），C 在第 5 位（是 A 的 6）會對；C 若猜對第 1 和第 5 "
+       "位，第 6 位（只剩 1 或 7）就沒有數字：C 就沒有可能，所以 A 猜對的不是這兩位。於是 A "
+       "猜對的是第 2 和第 6 位。",
+       "Were A right at places 2 and 5 (2 and 6), C would be right at place 5 (A's 6); C at places "
+       "1 and 5 would leave place 6 (only 1 or 7) no digit: no case is left for C, so A is not "
+       "right there. So A is right at places 2 and 6."},
       {"a trial with its chain beneath",
        {"50732618", "59362180", "48217056", "31670259", "96723085"},
        63,
-       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下列各步），C "
-       "猜對的位置就沒有任何可能"
-       "了，所以這個假設不成立。",
-       "Try a case: suppose A is right at places 1 and 5 (5 and 2); "
-       "following it (the steps below), no case is left for C, so th"
-       "at supposition is false."},
+       "試一種情況：假設 A 猜對的是第 1 和第 5 位（5 和 2），由此推下去（見下方），C "
+       "猜對的位置就沒有任何可能了，所以這個假設不成立。",
+       "Try a case: suppose A is right at places 1 and 5 (5 and 2); following it (see below), no "
+       "case is left for C, so that supposition is false."},
   };
   for (const SentenceForm& form : forms) {
     std::vector<Guess> guesses;
@@ -524,16 +475,16 @@ TEST(Rules, SplitOnAPlace) {
       std::find(split->removes.begin(), split->removes.end(), Candidate{DigitCandidate{1, 7}}),
       split->removes.end());
   EXPECT_EQ(step_text(*split, Language::English)
-                .rfind("Place 2 can only be 0, 3 or 7; trying each (the lines below): with 7, no "
+                .rfind("Place 2 can only be 0, 3 or 7; trying each: with 7, no "
                        "case is left for B, so place 2 is not 7; either way, A is not right at "
                        "places 1 and 4, places 1 and 6, or places 4 and 6, B is not right at",
                        0),
             0U)
       << step_text(*split, Language::English);
   EXPECT_EQ(step_text(*split, Language::TraditionalChinese)
-                .rfind("第 2 位只剩 0 或 3 或 7，三種都試（見下列各步）：是 7 時，B "
+                .rfind("第 2 位只剩 0、3 或 7，三種都試：是 7 時，B "
                        "猜對的位置就沒有任何可能了，所以第 2 位不是 7；不論是哪一個，A "
-                       "猜對的不是第 1 和第 4 位或第 1 和第 6 位或第 4 和第 6 位，",
+                       "猜對的不是第 1 和第 4 位、第 1 和第 6 位或第 4 和第 6 位，",
                        0),
             0U)
       << step_text(*split, Language::TraditionalChinese);
@@ -562,7 +513,7 @@ TEST(Rules, NeighboursMakeTheOpeningCountExact) {
        "guesses, just the 8 there are: places 5 and 6 together are right in exactly 3 guesses, "
        "so place 5 is 3 or 6 and place 6 is 2 or 8",
        "A 在第 5 位猜 3、在第 6 位猜 2，兩位相鄰，A 不會都對，所以第 5 和第 6 位合起來最多有 3 "
-       "人猜對，不是 4 人。於是各位最多共能有 8 人猜對，正好是 8 個：第 5 和第 6 "
+       "人猜對，不是 4 人。於是最多容得下 8 個，正好是 8 個：第 5 和第 6 "
        "位合起來恰好有 3 人猜對，所以第 5 位是 3 或 6，第 6 位是 2 或 8"},
       {{"7823051", "5198742", "0157423", "5741980"},
        9,
@@ -667,11 +618,11 @@ TEST(Trial, SupposesADigitWhenEveryPairIsDecided) {
   EXPECT_EQ(trial->dead_end, (DeadEnd{DeadEnd::Kind::NoDigitLeft, 3}));
   EXPECT_TRUE(trial->cells.empty());
   EXPECT_EQ(step_text(*trial, Language::TraditionalChinese),
-            "試一種情況：假設第 5 位是 7，由此推下去（見下列各步），第 4 "
+            "試一種情況：假設第 5 位是 7，由此推下去（見下方），第 4 "
             "位就沒有數字可填了，所以這個假設不成立。");
   EXPECT_EQ(step_text(*trial, Language::English),
-            "Try a case: suppose place 5 is 7; following it (the steps below), place 4 is left "
-            "with no digit, so that supposition is false.");
+            "Try a case: suppose place 5 is 7; following it (see below), place 4 is left with no "
+            "digit, so that supposition is false.");
   // The chain: place 5 is 7, so places 2 and 4 are both 8.
   ASSERT_EQ(trial->supposing.size(), 2U);
   EXPECT_EQ(trial->supposing[0].premises, (std::vector<DigitCandidate>{DigitCandidate{4, 7}}));
@@ -928,11 +879,10 @@ TEST(Rules, CountingAtEverySizeCountsItsPeopleAndPlaces) {
                          0),
               0U)
         << step_text(*counting, Language::English);
-    EXPECT_EQ(step_text(*counting, Language::TraditionalChinese)
-                  .rfind(people + " 人各猜對 2 位，共 " + right + " 個猜對的位置，分在 " + places +
-                             " 位上",
-                         0),
-              0U)
+    EXPECT_EQ(
+        step_text(*counting, Language::TraditionalChinese)
+            .rfind(people + " 人各猜對 2 位，共 " + right + " 個，分在 " + places + " 位上", 0),
+        0U)
         << step_text(*counting, Language::TraditionalChinese);
   }
 }
@@ -968,6 +918,39 @@ TEST(Difficulty, EverySizeGradesItsPuzzles) {
     ASSERT_TRUE(graded.has_value()) << digits;
     EXPECT_EQ(graded->difficulty, common->first);
     EXPECT_EQ(grade_puzzle(graded->puzzle), common->first);
+  }
+}
+
+// The brief path writes each fact once, true of the answer, and keeps every step to its
+// sentence and at most five lines under it; "--steps=full" keeps each consequence.
+TEST(BriefPath, SaysEachFixedPlaceOnceAndKeepsStepsShort) {
+  RandomEngine engine = seeded_engine(1000);
+  // "第 6 位是 0 或 1" and "第 3 位是 1、2 或 6" narrow a place, they do not fix it.
+  const std::regex fixed_place{"第 (\\d+) 位是 (\\d)(?!、| 或)"};
+  for (int draw = 0; draw < 60; ++draw) {
+    const Puzzle puzzle = generate_random_puzzle(engine, CLASSIC_SIZE);
+    const ReasoningPath path = reason_out(puzzle.guesses).value();
+    std::map<int, int> said;  // place (from 1) -> times "第 N 位是 D" is written
+    for (std::size_t index = 0; index < path.steps.size(); ++index) {
+      const Step& step = path.steps[index];
+      const std::string brief = step_body(step, Language::TraditionalChinese, Detail::Brief);
+      EXPECT_LE(std::count(brief.begin(), brief.end(), '\n'), 6) << brief;
+      // A trial's assumption is false: its digit is not a fact of the path.
+      if (step.assumption.has_value()) {
+        continue;
+      }
+      for (auto match = std::sregex_iterator(brief.begin(), brief.end(), fixed_place);
+           match != std::sregex_iterator(); ++match) {
+        const int place = std::stoi((*match)[1]);
+        EXPECT_EQ(puzzle.code[place - 1], std::stoi((*match)[2])) << brief;
+        EXPECT_EQ(++said[place], 1) << "place " << place << " again in step " << index + 1 << ":\n"
+                                    << brief;
+      }
+      const std::string full = step_body(step, Language::English, Detail::Full);
+      const std::string then = then_text(step, Language::English);
+      EXPECT_EQ(std::count(full.begin(), full.end(), '\n'),
+                1 + std::count(then.begin(), then.end(), '\n'));
+    }
   }
 }
 

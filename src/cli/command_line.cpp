@@ -20,6 +20,8 @@ constexpr const char* HELP_FLAG = "-h,--help";
 constexpr std::string_view END_OF_OPTIONS = "--";
 
 constexpr const char* LANGUAGE_OPTION = "--lang";
+constexpr std::string_view STEPS_FLAG = "--steps";
+constexpr std::string_view FULL_STEPS = "full";
 
 UsageError usage_error(HelpTopic topic, std::string_view complaint, Language language) {
   std::string report = "safe-puzzle: ";
@@ -119,6 +121,14 @@ std::optional<std::string> misused_equals_sign(const std::vector<std::string>& a
     if (option == nullptr) {
       continue;  // an unknown option, reported as such
     }
+    // The one flag with a value: "--steps=full" writes every consequence of a step.
+    if (option_name == STEPS_FLAG) {
+      if (value == FULL_STEPS) {
+        continue;
+      }
+      return language == Language::English ? "option --steps takes no value but full"
+                                           : "選項 --steps 只接受 =full";
+    }
     if (option->get_items_expected_max() == 0) {
       return language == Language::English ? "option " + option_name + " takes no value"
                                            : "選項 " + option_name + " 不接受值";
@@ -137,6 +147,7 @@ struct SolveArguments {
   bool explain = false;
   bool steps = false;
   bool grid = false;
+  std::string steps_detail;  // "full" for --steps=full
   bool json = false;
 };
 
@@ -190,6 +201,7 @@ SolveRequest solve_request(const SolveArguments& arguments, Language language) {
                        arguments.steps || arguments.grid,
                        arguments.grid,
                        language};
+  request.steps_detail = arguments.steps_detail == FULL_STEPS ? Detail::Full : Detail::Brief;
   // The first guess sets the length, which may be any a code can have; the others must have it.
   std::optional<int> length;
   for (std::size_t index = 0; index < arguments.guesses.size(); ++index) {
@@ -282,7 +294,9 @@ class CommandLine {
     CLI::App& solve = add_subcommand(Subcommand::Solve, solve_.guesses);
     add_flag(solve, "--all", solve_.all);
     add_flag(solve, "--explain", solve_.explain);
-    add_flag(solve, "--steps", solve_.steps);
+    solve.add_flag("--steps{brief}", solve_.steps_detail)->each([this](const std::string&) {
+      solve_.steps = true;
+    });
     add_flag(solve, "--grid", solve_.grid);
     add_flag(solve, "--json", solve_.json);
     on_parsed(solve, Subcommand::Solve,

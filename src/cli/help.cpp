@@ -24,8 +24,8 @@ std::string usage_line(Subcommand subcommand, Language language) {
   switch (subcommand) {
     case Subcommand::Solve:
       return std::string{"safe-puzzle solve "} + (english ? "GUESS..." : "猜測...") +
-             " [--all] [--explain] [--steps] [--grid] [--json]" + std::string{USAGE_GOES_ON} +
-             "[--lang L]\n";
+             " [--all] [--explain] [--steps[=full]] [--grid] [--json]" +
+             std::string{USAGE_GOES_ON} + "[--lang L]\n";
     case Subcommand::Random:
       return "safe-puzzle random [--digits D] [--people P] [--count N] [--seed S]" +
              std::string{USAGE_GOES_ON} + "[--difficulty G] [--jobs J] [--json] [--lang L]\n";
@@ -177,7 +177,7 @@ std::string batch_options(Subcommand subcommand) {
          "（預設為處理器數）\n"
          "  --json       每題輸出一行 JSON\n" +
          std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
-         "\n每題之前有一行標出它的種子，接著一行標出它的難度（例如「難度: 中」），\n"
+         "\n每題之前有一行標出它的種子，接著一行標出它的難度（例如「難度：中」），\n"
          "JSON 則多一個成員 \"difficulty\":\"medium\"，種子寫成字串（\"seed\":\"42\"）。\n"
          "以 --seed 指定同一個種子，就得到同一題。難度依推理所需的步驟而定，見 README 的\n"
          "「Reasoning and grades」。\n";
@@ -251,7 +251,8 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --explain    說明理由：恰有一個密碼時標出每個猜測位置正確的兩個數字；\n"
              "               沒有時列出已找不到密碼的最少幾個猜測；多於一個時說明共有幾個\n"
              "  --steps      恰有一個密碼時，接著寫出一步步的推理與難度，每步標出所用\n"
-             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度: 中」；\n"
+             "               規則的簡稱，例如「步驟 1（數位置）：…」、「難度：中」，其下\n"
+             "               一行寫它定下的事；--steps=full 則把推得的每一步各寫一行；\n"
              "               JSON 則多出 \"difficulty\" 與 \"steps\" 兩個成員\n"
              "  --grid       同 --steps，並在每步之後畫出紙上的表格：每一位還可能的數字、\n"
              "               每個猜測還剩的可能，這一步刪去的標 x；JSON 的每步多出 \"state\"\n"
@@ -335,9 +336,11 @@ std::string subcommand_help_english(Subcommand subcommand) {
              "               right place, marked; for none, the fewest guesses that already\n"
              "               leave no code; for several, how many fit\n"
              "  --steps      for one code, then the reasoning step by step, each step with\n"
-             "               the short name of its rule, and the grade, such as \"Step 1\n"
-             "               (Counting places): ...\" and \"Grade: medium\"; JSON gets the\n"
-             "               members \"difficulty\" and \"steps\"\n"
+             "               the short name of its rule and a line with what it settles,\n"
+             "               and the grade, such as \"Step 1 (Counting places): ...\" and\n"
+             "               \"Grade: medium\"; --steps=full writes each consequence on a\n"
+             "               line of its own; JSON gets the members \"difficulty\" and\n"
+             "               \"steps\"\n"
              "  --grid       --steps, with the grid a solver keeps on paper after each step:\n"
              "               the digits each place may still hold and the cases left to each\n"
              "               guess, those the step ruled out marked x; JSON steps get \"state\"\n"

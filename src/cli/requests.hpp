@@ -22,6 +22,7 @@ struct SolveRequest {
   bool steps = false;    // with the path of deductions and the grade, when one code fits
   bool grid = false;     // the path with what is known after each step (implies steps)
   Language language = Language::TraditionalChinese;
+  Detail steps_detail = Detail::Brief;  // --steps=full: every consequence on its own line
 };
 
 // How many puzzles, from which seed, on how many threads, in which form.

@@ -67,8 +67,9 @@ int run_solve(Console& console, const SolveRequest& request) {
       text += explanation_text(*explanation, request.guesses, language);
     }
     if (path) {
-      text += request.grid ? path_text_with_grid(*path, request.guesses, language)
-                           : path_text(*path, language);
+      text += request.grid
+                  ? path_text_with_grid(*path, request.guesses, language, request.steps_detail)
+                  : path_text(*path, language, request.steps_detail);
     }
     if (request.all && !codes.empty()) {
       text += code_list_text(codes, language);

@@ -1,5 +1,5 @@
 #pragma once
-// What a hint says, in Traditional Chinese or English: the pointer of its first rung, the head
+// What a hint says, in Traditional Chinese or English: the idea of its first rung, the head
 // of the whole step of its second, and the hints about the player's marks.
 
 #include <string>
@@ -9,7 +9,8 @@
 
 namespace safe_puzzle {
 
-// The rule's name and where to look: "用「兩人對照」，看 A 與 D，從 A 的第 2 位和第 7 位看起。"
+// The rule's name and the idea of the step, where it is seen but not what it settles:
+// "用「兩人對照」：假設 B 猜對第 1 和第 4 位，再找 D 還剩的可能。"
 // Precondition: the step is as its rule finds it (a step about places alone has a premise or,
 // a trial on a digit, its assumption).
 std::string hint_pointer_text(const Step& step, Language language);

@@ -217,6 +217,20 @@ std::string step_text(const Step& step, Language language);
 // `indent`, its own lines two spaces deeper.
 std::string then_text(const Step& step, Language language, const std::string& indent = "  ");
 
+// How much of a step's consequences its text writes: each on its own line, or one line with
+// what they settle.
+enum class Detail : std::uint8_t { Brief, Full };
+
+// What the step's consequences settle, facts its own sentence states left out: "So place 3 is 7
+// (1, 3 and 9 ruled out); D is right at places 1 and 3." Empty when they settle nothing new.
+// For a trial, whose chain holds only under its supposition, what the supposition leads to:
+// "Following it: place 3 is 7, ...".
+std::string settled_text(const Step& step, Language language);
+
+// The step's sentence and the lines under it, each ending in a newline: with Detail::Full its
+// `then_text`, with Detail::Brief its `settled_text` as "  - " and the line, when there is one.
+std::string step_body(const Step& step, Language language, Detail detail);
+
 struct ReasoningPath {
   Code answer{};
   std::vector<Step> steps;

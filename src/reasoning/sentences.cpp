@@ -11,7 +11,9 @@
 #include "puzzle/expects.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
+#include "puzzle/rules.hpp"
 #include "puzzle/types.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reason_text.hpp"
 #include "reasoning/reasoning.hpp"
@@ -33,17 +35,19 @@ struct Words {
 
   bool chinese() const { return language == Language::TraditionalChinese; }
 
-  // "1、3" or "1 and 3", "1、3、6" or "1, 3 and 6".
-  // `last_joint` stands before the last item in English, `chinese_joint` between any two.
+  // "1、3" or "1 and 3", "1、3、6" or "1, 3 and 6": `last_joint` and `chinese_last` stand
+  // before the last item, ", " and `chinese_between` between the others.
   template <typename Items, typename Text>
   std::string list(const Items& items, Text text, std::string_view last_joint,
-                   std::string_view chinese_joint = "、") const {
+                   std::string_view chinese_last = "、",
+                   std::string_view chinese_between = "、") const {
     std::string joined;
     for (std::size_t index = 0; index < items.size(); ++index) {
       if (index > 0) {
-        joined += chinese()                   ? chinese_joint
-                  : index + 1 == items.size() ? last_joint
-                                              : std::string_view{", "};
+        const bool last = index + 1 == items.size();
+        joined += chinese() ? (last ? chinese_last : chinese_between)
+                  : last    ? last_joint
+                            : std::string_view{", "};
       }
       joined += text(items[index]);
     }
@@ -73,7 +77,8 @@ struct Words {
         masks, [this](MatchMask mask) { return pair(mask); }, ", or ", "或");
   }
 
-  // "第 1 位是 5、第 3 位是 2" or "place 1 is 5 and place 3 is 2"; `is` false for "is not".
+  // "第 1 位是 5，第 3 位是 2" or "place 1 is 5 and place 3 is 2"; `is` false for "is not".
+  // Each is a clause: Chinese joins them with ，, not 、.
   std::string digits(const std::vector<DigitCandidate>& facts, bool is) const {
     return list(
         facts,
@@ -81,7 +86,7 @@ struct Words {
           const std::string verb = chinese() ? (is ? "是 " : "不是 ") : (is ? " is " : " is not ");
           return place(fact.position) + verb + std::to_string(fact.digit);
         },
-        " and ");
+        " and ", "，", "，");
   }
 };
 
@@ -110,88 +115,61 @@ std::string first_guess(const Step& step) {
 
 std::string repeated_digit_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(!step.premises.empty());
-  const std::string digit = std::to_string(step.premises.front().digit);
-  const std::string places = places_words(positions_of_premises(step), words.language);
-  if (words.chinese()) {
-    return first_guess(step) + " 在" + places + "都猜 " + digit +
-           "，而密碼的數字各不相同，所以其中最多只有一位猜對。";
-  }
-  return first_guess(step) + " has " + digit + " at " + places +
-         ", and the code's digits are all different, so at most one of them is right.";
+  return say(Message::RepeatedDigitSentence, words.language,
+             {first_guess(step), places_words(positions_of_premises(step), words.language),
+              std::to_string(step.premises.front().digit)});
+}
+
+// The place, its number and the digit of a step's one premise, then its first guess if any.
+std::string one_cell_text(const Step& step, const Words& words, Message message) {
+  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
+  const DigitCandidate cell = step.premises.front();
+  return say(message, words.language,
+             {words.place(cell.position), std::to_string(cell.position + 1),
+              std::to_string(cell.digit), step.guesses.empty() ? "" : first_guess(step)});
 }
 
 std::string digit_taken_text(const Step& step, const Words& words) {
-  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
-  const DigitCandidate known = step.premises.front();
-  const std::string digit = std::to_string(known.digit);
-  if (words.chinese()) {
-    return words.place(known.position) + "只剩 " + digit + " 可填，所以其他位置都不是 " + digit +
-           "。";
-  }
-  return "Place " + std::to_string(known.position + 1) + " can only be " + digit +
-         ", so no other place is " + digit + ".";
+  return one_cell_text(step, words, Message::DigitTakenSentence);
 }
 
 std::string digit_ruled_out_text(const Step& step, const Words& words) {
-  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
-  const DigitCandidate cell = step.premises.front();
-  const std::string digit = std::to_string(cell.digit);
-  const std::string place = words.place(cell.position);
-  if (words.chinese()) {
-    return place + "不可能是 " + digit + "，所以 " + first_guess(step) + " 在" + place + "猜的 " +
-           digit + " 不對。";
-  }
-  return "Place " + std::to_string(cell.position + 1) + " cannot be " + digit + ", so " +
-         first_guess(step) + "'s " + digit + " at " + place + " is not right.";
+  return one_cell_text(step, words, Message::DigitRuledOutSentence);
 }
 
 std::string known_digit_text(const Step& step, const Words& words) {
-  SAFE_PUZZLE_EXPECTS(step.premises.size() == 1);
-  const DigitCandidate cell = step.premises.front();
-  const std::string digit = std::to_string(cell.digit);
-  const std::string place = words.place(cell.position);
-  if (words.chinese()) {
-    return place + "已知是 " + digit + "，正是 " + first_guess(step) + " 在那裡猜的數字，所以" +
-           place + "是 " + first_guess(step) + " 猜對的位置之一。";
-  }
-  return "Place " + std::to_string(cell.position + 1) + " is known to be " + digit + ", as " +
-         first_guess(step) + " has it, so " + place + " is one of " + first_guess(step) +
-         "'s right places.";
+  return one_cell_text(step, words, Message::KnownDigitSentence);
 }
 
-// "A 剩下的可能（第 1 和第 3 位、第 3 和第 5 位）" or "the cases left for A (places 1 and 3;
-// places 3 and 5)": the cases listed when there are few.
+// "A 猜對的位置剩下的每種可能（第 1 和第 3 位、第 3 和第 5 位）" or "Every case left for A
+// (places 1 and 3; places 3 and 5)": the cases listed when there are few.
 std::string cases_left(const Step& step, const Words& words) {
   const std::vector<MatchMask>& cases = step.reason.cases;
-  if (words.chinese()) {
-    return first_guess(step) + " 猜對的位置剩下的" + (cases.size() > 1 ? "每種" : "") + "可能" +
-           (cases.empty() ? "" : "（" + cases_words(cases, words.language) + "）");
-  }
-  return (cases.size() == 1 ? "The case left for " : "Every case left for ") + first_guess(step) +
-         (cases.empty() ? "" : " (" + cases_words(cases, words.language) + ")");
+  const std::string listed = cases.empty() ? ""
+                                           : say(Message::CasesListed, words.language,
+                                                 {cases_words(cases, words.language)});
+  // Too many cases to list are said as a whole.
+  const Message message = cases.empty()       ? Message::CasesLeftUnlisted
+                          : cases.size() == 1 ? Message::CaseLeft
+                                              : Message::EveryCaseLeft;
+  return say(message, words.language, {first_guess(step), listed});
 }
 
 std::string right_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = places_words(positions_of_premises(step), words.language);
-  const std::string facts = words.digits(step.premises, true);
-  if (words.chinese()) {
-    return cases_left(step, words) + "都含" + places + "，所以" + facts + "。";
-  }
-  return cases_left(step, words) + " includes " + places + ", so " + facts + ".";
+  return say(Message::RightInEveryCaseSentence, words.language,
+             {cases_left(step, words), places_words(positions_of_premises(step), words.language),
+              words.digits(step.premises, true)});
 }
 
 std::string wrong_in_every_case_text(const Step& step, const Words& words) {
-  const std::string places = places_words(positions_of_premises(step), words.language);
-  const std::string facts = words.digits(removed_digits(step), false);
-  if (words.chinese()) {
-    return cases_left(step, words) + "都不含" + places + "，所以" + facts + "。";
-  }
-  return cases_left(step, words) + " leaves out " + places + ", so " + facts + ".";
+  return say(Message::WrongInEveryCaseSentence, words.language,
+             {cases_left(step, words), places_words(positions_of_premises(step), words.language),
+              words.digits(removed_digits(step), false)});
 }
 
 std::string other_guesses(const Step& step, const Words& words) {
   std::vector<int> others(step.guesses.begin() + 1, step.guesses.end());
-  return words.list(others, guess_name, " and ");
+  return words.list(others, guess_name, " and ", " 和 ");
 }
 
 std::string unsupported_pairs_text(const Step& step, const Words& words) {
@@ -224,13 +202,9 @@ std::string assumption_text(const Candidate& assumed, const Words& words) {
 
 // "B 猜對的位置就沒有任何可能了" or "no case is left for B": where a supposition ends.
 std::string dead_end_words(const DeadEnd& dead_end, const Words& words) {
-  const bool guess = dead_end.kind == DeadEnd::Kind::NoPairLeft;
-  if (words.chinese()) {
-    return guess ? guess_name(dead_end.index) + " 猜對的位置就沒有任何可能了"
-                 : words.place(dead_end.index) + "就沒有數字可填了";
-  }
-  return guess ? "no case is left for " + guess_name(dead_end.index)
-               : words.place(dead_end.index) + " is left with no digit";
+  return dead_end.kind == DeadEnd::Kind::NoPairLeft
+             ? say(Message::NoCaseLeftFor, words.language, {guess_name(dead_end.index)})
+             : say(Message::NoDigitLeftAt, words.language, {words.place(dead_end.index)});
 }
 
 std::string trial_text(const Step& step, const Words& words) {
@@ -246,14 +220,10 @@ std::string trial_text(const Step& step, const Words& words) {
     assumed += words.chinese() ? "（" + listed + "）" : " (" + listed + ")";
   }
   const std::string contradiction = dead_end_words(*step.dead_end, words);
-  if (words.chinese()) {
-    // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
-    const char* space = std::holds_alternative<PairCandidate>(*step.assumption) ? " " : "";
-    return "試一種情況：假設" + (space + assumed) + "，由此推下去（見下列各步），" + contradiction +
-           "，所以這個假設不成立。";
-  }
-  return "Try a case: suppose " + assumed + "; following it (the steps below), " + contradiction +
-         ", so that supposition is false.";
+  // A guess's letter stands apart from the Chinese before it, a place's "第" does not.
+  const bool letter = std::holds_alternative<PairCandidate>(*step.assumption);
+  return say(Message::TrialSentence, words.language,
+             {(letter && words.chinese() ? " " : "") + assumed, contradiction});
 }
 
 // What every way of a split rules out, but the digits of the place itself: "A 猜對的不是第 1 和第
@@ -289,7 +259,7 @@ std::string split_removals(const Step& step, const Words& words) {
     parts.push_back(words.digits(digits, false));
   }
   return words.list(
-      parts, [](const std::string& part) { return part; }, ", and ", "，");
+      parts, [](const std::string& part) { return part; }, ", and ", "，", "，");
 }
 
 std::string split_text(const Step& step, const Words& words) {
@@ -315,7 +285,7 @@ std::string split_text(const Step& step, const Words& words) {
   if (!dead.empty()) {
     // The ways that end, then what that makes of the place, as one clause.
     const std::string ends = words.list(
-        parts, [](const std::string& part) { return part; }, "; ", "；");
+        parts, [](const std::string& part) { return part; }, "; ", "；", "；");
     parts = {ends + (words.chinese()
                          ? "，所以" + place + "不是 " + words.list(dead, number, "", "、")
                          : ", so " + place + " is not " + words.list(dead, number, " or "))};
@@ -329,17 +299,17 @@ std::string split_text(const Step& step, const Words& words) {
     parts.push_back(words.chinese() ? "不論是哪一個，" + others : "either way, " + others);
   } else if (standing != step.branches.end()) {
     const std::string digit = number(standing->digit);
-    parts.push_back(words.chinese() ? "是 " + digit + " 時推出的各步（見下列）都成立"
-                                    : "what follows from " + digit + " (the lines under it) holds");
+    parts.push_back(words.chinese() ? "是 " + digit + " 時推出的都成立"
+                                    : "what follows from " + digit + " holds");
   }
   const std::string joined = words.list(
-      parts, [](const std::string& part) { return part; }, "; ", "；");
+      parts, [](const std::string& part) { return part; }, "; ", "；", "；");
   if (words.chinese()) {
     return place + "只剩 " + words.list(digits, number, "", " 或 ") + "，" +
-           (digits.size() == 2 ? "兩" : "三") + "種都試（見下列各步）：" + joined + "。";
+           (digits.size() == 2 ? "兩" : "三") + "種都試：" + joined + "。";
   }
   return "Place " + std::to_string(position + 1) + " can only be " +
-         words.list(digits, number, " or ") + "; trying each (the lines below): " + joined + ".";
+         words.list(digits, number, " or ") + "; trying each: " + joined + ".";
 }
 
 // "A、C 都猜 1" or "A and C agree (on 1)": the groups of agreeing guesses the cells name, each
@@ -358,7 +328,7 @@ std::vector<std::string> agreements(const Step& step, const Words& words) {
       first = end;
       continue;  // a lone cell a pair of neighbours shares, said with the pair
     }
-    const std::string names = words.list(members, guess_name, " and ");
+    const std::string names = words.list(members, guess_name, " and ", " 和 ");
     const std::string digit = std::to_string(fact.digit);
     std::string group = words.place(fact.position);
     group.append(words.chinese() ? " " : " (").append(names);
@@ -413,7 +383,7 @@ std::string neighbours_conclusion(const NeighbourBound& bound, bool exact, const
     }
   }
   const std::string left = words.list(
-      places, [](const std::string& place) { return place; }, " and ", "，");
+      places, [](const std::string& place) { return place; }, " and ", "，", "，");
   if (words.chinese()) {
     return words.pair(neighbour_mask(bound)) + "合起來" + (exact ? "恰好" : "至少") + "有 " +
            count + " 人猜對，所以" + left;
@@ -452,7 +422,7 @@ std::string neighbours_bound_words(const NeighbourBound& bound, const Words& wor
   const bool others_fewer = bound.largest_groups - bound.most_right > 1;
   if (words.chinese()) {
     return words.list(
-               reasons, [](const std::string& reason) { return reason; }, "", "；") +
+               reasons, [](const std::string& reason) { return reason; }, "", "；", "；") +
            "，所以" + words.pair(neighbour_mask(bound)) + "合起來最多有 " + most + " 人猜對" +
            (others_fewer ? "（換成別的數字，猜中的人也不會更多）" : "") + "，不是 " + all + " 人";
   }
@@ -464,7 +434,7 @@ std::string neighbours_bound_words(const NeighbourBound& bound, const Words& wor
 }
 
 // The places the count tells something new of, fixed ones apart, by the fewest right guesses
-// they hold.
+// they hold; then the places it leaves as they were, so that every place is accounted for.
 std::string count_conclusion(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.tally.has_value());
   const Tally& tally = *step.tally;
@@ -481,16 +451,16 @@ std::string count_conclusion(const Step& step, const Words& words) {
                          return bound.position == position || bound.position + 1 == position;
                        });
   };
-  const auto is_fixed = [&fixed](int position) {
-    return std::any_of(fixed.begin(), fixed.end(),
-                       [position](const DigitCandidate& f) { return f.position == position; });
-  };
+  std::vector<bool> said(static_cast<std::size_t>(tally.places), false);
+  std::vector<std::string> parts;
   std::vector<DigitCandidate> fixed_alone;
   std::copy_if(fixed.begin(), fixed.end(), std::back_inserter(fixed_alone),
-               [&in_pair](const DigitCandidate& f) { return !in_pair(f.position); });
-  std::vector<std::string> parts;
+               [&in_pair](const DigitCandidate& digit) { return !in_pair(digit.position); });
   if (!fixed_alone.empty()) {
     parts.push_back(words.digits(fixed_alone, true));
+  }
+  for (const DigitCandidate& digit : fixed_alone) {
+    said[static_cast<std::size_t>(digit.position)] = true;
   }
   for (const NeighbourBound& bound : tally.neighbours) {
     const bool touched =
@@ -501,77 +471,114 @@ std::string count_conclusion(const Step& step, const Words& words) {
         });
     if (touched) {
       parts.push_back(neighbours_conclusion(bound, exact, step, words));
+      said[static_cast<std::size_t>(bound.position)] = true;
+      said[static_cast<std::size_t>(bound.position + 1)] = true;
     }
   }
+  const std::vector<DigitCandidate> removed = removed_digits(step);
   for (int fewest = 1; fewest <= tally.places; ++fewest) {
     std::vector<int> positions;
-    for (const DigitCandidate removed : removed_digits(step)) {
-      if (!is_fixed(removed.position) && !in_pair(removed.position) &&
-          tally.fewest_right[removed.position] == fewest &&
-          std::find(positions.begin(), positions.end(), removed.position) == positions.end()) {
-        positions.push_back(removed.position);
+    for (int position = 0; position < tally.places; ++position) {
+      const bool narrowed = std::any_of(
+          removed.begin(), removed.end(),
+          [position](const DigitCandidate& digit) { return digit.position == position; });
+      if (narrowed && !said[static_cast<std::size_t>(position)] &&
+          tally.fewest_right[static_cast<std::size_t>(position)] == fewest) {
+        positions.push_back(position);
+        said[static_cast<std::size_t>(position)] = true;
       }
     }
     if (positions.empty()) {
       continue;
     }
     const std::string count = std::to_string(fewest);
-    const bool other = !parts.empty();
+    const std::string places = numbered_places(positions, words.language);
+    const bool several = positions.size() > 1;
     if (words.chinese()) {
-      parts.push_back(std::string{other ? "其他" : ""} + words.places(positions) +
-                      (positions.size() > 1 ? "每一位都" : "") + (exact ? "恰好" : "至少") + "有 " +
-                      count + " 人猜對，是那裡" +
-                      (fewest == 1 ? "有人猜的數字之一" : "至少 " + count + " 人都猜的數字"));
+      parts.push_back(places + (several ? "每位都" : "") + (exact ? "恰有 " : "至少有 ") + count +
+                      " 人猜對，是那裡" +
+                      (fewest == 1 ? "有人猜的數字之一" : "至少 " + count + " 人同猜的數字"));
     } else {
-      const bool several = positions.size() > 1;
-      parts.push_back(std::string{other ? "the other " : ""} + words.places(positions) +
-                      (several ? " are each" : " is") + " right in " +
+      parts.push_back(places + (several ? " are each" : " is") + " right in " +
                       (exact ? "exactly " : "at least ") + count +
                       (fewest == 1 ? " guess" : " guesses") + (several ? ", so each" : ", so it") +
                       " holds a digit " +
                       (fewest == 1 ? "guessed there" : "that " + count + " of them show there"));
     }
   }
-  return words.list(
-      parts, [](const std::string& part) { return part; }, " and ", "，");
+  // The rest: a place that may be right in no guess, or one whose digits left all pass.
+  for (const bool may_be_none : {true, false}) {
+    std::vector<int> rest;
+    for (int position = 0; position < tally.places; ++position) {
+      if (!said[static_cast<std::size_t>(position)] &&
+          (tally.fewest_right[static_cast<std::size_t>(position)] == 0) == may_be_none) {
+        rest.push_back(position);
+      }
+    }
+    if (rest.empty()) {
+      continue;
+    }
+    const std::string places = numbered_places(rest, words.language);
+    const bool several = rest.size() > 1;
+    if (words.chinese()) {
+      parts.push_back(
+          places + (may_be_none ? (several ? "都可能沒人猜對" : "可能沒人猜對") : "沒有新的排除"));
+    } else {
+      parts.push_back(may_be_none
+                          ? places + (several ? " may each" : " may") + " be right in no guess"
+                          : "nothing new follows for " + places);
+    }
+  }
+  std::string text;
+  for (const std::string& part : parts) {
+    text += (text.empty() ? "" : words.chinese() ? "；" : "; ") + part;
+  }
+  return text;
 }
 
 std::string counting_text(const Step& step, const Words& words) {
   SAFE_PUZZLE_EXPECTS(step.tally.has_value() && step.cells.size() == step.premises.size());
   const Tally& tally = *step.tally;
-  const std::string guesses = std::to_string(tally.right_places / REQUIRED_MATCHES);
-  const std::string each = std::to_string(REQUIRED_MATCHES);
-  const std::string right = std::to_string(tally.right_places);
-  const std::string places = std::to_string(tally.places);
-  const std::string most = std::to_string(tally.most_right);
-  const std::string slack = std::to_string(tally.most_right - tally.right_places);
-  const bool exact = tally.most_right == tally.right_places;
+  const Language language = words.language;
   const std::vector<std::string> groups = agreements(step, words);
-  const auto as_is = [](const std::string& group) { return group; };
+  std::string agreeing;
+  if (groups.empty()) {
+    agreeing = say(Message::NoneAgree, language);
+  } else {
+    // The groups hold 、 themselves: Chinese lists them with ，.
+    std::string listed;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      listed += index == 0                  ? ""
+                : words.chinese()           ? "，"
+                : index + 1 < groups.size() ? ", "
+                                            : " and ";
+      listed += groups[index];
+    }
+    agreeing = say(Message::AgreeOnlyAt, language, {listed});
+  }
+  const std::string right = std::to_string(tally.right_places);
+  const std::string bound =
+      tally.most_right == tally.right_places
+          ? say(Message::JustThoseThereAre, language, {right})
+          : say(Message::MoreThanThereAre, language,
+                {right, std::to_string(tally.most_right - tally.right_places)});
   std::string neighbours;
-  for (const NeighbourBound& bound : tally.neighbours) {
-    neighbours += (words.chinese() ? "；" : "; ") + neighbours_bound_words(bound, words);
+  for (const NeighbourBound& pair : tally.neighbours) {
+    neighbours += (neighbours.empty() ? ""
+                   : words.chinese()  ? "；"
+                                      : "; ") +
+                  neighbours_bound_words(pair, words);
   }
-  if (words.chinese()) {
-    const std::string agreeing = groups.empty() ? "沒有任何一位有兩人猜同一個數字"
-                                                : "只有" + words.list(groups, as_is, "", "，");
-    return guesses + " 人各猜對 " + each + " 位，共 " + right + " 個猜對的位置，分在 " + places +
-           " 位上；同一位只有猜同一數字的人能一起猜對。" + agreeing + neighbours +
-           (neighbours.empty() ? "，所以" : "。於是") + "各位最多共能有 " + most + " 人猜對，" +
-           (exact ? "正好是 " + right + " 個" : "只比 " + right + " 多 " + slack) + "：" +
-           count_conclusion(step, words) + "。";
+  const std::string people = std::to_string(tally.right_places / REQUIRED_MATCHES);
+  if (neighbours.empty()) {
+    return say(Message::CountingSentence, language,
+               {people, std::to_string(REQUIRED_MATCHES), right, std::to_string(tally.places),
+                agreeing, std::to_string(tally.most_right), bound, count_conclusion(step, words)});
   }
-  const std::string agreeing = groups.empty() ? "No two guesses agree at any place"
-                               : groups.size() == 1
-                                   ? "Guesses agree only at " + groups.front()
-                                   : "Guesses agree only at " + words.list(groups, as_is, " and ");
-  return guesses + " guesses with " + each + " right places each make " + right +
-         " right places over " + places +
-         " places, and at a place only guesses showing the same digit can be right together. " +
-         agreeing + neighbours + (neighbours.empty() ? ", so the" : ". So the") +
-         " places hold at most " + most + " right guesses, " +
-         (exact ? "just the " + right + " there are" : slack + " more than there are") + ": " +
-         count_conclusion(step, words) + ".";
+  return say(
+      Message::CountingNeighboursSentence, language,
+      {people, std::to_string(REQUIRED_MATCHES), right, std::to_string(tally.places), agreeing,
+       std::to_string(tally.most_right), bound, count_conclusion(step, words), neighbours});
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ std::string grid_text(std::span<const Guess> guesses, const KnownState& before,
 }
 
 std::string path_text_with_grid(const ReasoningPath& path, std::span<const Guess> guesses,
-                                Language language) {
+                                Language language, Detail detail) {
   const std::vector<KnownState> states = states_after_steps(guesses, path);
   std::vector<std::string> grids;
   KnownState before = known_state(initial_knowledge(guesses));
@@ -123,7 +123,7 @@ std::string path_text_with_grid(const ReasoningPath& path, std::span<const Guess
         grid_text(guesses, before, states[index], grid_heading(index, language), language));
     before = states[index];
   }
-  return path_text(path, language, grids);
+  return path_text(path, language, detail, grids);
 }
 
 }  // namespace safe_puzzle

@@ -27,6 +27,6 @@ std::string grid_heading(std::size_t index, Language language);
 // The path as path_text writes it, with the grid after each step and its folded consequences.
 // Precondition: the path is the one reason_out gives for the guesses.
 std::string path_text_with_grid(const ReasoningPath& path, std::span<const Guess> guesses,
-                                Language language);
+                                Language language, Detail detail);
 
 }  // namespace safe_puzzle

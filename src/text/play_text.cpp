@@ -133,7 +133,7 @@ std::string game_hint_text(const Shown& shown, const Puzzle& puzzle, Language la
   }
   if (const auto* whole = std::get_if<HintWhole>(&shown)) {
     return hint + hint_step_head(whole->hinted, language) +
-           step_text(whole->hinted.step, language) + "\n" + then_text(whole->hinted.step, language);
+           step_body(whole->hinted.step, language, Detail::Brief);
   }
   if (const auto* wrong = std::get_if<HintWrongMark>(&shown)) {
     return hint + wrong_mark_text(*wrong, puzzle, language) + "\n";

@@ -9,7 +9,7 @@
 
 namespace safe_puzzle {
 
-// "難度: 中" (in English "Grade: medium") and a line feed.
+// "難度：中" (in English "Grade: medium") and a line feed.
 std::string difficulty_line(Difficulty difficulty,
                             Language language = Language::TraditionalChinese);
 
@@ -19,14 +19,15 @@ std::string no_puzzle_of_grade_text(Difficulty difficulty, int draws,
                                     Language language = Language::TraditionalChinese);
 
 // Step `index` (from 0) of a path: "步驟 3（兩人對照）：" (in English "Step 3 (Two guesses): ")
-// and its sentence on one line, then each of what follows from it at once on an indented line
-// of its own.
+// and its sentence on one line, then on an indented line what follows from it at once: what it
+// settles, or with Detail::Full each consequence on a line of its own.
 std::string step_line(std::size_t index, const Step& step,
-                      Language language = Language::TraditionalChinese);
+                      Language language = Language::TraditionalChinese,
+                      Detail detail = Detail::Brief);
 
-// A blank line, a heading, every step of the path on its own line, then its grade's line. Each
+// A blank line, a heading, every step of the path with its lines, then its grade's line. Each
 // step is followed by its entry of `after_steps`, when there is one (the grid of --grid).
 std::string path_text(const ReasoningPath& path, Language language = Language::TraditionalChinese,
-                      std::span<const std::string> after_steps = {});
+                      Detail detail = Detail::Brief, std::span<const std::string> after_steps = {});
 
 }  // namespace safe_puzzle

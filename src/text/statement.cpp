@@ -6,22 +6,16 @@
 #include "puzzle/expects.hpp"
 #include "puzzle/names.hpp"
 #include "puzzle/rules.hpp"
+#include "puzzle/words.hpp"
 
 namespace safe_puzzle {
 
 std::string seed_line(std::uint64_t seed, Language language) {
-  return std::string{in_language<std::string_view>(language, "種子: ", "Seed: ")} +
+  return std::string{in_language<std::string_view>(language, "種子：", "Seed: ")} +
          std::to_string(seed) + "\n";
 }
 
 namespace {
-
-// One to ten in words, as the story counts digits and people; larger counts, which only
-// solving someone's own list of guesses meets, as numerals.
-constexpr std::array<std::string_view, 11> CHINESE_NUMBERS{"",   "一", "兩", "三", "四", "五",
-                                                           "六", "七", "八", "九", "十"};
-constexpr std::array<std::string_view, 11> ENGLISH_NUMBERS{
-    "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
 
 // A number word with a capital, to begin a sentence; numerals stay as they are.
 std::string capitalised(std::string_view word) {
@@ -30,14 +24,6 @@ std::string capitalised(std::string_view word) {
     text.front() = static_cast<char>(text.front() - 'a' + 'A');
   }
   return text;
-}
-
-std::string number_word(std::size_t number, Language language) {
-  if (number == 0 || number >= CHINESE_NUMBERS.size()) {
-    return std::to_string(number);
-  }
-  return std::string{language == Language::English ? ENGLISH_NUMBERS[number]
-                                                   : CHINESE_NUMBERS[number]};
 }
 
 std::string english_story(const Puzzle& puzzle, std::string_view question) {
@@ -66,7 +52,8 @@ std::string people_count_text(std::size_t people, Language language) {
     return number_word(people, language);
   }
   const std::string count = number_word(people, language);
-  return people >= CHINESE_NUMBERS.size() ? count + " 人" : count + "人";
+  // A numeral stands apart from the Chinese after it, a number word does not.
+  return count == std::to_string(people) ? count + " 人" : count + "人";
 }
 
 std::string random_puzzle_question(std::size_t people, Language language) {

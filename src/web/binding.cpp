@@ -23,10 +23,12 @@
 #include "puzzle/rules.hpp"
 #include "puzzle/sizes.hpp"
 #include "puzzle/solver.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/grade.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/entry.hpp"
 #include "text/explanation.hpp"
+#include "text/json_string.hpp"
 #include "text/page_json.hpp"
 #include "text/play_text.hpp"
 #include "text/reasoning_text.hpp"
@@ -160,6 +162,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_constants() {
     fewest.push_back(std::to_string(fewest_people(length)));
     usual.push_back(std::to_string(default_people(length)));
   }
+  // The page's English texts count with the program's number words.
+  std::vector<std::string> numbers;
+  for (const std::string& word : number_words(Language::English)) {
+    numbers.push_back(json_string(word));
+  }
   return give(JsonObject()
                   .add("ok", true)
                   .add("minDigits", static_cast<std::int64_t>(MIN_CODE_LENGTH))
@@ -171,6 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_constants() {
                   .add("requiredMatches", static_cast<std::int64_t>(REQUIRED_MATCHES))
                   .add("largestSeed", std::to_string(LARGEST_SEED))
                   .add("longestLink", static_cast<std::int64_t>(LONGEST_LINK))
+                  .add_raw("englishNumbers", json_array(numbers))
                   .text());
 }
 

@@ -87,8 +87,7 @@ std::string shown_json(const Shown& shown, const Puzzle& puzzle, Language langua
             object.add("kind", "step");
             add_hinted(object, whole.hinted, language)
                 .add("text", hint_step_head(whole.hinted, language) +
-                                 step_text(whole.hinted.step, language) + "\n" +
-                                 then_text(whole.hinted.step, language));
+                                 step_body(whole.hinted.step, language, Detail::Brief));
             return object.text();
           },
           [&](const HintWrongMark& wrong) {

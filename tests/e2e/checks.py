@@ -524,7 +524,7 @@ def play_hides_code(program: Program, case: Case) -> None:
 def play_system_seed(program: Program, case: Case) -> None:
     """Without --seed, the seed shown makes the same puzzle with `random`."""
     played = program.run_ok(*case.args, stdin=b"q\n").text
-    seed = re.match("種子: ([0-9]+)\n", played)
+    seed = re.match("種子：([0-9]+)\n", played)
     if not seed:
         fail(f"no seed line:\n{played}")
     story, answer = story_and_answer(program.run_ok("random", "--seed", seed[1]).text)

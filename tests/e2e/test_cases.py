@@ -165,6 +165,8 @@ CASES = {
         # --steps: the path and the grade after the outcome when one code fits, after the
         # explanation and before the full list; nothing when none or several fit.
         command("cli_solve_unique_steps", f"solve {UNIQUE} --steps"),
+        # --steps=full: every consequence of a step on a line of its own.
+        command("cli_solve_unique_steps_full", f"solve {UNIQUE} --steps=full"),
         command("cli_solve_unique_steps_json", f"solve --steps --json {UNIQUE}"),
         command("cli_solve_unique_steps_explain_all", f"solve --all --steps --explain {UNIQUE}"),
         command("cli_solve_unique_steps_explain_all_json", f"solve --all --steps --explain --json {UNIQUE}"),
@@ -279,6 +281,7 @@ CASES = {
         usage_error("full_width_guess", "solve ０１２３４５６", "第 1 個猜測「０１２３４５６」：輸入不合法，必須為 7 個數字"),
         usage_error("quit_word_guess", "solve q", "第 1 個猜測「q」：輸入不合法，必須為 4 到 10 個數字"),
         usage_error("flag_value", "solve --all=yes 0123456", "選項 --all 不接受值"),
+        usage_error("steps_value", "solve --steps=all 0123456", "選項 --steps 只接受 =full"),
         usage_error("no_code", "for-code", "缺少密碼"),
         usage_error("two_codes", "for-code 0123456 0123457", "多餘的參數「0123457」"),
         usage_error("short_code", "for-code 123", "密碼「123」：密碼格式不正確！需要 4 到 10 個不同的數字。"),
@@ -361,6 +364,7 @@ CASES = {
         usage_error_en("jobs_too_many", "random --jobs 257 --lang en", "the value “257” of --jobs is too large (at most 256)"),
         usage_error_en("unknown_option", "random --bogus --lang en", "unknown option “--bogus”"),
         usage_error_en("flag_value", "solve --lang en --all=yes 0123456", "option --all takes no value"),
+        usage_error_en("steps_value", "solve --lang en --steps=all 0123456", "option --steps takes no value but full"),
         usage_error_en("seed_missing", "play --lang en --seed", "option --seed needs a value"),
         usage_error_en("unknown_grade", "play --lang en --difficulty Hard", "the value “Hard” of --difficulty is not a grade (one of easy, medium, hard, expert)"),
         command("cli_en_solve_six_digits_steps_explain", f"solve {SIX_DIGITS} --steps --explain --lang en"),

@@ -42,17 +42,17 @@ test('a hint points first, then gives the whole step; both are counted', async (
     assert.equal(await page.isHidden('#hint-legend'), true);
     await page.click('#hint');
     // The path opens with the count: only at place 3 do two guesses agree (A and D, on 0).
-    assert.deepEqual(await hintLines(page), ['提示：用「數位置」，看第 3 位。']);
+    assert.deepEqual(await hintLines(page), ['提示：用「數位置」：數一數猜對的位置，只有第 3 位 A 和 D 都猜 0。']);
     // Where to look: the cells the step rests on, nothing settled yet.
     assert.deepEqual(await cellsOf(page, 'hint-rests'), ['0,2', '3,2']);
     assert.deepEqual(await cellsOf(page, 'hint-changes'), []);
     assert.equal(await page.innerText('#hint-legend'), '這一步根據的格子');
     await page.click('#hint');
-    // The whole step: its sentence, then what follows from it, one to a line as displayed.
+    // The whole step: its sentence; what follows from it settles no place or guess here, so no
+    // line is under it.
     const whole = (await hintLines(page))[1].split('\n');
-    assert.match(whole[0], /^提示：步驟 1（數位置）：4 人各猜對 2 位，共 8 個猜對的位置.*第 3 位是 0，/);
-    assert.equal(whole[1], '  - 第 3 位只剩 0 可填，所以其他位置都不是 0。');
-    assert.equal(whole.length, 10, whole.join('\n'));
+    assert.match(whole[0], /^提示：步驟 1（數位置）：4 人各猜對 2 位，共 8 個，分在 7 位上.*第 3 位是 0；/);
+    assert.equal(whole.length, 1, whole.join('\n'));
     await page.fill('#code', '5208146');
     await page.press('#code', 'Enter');
     assert.match(await page.innerText('#log li.right'), /您猜了 1 次，用了 2 個提示。/);
@@ -216,7 +216,7 @@ test('a saved game whose actions cannot be replayed starts afresh', async () => 
       await page.waitForSelector('body[data-ready="true"]');
       assert.equal(await page.innerText('#log'), '', actions.join(' '));
       await page.click('#hint');
-      assert.deepEqual(await hintLines(page), ['提示：用「數位置」，看第 3 位。']);
+      assert.deepEqual(await hintLines(page), ['提示：用「數位置」：數一數猜對的位置，只有第 3 位 A 和 D 都猜 0。']);
     }
   });
 });

@@ -130,7 +130,7 @@ test('a cell\'s name says it is hinted, in conflict or a right place; the live r
     const rests = await named('.cell.hint-rests');
     assert.ok(rests.length > 0);
     for (const name of rests) assert.match(name, /，提示這一步根據的格子/);
-    assert.equal(await page.textContent('#announcer'), '提示：用「數位置」，看第 3 位。');
+    assert.equal(await page.textContent('#announcer'), '提示：用「數位置」：數一數猜對的位置，只有第 3 位 A 和 D 都猜 0。');
     await page.click('#hint');
     const settled = await named('.cell.hint-changes');
     assert.ok(settled.length > 0);
@@ -194,7 +194,7 @@ test('printing gives the puzzle as a clean sheet, and a sheet of several puzzles
     puzzles.forEach((text, index) => {
       const number = /^第 \d 題（題號 (\d+)）/.exec(text)[1];
       const expected = native(['random', '--seed', number]);
-      assert.match(expected, /\n難度: 易\n/);
+      assert.match(expected, /\n難度：易\n/);
       // Each puzzle as random writes it, under its own name for the seed, then the answer line.
       assert.deepEqual(lines(text).slice(1, -1), [`題號: ${number}`, ...lines(expected.slice(expected.indexOf('\n') + 1, expected.indexOf('\n答案:')))]);
       assert.equal(lines(text).at(-1), '答案：＿＿＿＿＿＿＿');

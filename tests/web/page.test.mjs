@@ -73,7 +73,7 @@ function playAnswers(seed, input) {
   return native(['play', '--seed', seed], input).split(prompt).slice(1).map(lines);
 }
 
-const GRADE_LINE = /^難度: (易|中|難|極難)$/;
+const GRADE_LINE = /^難度：(易|中|難|極難)$/;
 
 // seed 42's puzzle: code 5208146.
 const SEED = '42';
@@ -89,7 +89,7 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
       const statement = lines(await page.innerText('#statement'));
       const written = lines(expected.slice(0, expected.indexOf('\n答案:')));
       assert.deepEqual(statement, [`題號: ${seed}`, ...written.slice(1)]);
-      assert.equal(written[0], `種子: ${seed}`);
+      assert.equal(written[0], `種子：${seed}`);
       assert.match(statement[1], GRADE_LINE);
       const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
       assert.deepEqual(await boardGuesses(page), guesses);
@@ -278,7 +278,7 @@ test('solve mode shows the steps and the grade of the README\'s example', async 
     const steps = lines(written);
     assert.deepEqual(shown.slice(1), steps.slice(steps.length - shown.length + 1));
     assert.ok(shown.includes(`步驟 1（${path.steps[0].name}）：${path.steps[0].text}`));
-    assert.equal(shown.at(-1), `難度: ${path.difficultyLabel}`);
+    assert.equal(shown.at(-1), `難度：${path.difficultyLabel}`);
     // The same steps in English under the English switch.
     await page.click('#language');
     const english = await corePath(page, guesses, 'en');
@@ -322,7 +322,7 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
       await goto(page, `${server.origin}/${link}`);
       assert.equal(await page.getAttribute('#puzzle-link', 'href'), link);
       const statement = lines(await page.innerText('#statement'));
-      assert.deepEqual(statement.slice(0, 2), [`題號: ${SEED}`, `難度: ${label}`]);
+      assert.deepEqual(statement.slice(0, 2), [`題號: ${SEED}`, `難度：${label}`]);
       const shown = await boardGuesses(page);
       if (grade !== own) assert.notDeepEqual(shown, guesses);
       // The grade of its reasoning, as solve mode gives it too.
@@ -335,7 +335,7 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
     await page.selectOption('#grade', 'hard');
     await page.click('#new-puzzle');
     assert.match(await page.getAttribute('#puzzle-link', 'href'), /^#seed=\d+&difficulty=hard$/);
-    assert.equal(lines(await page.textContent('#statement'))[1], '難度: 難');
+    assert.equal(lines(await page.textContent('#statement'))[1], '難度：難');
   });
 });
 
@@ -470,11 +470,11 @@ test('the English switch changes the page and is remembered', async () => {
     await page.click('#hint');
     await page.click('#hint');
     const english = await corePath(page, await boardGuesses(page), 'en');
-    // The count opens the path; the whole step ends with what follows from it, a line each.
-    const then = english.steps[0].then.map((line) => `\n  - ${line.text}`).join('');
+    // The count opens the path; the whole step is its line as the path writes it, with what it
+    // settles beneath when it settles something.
     assert.deepEqual(await page.$$eval('#log li.hint', (items) => items.map((item) => item.innerText)), [
-      'Hint: Use \u201cCounting places\u201d: look at place 3.',
-      `Hint: Step 1 (Counting places): ${english.steps[0].text}${then}`]);
+      'Hint: Use \u201cCounting places\u201d: count the right places; guesses agree only at place 3 (A and D on 0).',
+      `Hint: ${english.steps[0].line.replace(/\n$/, '')}`]);
     assert.match(english.steps[0].text, /^[\x20-\x7e]+$/);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');

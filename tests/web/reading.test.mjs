@@ -18,7 +18,7 @@ test('the reasoning shows one step a line, after giving up and in Solve', async 
     const start = played.indexOf('推理過程：');
     assert.deepEqual(shown, played.slice(start, start + shown.length));
     assert.equal(await page.locator('#path ol > li').count(), shown.length - 2);
-    assert.ok(shown.length > 10);
+    assert.ok(shown.length > 5);
     assert.match(shown[1], /^步驟 1（數位置）：/);
     // What follows from a step stands on lines of its own, under it.
     assert.ok(shown.some((line) => line.startsWith('  - ')), shown.join('\n'));
@@ -180,7 +180,7 @@ test('the page\'s own words: a puzzle number, a made puzzle\'s grade', async () 
     await page.click('#make-submit');
     const guesses = (await page.getAttribute('#make-link', 'href')).slice('#guesses='.length).split(',');
     const grade = lines(native(['solve', ...guesses, '--steps'])).at(-1);
-    assert.match(grade, /^難度: /);
+    assert.match(grade, /^難度：/);
     assert.equal(lines(await page.innerText('#make-output'))[0], grade);
     await page.click('#language');
     assert.match(lines(await page.innerText('#make-output'))[0], /^Grade: (easy|medium|hard|expert)$/);

@@ -173,7 +173,7 @@ test('Solve reads the size from the guesses, and says when their lengths differ'
     await page.click('#solve-submit');
     assert.match(await seen(page, '#solve-output'), /597836/);
     assert.equal(await page.getAttribute('#solve-link', 'href'), '#guesses=891735,517384,721846');
-    assert.match(await seen(page, '#solve-steps'), /步驟 1（數位置）：3 人各猜對 2 位，共 6 個猜對的位置，分在 6 位上/);
+    assert.match(await seen(page, '#solve-steps'), /步驟 1（數位置）：3 人各猜對 2 位，共 6 個，分在 6 位上/);
     await page.fill('#solve-guesses', '891735 5173840 721846');
     await page.click('#solve-submit');
     assert.equal(await seen(page, '#solve-output'), '第 2 個猜測「5173840」：第 1 個猜測有 6 個數字，第 2 個猜測卻有 7 個；每個猜測的數字個數必須相同。');

@@ -3,8 +3,6 @@
 // come from the binding too: `sizes` is what web_constants answers, a source's `labels` name its
 // guesses, and an error about a guess carries its reason in English (`english`).
 
-const WORDS = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
-const word = (number) => WORDS[number] ?? String(number);
 // A message of the program's as a sentence inside another: one full stop at its end.
 const sentence = (text) => text.trim().replace(/[^。！]$/, '$&。');
 // 75 s as "1 min 15 s": the largest unit first, units at zero left out.
@@ -24,6 +22,8 @@ const givenSize = (error, digits, people) =>
   [error.digits && digits(error.digits), error.people && people(error.people)].filter(Boolean);
 
 export const pageTexts = (sizes) => {
+  // The program's English number words, from the binding (web_constants).
+  const word = (number) => sizes.englishNumbers?.[number] ?? String(number);
   return {
     'zh-Hant': {
       title: '保險箱密碼',

@@ -1,0 +1,267 @@
+// The catalogue: one table per language, in the order of the messages, formatted by {fmt} with
+// positional arguments.
+#include "puzzle/words.hpp"
+
+#ifndef __EMSCRIPTEN__
+#include <fmt/args.h>
+#include <fmt/format.h>
+#endif
+
+#include <array>
+#include <cstdint>
+
+#include "puzzle/expects.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> CHINESE_NUMBERS{"",   "一", "兩", "三", "四", "五",
+                                                           "六", "七", "八", "九", "十"};
+constexpr std::array<std::string_view, 11> ENGLISH_NUMBERS{
+    "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+
+struct Pattern {
+  Message message;
+  std::string_view chinese;
+  std::string_view english;
+};
+
+// Chinese with full-width punctuation and 「」; a guess's letter stands apart from the Chinese
+// around it, a place's 第 does not.
+constexpr std::array CATALOGUE{
+    Pattern{Message::SettledLine, "於是{0}。", "So {0}."},
+    Pattern{Message::SupposedLine, "推下去：{0}。", "Following it: {0}."},
+    Pattern{Message::FactSeparator, "；", "; "},
+    Pattern{Message::GuessRightAt, "{0} 猜對的是{1}", "{0} is right at {1}"},
+    Pattern{Message::PlaceIs, "{0}是 {1}", "{0} is {1}"},
+    Pattern{Message::PlaceIsInEveryCase, "{0}是 {1}（{2} 剩下的可能都含此位）",
+            "{0} is {1} (every case left for {2} has it)"},
+    Pattern{Message::PlaceIsByElimination, "{0}是 {1}（{2} 已排除）", "{0} is {1} ({2} ruled out)"},
+    Pattern{Message::HintPointer, "用「{0}」：{1}", "Use \u201c{0}\u201d: {1}"},
+    Pattern{Message::IdeaCountAgreeing, "數一數猜對的位置，只有{0}。",
+            "count the right places; guesses agree only at {0}."},
+    Pattern{Message::IdeaCountNoneAgree, "數一數猜對的位置，沒有一位有兩人猜同一數字。",
+            "count the right places; no two guesses agree at any place."},
+    Pattern{Message::IdeaRepeatedDigit, "{0} 猜了不只一個 {1}，而密碼的數字各不相同。",
+            "{0} has {1} more than once; the code's digits all differ."},
+    Pattern{Message::IdeaDigitTaken, "{0}只剩一個數字可填：其他位置呢？",
+            "{0} has one digit left: what does that mean for the other places?"},
+    Pattern{Message::IdeaDigitRuledOut, "{0}不可能是 {1}：誰在那裡猜 {1}？",
+            "{0} cannot be {1}: who guessed {1} there?"},
+    Pattern{Message::IdeaKnownDigit, "{0}已知是 {1}：誰在那裡猜 {1}？",
+            "{0} is known to be {1}: who guessed {1} there?"},
+    Pattern{Message::IdeaRightInEveryCase, "列出 {0} 剩下的可能{1}：哪一位每種都有？",
+            "list the cases left for {0}{1}: which place is in all of them?"},
+    Pattern{Message::IdeaWrongInEveryCase, "列出 {0} 剩下的可能{1}：哪一位每種都沒有？",
+            "list the cases left for {0}{1}: which place is in none of them?"},
+    Pattern{Message::IdeaTwoGuesses, "假設 {0} 猜對{1}，再找 {2} 還剩的可能。",
+            "suppose {0} is right at {1} and look for a case left for {2}."},
+    Pattern{Message::IdeaThreeGuesses, "假設 {0} 猜對{1}，看 {2} 還能怎樣，再找 {3} 還剩的可能。",
+            "suppose {0} is right at {1}, see what that leaves {2}, and look for a case left for "
+            "{3}."},
+    Pattern{Message::IdeaTrialOnPair, "試著假設 {0} 猜對{1}，一路推下去。",
+            "try supposing {0} is right at {1} and follow it through."},
+    Pattern{Message::IdeaTrialOnDigit, "試著假設{0}是 {1}，一路推下去。",
+            "try supposing {0} is {1} and follow it through."},
+    Pattern{Message::IdeaLookAt, "看{0}。", "look at {0}."},
+    Pattern{Message::CasesListed, "（{0}）", " ({0})"},
+    Pattern{Message::AgreeingGroup, "{0} {1} 都猜 {2}", "{0} ({1} on {2})"},
+    Pattern{Message::GroupSeparator, "，", ", "},
+    Pattern{Message::CellTheirDigit, "{0}（{1} 的數字）", "{0} ({1}'s digit)"},
+    Pattern{Message::CellsTheirDigits, "{0}（{1} 的數字）", "{0} ({1}'s digits)"},
+    Pattern{Message::CellsRightThere, "{0}（是 {1} 的 {2}）", "{0} ({1}'s {2})"},
+    Pattern{Message::CellsWrongThere, "{0}（和 {1} 一樣錯）", "{0} (wrong, as {1} is there)"},
+    Pattern{Message::CellElsewhere, "{0}（{1} 的 {2} 在別處）", "{0} ({1}'s {2} is elsewhere)"},
+    Pattern{Message::CellsElsewhere, "{0}（{1} 的 {2} 在別處）", "{0} ({1}'s {2} are elsewhere)"},
+    Pattern{Message::CaseLeavesNoDigit, "，{0}（只剩 {1}）就沒有數字",
+            " would leave {0} (only {1}) no digit"},
+    Pattern{Message::CaseLeavesDigitTwice, "，{0}都只能是 {1}", " would leave {0} both only {1}"},
+    Pattern{Message::AnotherCase, "；若猜對", "; at "},
+    Pattern{Message::CellNotRight, "{0} 在{1}不會對", "{0} could not be right at {1}"},
+    Pattern{Message::CellsNotRight, "{0} 在{1}都不會對", "{0} could not be right at {1}"},
+    Pattern{Message::CellRight, "{0} 在{1}會對", "{0} would be right at {1}"},
+    Pattern{Message::CellsRight, "{0} 在{1}都會對", "{0} would be right at {1}"},
+    Pattern{Message::MoreThanTwo, "，多於兩位", ", more than two"},
+    Pattern{Message::Neighbours, "，而這兩位相鄰", ", which are neighbours"},
+    Pattern{Message::NoLongerACase, "，但 {0} 已沒有這種可能", ", a case no longer left for {0}"},
+    Pattern{Message::CasesOf, "{0} 若猜對{1}", "{0} at {1}"},
+    Pattern{Message::ClauseSeparator, "；", "; "},
+    Pattern{Message::SupposeGuess, "若 {0} 猜對{1}（{2}），", "Were {0} right at {1} ({2}), "},
+    Pattern{Message::SupposeCase, "若是{0}（{1}），", "At {0} ({1}), "},
+    Pattern{Message::NoCaseLeft, "：{0} 就沒有可能", ": no case is left for {0}"},
+    Pattern{Message::SoFollows, "{0}，所以 ", "{0}, so "},
+    Pattern{Message::MiddleOnly, "{0} 只能猜對{1}", "{0} could only be right at {1}"},
+    Pattern{Message::ThenLast, "；那麼 {0}", "; then {0}"},
+    Pattern{Message::AtBranch, "；若是{0}，{1}", "; at {0}, {1}"},
+    Pattern{Message::EitherWayNoCase, "：無論哪種，{0} 都沒有可能",
+            ": either way no case is left for {0}"},
+    Pattern{Message::NotRightThere, "，所以 {0} 猜對的不是這兩位。",
+            ", so {0} is not right there."},
+    Pattern{Message::CasesRemoved, "{0} 猜對的不會是{1}：", "{0} cannot be right at {1}:"},
+    Pattern{Message::SentenceEnd, "。", "."},
+    Pattern{Message::RepeatedDigitSentence,
+            "{0} 在{1}都猜 {2}，而密碼的數字各不相同，所以其中最多只有一位猜對。",
+            "{0} has {2} at {1}, and the code's digits are all different, so at most one of them "
+            "is right."},
+    Pattern{Message::DigitTakenSentence, "{0}只剩 {2} 可填，所以其他位置都不是 {2}。",
+            "Place {1} can only be {2}, so no other place is {2}."},
+    Pattern{Message::DigitRuledOutSentence, "{0}不可能是 {2}，所以 {3} 在{0}猜的 {2} 不對。",
+            "Place {1} cannot be {2}, so {3}'s {2} at {0} is not right."},
+    Pattern{Message::KnownDigitSentence,
+            "{0}已知是 {2}，正是 {3} 在那裡猜的數字，所以{0}是 {3} 猜對的位置之一。",
+            "Place {1} is known to be {2}, as {3} has it, so {0} is one of {3}'s right places."},
+    Pattern{Message::CaseLeft, "{0} 猜對的位置剩下的可能{1}", "The case left for {0}{1}"},
+    Pattern{Message::EveryCaseLeft, "{0} 猜對的位置剩下的每種可能{1}",
+            "Every case left for {0}{1}"},
+    Pattern{Message::CasesLeftUnlisted, "{0} 猜對的位置剩下的可能", "Every case left for {0}"},
+    Pattern{Message::RightInEveryCaseSentence, "{0}都含{1}，所以{2}。",
+            "{0} includes {1}, so {2}."},
+    Pattern{Message::WrongInEveryCaseSentence, "{0}都不含{1}，所以{2}。",
+            "{0} leaves out {1}, so {2}."},
+    Pattern{Message::NoneAgree, "沒有一位有兩人猜同一數字", "No two guesses agree at any place"},
+    Pattern{Message::AgreeOnlyAt, "只有{0}", "Guesses agree only at {0}"},
+    Pattern{Message::JustThoseThereAre, "正好是 {0} 個", "just the {0} there are"},
+    Pattern{Message::MoreThanThereAre, "只比 {0} 多 {1}", "{1} more than there are"},
+    Pattern{Message::CountingSentence,
+            "{0} 人各猜對 {1} 位，共 {2} 個，分在 {3} 位上，而一位上只有猜同一數字的人能一起猜對。"
+            "{4}，所以最多容得下 {5} 個，{6}：{7}。",
+            "{0} guesses with {1} right places each make {2} right places over {3} places, and "
+            "only guesses showing one digit at a place can be right there together. {4}, so the "
+            "places hold at most {5} right guesses, {6}: {7}."},
+    Pattern{Message::NoCaseLeftFor, "{0} 猜對的位置就沒有任何可能了", "no case is left for {0}"},
+    Pattern{Message::NoDigitLeftAt, "{0}就沒有數字可填了", "{0} is left with no digit"},
+    Pattern{Message::TrialSentence,
+            "試一種情況：假設{0}，由此推下去（見下方），{1}，所以這個假設不成立。",
+            "Try a case: suppose {0}; following it (see below), {1}, so that supposition is "
+            "false."},
+    Pattern{Message::CountingNeighboursSentence,
+            "{0} 人各猜對 {1} 位，共 {2} 個，分在 {3} 位上，而一位上只有猜同一數字的人能一起猜對。"
+            "{4}；{8}。於是最多容得下 {5} 個，{6}：{7}。",
+            "{0} guesses with {1} right places each make {2} right places over {3} places, and "
+            "only guesses showing one digit at a place can be right there together. {4}; {8}. So "
+            "the places hold at most {5} right guesses, {6}: {7}."},
+    Pattern{Message::IdeaCountNeighbours,
+            "數一數猜對的位置：{0} 在{3}猜的 {1} 和 {2} 相鄰，不會都對。",
+            "count the right places: {0}'s {1} and {2} at {3} are neighbours, so {0} is not right "
+            "at both."},
+    Pattern{Message::IdeaCountSameDigit, "數一數猜對的位置：{1}相鄰，不能都是 {0}。",
+            "count the right places: {1} are neighbours and cannot both be {0}."},
+    Pattern{Message::IdeaSplit, "{0}只剩 {1}：每種都試，看哪種走不通。",
+            "{0} can only be {1}: try each and see which fails."},
+};
+static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
+// The table is indexed by the message: say() needs no search.
+static_assert([] {
+  for (std::size_t index = 0; index < CATALOGUE.size(); ++index) {
+    if (static_cast<std::size_t>(CATALOGUE[index].message) != index) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+}  // namespace
+
+std::string number_word(std::size_t number, Language language) {
+  if (number == 0 || number >= CHINESE_NUMBERS.size()) {
+    return std::to_string(number);
+  }
+  return std::string{language == Language::English ? ENGLISH_NUMBERS[number]
+                                                   : CHINESE_NUMBERS[number]};
+}
+
+std::vector<std::string> number_words(Language language) {
+  std::vector<std::string> words{language == Language::English ? "no" : "零"};
+  for (std::size_t number = 1; number < CHINESE_NUMBERS.size(); ++number) {
+    words.push_back(number_word(number, language));
+  }
+  return words;
+}
+
+namespace {
+
+bool ascii_at(std::string_view text, bool end) {
+  return !text.empty() && static_cast<unsigned char>(end ? text.back() : text.front()) < 0x80;
+}
+
+}  // namespace
+
+std::string joined_list(const std::vector<std::string>& items, Language language, ListJoint joint) {
+  const bool english = language == Language::English;
+  const bool either = joint == ListJoint::Or;
+  std::string text;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (index > 0) {
+      const bool last = index + 1 == items.size();
+      if (!last) {
+        text += english ? ", " : "、";
+      } else if (english) {
+        text += either ? " or " : " and ";
+      } else {
+        // A letter or a digit stands apart from the Chinese word beside it.
+        text += ascii_at(text, true) ? " " : "";
+        text += either ? "或" : "和";
+        text += ascii_at(items[index], false) ? " " : "";
+      }
+    }
+    text += items[index];
+  }
+  return text;
+}
+
+std::string_view message_pattern(Message message, Language language) {
+  const auto index = static_cast<std::size_t>(message);
+  SAFE_PUZZLE_EXPECTS(index < CATALOGUE.size());
+  const Pattern& pattern = CATALOGUE[index < CATALOGUE.size() ? index : 0];
+  return language == Language::English ? pattern.english : pattern.chinese;
+}
+
+std::string positional_format(std::string_view pattern,
+                              std::initializer_list<std::string_view> arguments) {
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const char character = pattern[at];
+    if ((character == '{' || character == '}') && at + 1 < pattern.size() &&
+        pattern[at + 1] == character) {
+      text += character;
+      ++at;
+      continue;
+    }
+    if (character != '{') {
+      text += character;
+      continue;
+    }
+    std::size_t index = 0;
+    std::size_t end = at + 1;
+    while (end < pattern.size() && pattern[end] >= '0' && pattern[end] <= '9') {
+      index = index * 10 + static_cast<std::size_t>(pattern[end] - '0');
+      ++end;
+    }
+    SAFE_PUZZLE_EXPECTS(end > at + 1 && end < pattern.size() && pattern[end] == '}' &&
+                        index < arguments.size());
+    if (index < arguments.size()) {
+      text += arguments.begin()[index];
+    }
+    at = end;
+  }
+  return text;
+}
+
+std::string say(Message message, Language language,
+                std::initializer_list<std::string_view> arguments) {
+  const std::string_view pattern = message_pattern(message, language);
+#ifdef __EMSCRIPTEN__
+  // The page: {fmt}'s formatting would add 45 KB to its WebAssembly, and the catalogue needs
+  // only positional strings, which this does as {fmt} does (a test compares the two).
+  return positional_format(pattern, arguments);
+#else
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const std::string_view argument : arguments) {
+    store.push_back(argument);
+  }
+  return fmt::vformat(pattern, store);
+#endif
+}
+
+}  // namespace safe_puzzle

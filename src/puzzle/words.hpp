@@ -1,0 +1,132 @@
+#pragma once
+// The words every text of the program shares, in Traditional Chinese and in English: the number
+// words, the one way to list items, and the catalogue of messages with positional arguments.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/language.hpp"
+
+namespace safe_puzzle {
+
+// One to ten as words, "四" or "four" ("兩" for two, as Chinese counts people and digits);
+// zero and larger numbers as numerals.
+std::string number_word(std::size_t number, Language language);
+
+// The number words the page shows, one to ten, as `number_word` writes them: index 0 is zero's.
+std::vector<std::string> number_words(Language language);
+
+// How the last two items of a list are joined.
+enum class ListJoint : std::uint8_t { And, Or };
+
+// "A、B 和 C" or "A, B and C"; "A、B 或 C" or "A, B or C". One item stands alone; none is "".
+std::string joined_list(const std::vector<std::string>& items, Language language,
+                        ListJoint joint = ListJoint::And);
+
+// The messages of the catalogue: each has one pattern per language, with positional arguments
+// {0}, {1}, ... that a translation may put in any order.
+enum class Message : std::uint8_t {
+  // What a step settles (reasoning/then_text.cpp).
+  SettledLine,           // {0}: the facts
+  SupposedLine,          // {0}: the facts a trial's supposition leads to
+  FactSeparator,         // between two facts of a settled line
+  GuessRightAt,          // {0} guess, {1} its case
+  PlaceIs,               // {0} place, {1} digit
+  PlaceIsInEveryCase,    // {0} place, {1} digit, {2} guess
+  PlaceIsByElimination,  // {0} place, {1} digit, {2} the digits ruled out
+  // The first rung of a hint (play/hint_text.cpp).
+  HintPointer,        // {0} the rule's name, {1} the idea
+  IdeaCountAgreeing,  // {0} the groups that agree
+  IdeaCountNoneAgree,
+  IdeaRepeatedDigit,     // {0} guess, {1} digit
+  IdeaDigitTaken,        // {0} place
+  IdeaDigitRuledOut,     // {0} place, {1} digit
+  IdeaKnownDigit,        // {0} place, {1} digit
+  IdeaRightInEveryCase,  // {0} guess, {1} its cases listed or ""
+  IdeaWrongInEveryCase,  // {0} guess, {1} its cases listed or ""
+  IdeaTwoGuesses,        // {0} guess, {1} its case, {2} the guess left with no case
+  IdeaThreeGuesses,      // {0} guess, {1} its case, {2} the middle guess, {3} the last
+  IdeaTrialOnPair,       // {0} guess, {1} its case
+  IdeaTrialOnDigit,      // {0} place, {1} digit
+  IdeaLookAt,            // {0} place
+  CasesListed,           // {0} the cases, in brackets after a guess's cases
+  AgreeingGroup,         // {0} place, {1} guesses, {2} digit
+  GroupSeparator,        // between two groups of agreeing guesses
+  // A comparison of guesses (reasoning/reason_text.cpp).
+  CellTheirDigit,        // {0} place, {1} the guess whose digit is there
+  CellsTheirDigits,      // {0} places, {1} the guess whose digits are there
+  CellsRightThere,       // {0} places, {1} guess, {2} its digits there
+  CellsWrongThere,       // {0} places, {1} the guess wrong there with the same digits
+  CellElsewhere,         // {0} place, {1} guess, {2} its digit, right at another place
+  CellsElsewhere,        // {0} places, {1} guess, {2} its digits, right at other places
+  CaseLeavesNoDigit,     // {0} place, {1} the digits it had left
+  CaseLeavesDigitTwice,  // {0} two places, {1} the one digit left to both
+  AnotherCase,           // between failing cases of one guess
+  CellNotRight,          // {0} guess, {1} the cell and its reason
+  CellsNotRight,         // {0} guess, {1} the cells and their reasons
+  CellRight,             // {0} guess, {1} the cell and its reason
+  CellsRight,            // {0} guess, {1} the cells and their reasons
+  MoreThanTwo,
+  Neighbours,
+  NoLongerACase,  // {0} guess
+  CasesOf,        // {0} guess, {1} its failing cases
+  ClauseSeparator,
+  SupposeGuess,     // {0} guess, {1} its case, {2} its digits there
+  SupposeCase,      // {0} a case of the guess the line above names, {1} its digits
+  NoCaseLeft,       // {0} guess
+  SoFollows,        // {0} what rules out the middle guess's other cases
+  MiddleOnly,       // {0} the middle guess, {1} the cases it keeps
+  ThenLast,         // {0} what the last guess runs into
+  AtBranch,         // {0} a case of the middle guess, {1} what the last guess runs into
+  EitherWayNoCase,  // {0} the last guess
+  NotRightThere,    // {0} the guess supposed
+  CasesRemoved,     // {0} guess, {1} the cases it loses
+  SentenceEnd,
+  // The one-guess rules' sentences (reasoning/sentences.cpp).
+  RepeatedDigitSentence,     // {0} guess, {1} its places, {2} the digit
+  DigitTakenSentence,        // {0} place, {1} its number, {2} digit
+  DigitRuledOutSentence,     // {0} place, {1} its number, {2} digit, {3} guess
+  KnownDigitSentence,        // {0} place, {1} its number, {2} digit, {3} guess
+  CaseLeft,                  // {0} guess, {1} its case listed
+  EveryCaseLeft,             // {0} guess, {1} its cases listed or ""
+  CasesLeftUnlisted,         // {0} guess, too many cases to list
+  RightInEveryCaseSentence,  // {0} the cases left, {1} places, {2} what they hold
+  WrongInEveryCaseSentence,  // {0} the cases left, {1} places, {2} what they do not hold
+  // The count and the trial (reasoning/sentences.cpp).
+  NoneAgree,
+  AgreeOnlyAt,        // {0} the groups that agree
+  JustThoseThereAre,  // {0} the right places there are
+  MoreThanThereAre,   // {0} the right places there are, {1} how many more the places hold
+  CountingSentence,   // {0} guesses, {1} right places each, {2} in all, {3} places, {4} who
+                      // agrees, {5} the most the places hold, {6} the bound, {7} what follows
+  NoCaseLeftFor,      // {0} guess
+  NoDigitLeftAt,      // {0} place
+  TrialSentence,      // {0} the supposition, {1} where it ends
+  CountingNeighboursSentence,  // CountingSentence's, and {8} what pairs of neighbours hold
+  IdeaCountNeighbours,         // {0} guess, {1} and {2} its digits at the two places {3}
+  IdeaCountSameDigit,          // {0} digit, {1} the two places
+  IdeaSplit,                   // {0} place, {1} the digits it may hold
+};
+
+// The message's pattern in `language`: "{0} 猜對的是{1}".
+std::string_view message_pattern(Message message, Language language);
+
+// How many messages the catalogue holds: each from 0 to this less one is a Message.
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::IdeaSplit) + 1;
+
+// `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
+// formatting of strings, which the page uses in its place.
+// Precondition: every "{" opens "{N}" with N below the arguments' count, or is doubled.
+std::string positional_format(std::string_view pattern,
+                              std::initializer_list<std::string_view> arguments);
+
+// The message's pattern in `language`, with its arguments in place: "{0} 猜對的是{1}" with
+// {"A", "第 1 和第 3 位"} gives "A 猜對的是第 1 和第 3 位".
+// Precondition: the pattern names no argument past those given.
+std::string say(Message message, Language language,
+                std::initializer_list<std::string_view> arguments = {});
+
+}  // namespace safe_puzzle
