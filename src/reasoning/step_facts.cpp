@@ -52,6 +52,17 @@ int effort_of(const Step& step) {
       }
       return effort;
     }
+    case RuleId::Split: {
+      // Each way is one supposition followed to its end: a check for the end, and its steps'.
+      int effort = 0;
+      for (const SplitBranch& branch : step.branches) {
+        effort += 1;
+        for (const Step& entry : branch.steps) {
+          effort += effort_of(entry);
+        }
+      }
+      return std::max(effort, 1);
+    }
     default:
       return 1;
   }

@@ -110,7 +110,8 @@ void append_witnesses(std::string& json, const Witnesses& witnesses) {
 void append_steps(std::string& json, const std::vector<Step>& steps, Language language);
 
 // A step's members, without the braces: {"level","rule","text","removes","fixes","name",
-// "witnesses","effort","then","supposing"}, its `then` and `supposing` entries alike.
+// "witnesses","effort","then","supposing"}, its `then` and `supposing` entries alike; a split
+// adds "ways".
 void append_step_body(std::string& json, const Step& step, Language language) {
   json += "\"level\":" + std::to_string(step.level) +
           ",\"rule\":" + json_string(rule_ascii_id(step)) +
@@ -124,6 +125,26 @@ void append_step_body(std::string& json, const Step& step, Language language) {
   append_steps(json, step.then, language);
   json += ",\"supposing\":";
   append_steps(json, step.supposing, language);
+  if (step.branches.empty()) {
+    return;
+  }
+  // A split's ways, each under its own supposition like a trial's chain: never replayed.
+  const int place = step.premises.front().position + 1;
+  json += ",\"ways\":[";
+  for (std::size_t index = 0; index < step.branches.size(); ++index) {
+    const SplitBranch& branch = step.branches[index];
+    json += index > 0 ? ",{" : "{";
+    json += "\"place\":" + std::to_string(place) + ",\"digit\":" + std::to_string(branch.digit) +
+            ",\"steps\":";
+    append_steps(json, branch.steps, language);
+    if (const auto& dead_end = branch.dead_end) {
+      json += dead_end->kind == DeadEnd::Kind::NoPairLeft ? ",\"deadEnd\":{\"guess\":"
+                                                          : ",\"deadEnd\":{\"place\":";
+      json += std::to_string(dead_end->index + 1) + '}';
+    }
+    json += '}';
+  }
+  json += ']';
 }
 
 void append_steps(std::string& json, const std::vector<Step>& steps, Language language) {
