@@ -61,6 +61,7 @@ bool is_cell_clash(const Clash& clash) {
 
 std::vector<std::string> numerals(const std::vector<int>& numbers) {
   std::vector<std::string> texts;
+  texts.reserve(numbers.size());
   for (const int value : numbers) {
     texts.push_back(std::to_string(value));
   }
@@ -116,6 +117,7 @@ std::string brief_cells_words(const std::vector<Clash>& cells, ListJoint joint, 
     }
   }
   std::vector<std::string> texts;
+  texts.reserve(groups.size());
   for (const std::vector<Clash>& group : groups) {
     texts.push_back(brief_cell_group_words(group, language));
   }
@@ -325,6 +327,7 @@ std::string brief_compared_text(const Step& step, Language language) {
   }
   // Several cases of one guess: the conclusion first, each case's reason on a line of its own.
   std::vector<std::string> removed;
+  removed.reserve(refutations.size());
   for (const Refutation& refutation : refutations) {
     removed.push_back(pair_words(refutation.supposed.places, language));
   }

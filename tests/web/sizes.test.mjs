@@ -118,7 +118,7 @@ test('New puzzle makes a puzzle of the chosen size, whose link opens it again', 
     // The grade menu offers the grades each length has, as the core says; a grade chosen that
     // the new length lacks becomes any grade.
     const offered = { 4: ['easy'], 5: ['easy', 'medium'], 6: ['medium', 'hard'], 7: ['easy', 'medium', 'hard', 'expert'],
-      8: ['easy', 'medium', 'hard', 'expert'], 9: ['hard', 'expert'], 10: ['expert'] };
+      8: ['easy', 'medium', 'hard', 'expert'], 9: ['expert'], 10: ['expert'] };
     for (const [digits, grades] of Object.entries(offered)) {
       await page.selectOption('#digits', digits);
       assert.deepEqual(await options('grade'), ['', ...grades], digits);

@@ -25,11 +25,11 @@ function observeLongTasks() {
 }
 
 // Seed 26 draws a hard ten-digit puzzle (the command line's `random --digits 10 --difficulty hard`).
-const HARD_TEN = '#seed=26&difficulty=hard&digits=10&people=7';
+const EXPERT_TEN = '#seed=26&difficulty=expert&digits=10&people=7';
 const busy = (page) => page.waitForFunction(() => document.body.dataset.busy === 'true');
 const markOf = (page, guess, position) => page.locator(`.cell[data-guess="${guess}"][data-position="${position}"]`).getAttribute('data-mark');
 
-test('a ten-digit hard puzzle is made with no task over 100 ms, taps answered, and can be stopped', async () => {
+test('a ten-digit expert puzzle is made with no task over 100 ms, taps answered, and can be stopped', async () => {
   const { context, page, problems } = await openPage(browser, server.origin, { viewport: { width: 390, height: 844 } });
   try {
     await context.addInitScript(observeLongTasks);
@@ -38,13 +38,13 @@ test('a ten-digit hard puzzle is made with no task over 100 ms, taps answered, a
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await page.evaluate(() => { window.longTasks = []; });
 
-    // The link of a ten-digit hard puzzle: made, and its board drawn, with no long task.
-    await page.evaluate((link) => { location.hash = link; }, HARD_TEN);
+    // The link of a ten-digit expert puzzle: made, and its board drawn, with no long task.
+    await page.evaluate((link) => { location.hash = link; }, EXPERT_TEN);
     await busy(page);
     await settled(page);
     assert.equal(await page.locator('#board .row').count(), 7);
     assert.equal(await page.locator('#board .row').first().locator('.cell').count(), 10);
-    assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'hard');
+    assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'expert');
     const longest = Math.max(0, ...(await page.evaluate(() => window.longTasks)));
     console.log(`the longest task: ${longest} ms`);
     assert.ok(longest <= 100, `the longest task took ${longest} ms`);
@@ -64,13 +64,13 @@ test('a ten-digit hard puzzle is made with no task over 100 ms, taps answered, a
     await page.locator('#cancel-work').click();
     await settled(page);
     assert.equal(await page.isHidden('#busy'), true);
-    assert.equal(new URL(page.url()).hash, HARD_TEN);
+    assert.equal(new URL(page.url()).hash, EXPERT_TEN);
     assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'hard');
     // And the worker makes the next puzzle as before; the marked game was kept.
     await page.evaluate(() => { location.hash = '#seed=42'; });
     await settled(page);
     assert.equal(await page.locator('#board .row').first().locator('.cell').count(), 7);
-    await page.evaluate((link) => { location.hash = link; }, HARD_TEN);
+    await page.evaluate((link) => { location.hash = link; }, EXPERT_TEN);
     await settled(page);
     assert.equal(await markOf(page, 0, 0), 'r');
     assert.deepEqual(problems, []);

@@ -110,7 +110,7 @@ type_line $'\u30003209146\u3000'
 wait_for "密碼 3209146 不正確："
 wait_for "B 猜 3248960：在正確位置的 2 個數字相鄰（第 1、2 位），但它們不應相鄰。"
 type_line "h"
-wait_for "提示：用「數位置」，看第 3 位。再輸入 h 看完整的一步。"
+wait_for "提示：用「數位置」：數一數猜對的位置，只有第 3 位 A 和 D 都猜 0。再輸入 h 看完整的一步。"
 type_line "h"
 wait_for "提示：步驟 1（數位置）：4 人各猜對 2 位"
 if screen | grep -qF "$code"; then
