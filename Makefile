@@ -107,7 +107,7 @@ format-check:
 tidy:
 	$(call need,build checks)
 	$(call configure,tidy,$(build)-tidy)
-	cmake --build $(build)-tidy -j $(JOBS)
+	cmake --build $(build)-tidy -j $(JOBS) -- -k
 
 test-sanitize:
 	$(call need,build tests checks)

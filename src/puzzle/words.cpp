@@ -149,6 +149,15 @@ constexpr std::array CATALOGUE{
             "count the right places: {1} are neighbours and cannot both be {0}."},
     Pattern{Message::IdeaSplit, "{0}只剩 {1}：每種都試，看哪種走不通。",
             "{0} can only be {1}: try each and see which fails."},
+    Pattern{Message::NeighboursNotBoth, "{0}不能都是 {1}", "{0} cannot both be {1}"},
+    Pattern{Message::NeighbourGuessClash,
+            "{0} 在第 {1} 位猜 {2}、在第 {3} 位猜 {4}，兩位相鄰，{0} 不會都對",
+            "{0}'s {2} at place {1} and {4} at place {3} are neighbours and {0} is not right at "
+            "both"},
+    Pattern{Message::NeighboursHoldAtMost, "{0}，所以{1}合起來最多有 {2} 人猜對{3}，不是 {4} 人",
+            "{0}, so {1} together hold at most {2} right guesses{3}, not {4}"},
+    Pattern{Message::NoOtherDigitsMore, "（換成別的數字，猜中的人也不會更多）",
+            " (no other two digits there are shown by more)"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

@@ -109,13 +109,19 @@ enum class Message : std::uint8_t {
   IdeaCountNeighbours,         // {0} guess, {1} and {2} its digits at the two places {3}
   IdeaCountSameDigit,          // {0} digit, {1} the two places
   IdeaSplit,                   // {0} place, {1} the digits it may hold
+  NeighboursNotBoth,           // {0} the two places, {1} the digit
+  NeighbourGuessClash,   // {0} guess, {1} place and {2} its digit, {3} the next place and {4} its
+  NeighboursHoldAtMost,  // {0} the reasons, {1} the two places, {2} at most, {3} a remark or "",
+                         // {4} their largest groups added
+  NoOtherDigitsMore,
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::IdeaSplit) + 1;
+inline constexpr std::size_t MESSAGE_COUNT =
+    static_cast<std::size_t>(Message::NoOtherDigitsMore) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.

@@ -396,41 +396,28 @@ std::string neighbours_conclusion(const NeighbourBound& bound, bool exact, const
 // 對" or "A's 3 at place 5 and 2 at place 6 are neighbours, so A is not right at both and
 // places 5 and 6 together hold at most 3 right guesses".
 std::string neighbours_bound_words(const NeighbourBound& bound, const Words& words) {
-  const std::string first = std::to_string(bound.position + 1);
-  const std::string second = std::to_string(bound.position + 2);
+  const Language language = words.language;
+  const std::string pair = words.pair(neighbour_mask(bound));
   std::vector<std::string> reasons;
+  reasons.reserve(bound.clashes.size());
   for (const NeighbourClash& clash : bound.clashes) {
     const std::string digit = std::to_string(clash.digit);
-    const std::string next = std::to_string(clash.next_digit);
     if (clash.guess < 0) {
-      reasons.push_back(words.chinese()
-                            ? words.pair(neighbour_mask(bound)) + "不能都是 " + digit
-                            : "places " + first + " and " + second + " cannot both be " + digit);
+      reasons.push_back(say(Message::NeighboursNotBoth, language, {pair, digit}));
       continue;
     }
-    const std::string guess = guess_name(clash.guess);
-    reasons.push_back(words.chinese()
-                          ? guess + " 在第 " + first + " 位猜 " + digit + "、在第 " + second +
-                                " 位猜 " + next + "，兩位相鄰，" + guess + " 不會都對"
-                          : guess + "'s " + digit + " at place " + first + " and " + next +
-                                " at place " + second + " are neighbours and " + guess +
-                                " is not right at both");
+    reasons.push_back(say(Message::NeighbourGuessClash, language,
+                          {guess_name(clash.guess), std::to_string(bound.position + 1), digit,
+                           std::to_string(bound.position + 2), std::to_string(clash.next_digit)}));
   }
-  const std::string most = std::to_string(bound.most_right);
-  const std::string all = std::to_string(bound.largest_groups);
   // Two or more fewer: no other two digits there make up for the clashes.
   const bool others_fewer = bound.largest_groups - bound.most_right > 1;
-  if (words.chinese()) {
-    return words.list(
-               reasons, [](const std::string& reason) { return reason; }, "", "；", "；") +
-           "，所以" + words.pair(neighbour_mask(bound)) + "合起來最多有 " + most + " 人猜對" +
-           (others_fewer ? "（換成別的數字，猜中的人也不會更多）" : "") + "，不是 " + all + " 人";
-  }
-  return words.list(
-             reasons, [](const std::string& reason) { return reason; }, "; and ") +
-         ", so places " + first + " and " + second + " together hold at most " + most +
-         " right guesses" + (others_fewer ? " (no other two digits there are shown by more)" : "") +
-         ", not " + all;
+  return say(Message::NeighboursHoldAtMost, language,
+             {words.list(
+                  reasons, [](const std::string& reason) { return reason; }, "; and ", "；", "；"),
+              pair, std::to_string(bound.most_right),
+              others_fewer ? say(Message::NoOtherDigitsMore, language) : std::string{},
+              std::to_string(bound.largest_groups)});
 }
 
 // The places the count tells something new of, fixed ones apart, by the fewest right guesses
@@ -472,7 +459,7 @@ std::string count_conclusion(const Step& step, const Words& words) {
     if (touched) {
       parts.push_back(neighbours_conclusion(bound, exact, step, words));
       said[static_cast<std::size_t>(bound.position)] = true;
-      said[static_cast<std::size_t>(bound.position + 1)] = true;
+      said[static_cast<std::size_t>(bound.position) + 1] = true;
     }
   }
   const std::vector<DigitCandidate> removed = removed_digits(step);
@@ -494,17 +481,24 @@ std::string count_conclusion(const Step& step, const Words& words) {
     const std::string count = std::to_string(fewest);
     const std::string places = numbered_places(positions, words.language);
     const bool several = positions.size() > 1;
+    std::string part = places;
     if (words.chinese()) {
-      parts.push_back(places + (several ? "每位都" : "") + (exact ? "恰有 " : "至少有 ") + count +
-                      " 人猜對，是那裡" +
-                      (fewest == 1 ? "有人猜的數字之一" : "至少 " + count + " 人同猜的數字"));
+      part.append(several ? "每位都" : "")
+          .append(exact ? "恰有 " : "至少有 ")
+          .append(count)
+          .append(" 人猜對，是那裡")
+          .append(fewest == 1 ? "有人猜的數字之一" : "至少 " + count + " 人同猜的數字");
     } else {
-      parts.push_back(places + (several ? " are each" : " is") + " right in " +
-                      (exact ? "exactly " : "at least ") + count +
-                      (fewest == 1 ? " guess" : " guesses") + (several ? ", so each" : ", so it") +
-                      " holds a digit " +
-                      (fewest == 1 ? "guessed there" : "that " + count + " of them show there"));
+      part.append(several ? " are each" : " is")
+          .append(" right in ")
+          .append(exact ? "exactly " : "at least ")
+          .append(count)
+          .append(fewest == 1 ? " guess" : " guesses")
+          .append(several ? ", so each" : ", so it")
+          .append(" holds a digit ")
+          .append(fewest == 1 ? "guessed there" : "that " + count + " of them show there");
     }
+    parts.push_back(std::move(part));
   }
   // The rest: a place that may be right in no guess, or one whose digits left all pass.
   for (const bool may_be_none : {true, false}) {
