@@ -23,6 +23,7 @@ std::string guess_name(int guess) { return guess_label(static_cast<std::size_t>(
 // "A、B 和 C" or "A, B and C".
 std::string guess_names(const std::vector<int>& guesses, Language language) {
   std::vector<std::string> names;
+  names.reserve(guesses.size());
   for (const int guess : guesses) {
     names.push_back(guess_name(guess));
   }

@@ -56,6 +56,7 @@ std::vector<int> ruled_out_at(const std::vector<const Step*>& entries, std::size
 
 std::vector<std::string> numerals(const std::vector<int>& numbers) {
   std::vector<std::string> texts;
+  texts.reserve(numbers.size());
   for (const int number : numbers) {
     texts.push_back(std::to_string(number));
   }
