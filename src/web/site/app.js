@@ -16,6 +16,8 @@ import { createUndo } from './undo.js';
 import { emptyNotes, filled, focusNote, moveInNotes, renderNotes, toggled } from './notes.js';
 import { dailyLink, loadDaily, recordSolved, renderDaily, today } from './daily.js';
 import { installShare } from './share.js';
+import { isStatsKey, openStats } from './stats.js';
+import { returnTexts } from './return_texts.js';
 import { openCoreWorker } from './core_client.js';
 
 const core = await createSafePuzzle();
@@ -41,13 +43,14 @@ const unlessCancelled = (error) => {
 
 const SIZES = call('web_constants');
 const TEXTS = pageTexts(SIZES);
-for (const words of [keepingTexts, playTexts]) {
+for (const words of [keepingTexts, playTexts, returnTexts]) {
   for (const [name, texts] of Object.entries(words)) Object.assign(TEXTS[name], texts);
 }
-const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
+const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode', timer: 'safe-puzzle.timer' };
 const $ = (id) => document.getElementById(id);
 const store = openStore();
 const games = openGames(store);
+const stats = openStats(store, call);
 const undo = createUndo();
 
 let language = store.get(STORE.language) === 'en' ? 'en' : 'zh-Hant';
@@ -482,13 +485,15 @@ function renderPlay() {
     else path.replaceChildren(Object.assign(document.createElement('p'), { textContent: t().busy }));
   }
   renderFinish();
+  renderTimer();
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
   $('undo').disabled = !undo.canUndo();
   $('redo').disabled = !undo.canRedo();
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
-  renderDaily(call, t(), puzzle);
+  renderDaily(stats, t(), puzzle);
+  renderStats();
   renderNotice();
 }
 
@@ -505,14 +510,51 @@ function renderCurrent() {
   else box.removeAttribute('tabindex');
 }
 
-// The end of a solved game: tries, hints and the time it took.
+// The end of a solved game: tries, hints, the time it took and the grade, with the next puzzle
+// a tap away.
 function renderFinish() {
   const right = entries().find((entry) => entry.kind === 'right');
   const box = $('finish');
   box.hidden = !right;
   if (!right) return;
-  const seconds = Number.isFinite(game.seconds) && game.seconds >= 0 ? game.seconds : undefined;
-  box.textContent = t().finished({ tries: right.tries, hints: right.hints, seconds });
+  $('finish-text').textContent = t().finished({ tries: right.tries, hints: right.hints, seconds: keptSeconds() });
+  const grade = GRADES.find((known) => known.difficulty === puzzle.difficulty);
+  $('finish-grade').hidden = !grade;
+  $('finish-grade').textContent = grade ? t().finishGrade(t().gradeOption(grade)) : '';
+}
+
+// The seconds a finished game took, when it kept them.
+const keptSeconds = () => (Number.isFinite(game.seconds) && game.seconds >= 0 ? game.seconds : undefined);
+
+// The time since the game began, as "12:05" or "1:02:05"; the time it took once it is over.
+function timerText() {
+  const seconds = game.finished ? keptSeconds() : Number.isFinite(game.started) ? Math.max(0, Math.floor((Date.now() - game.started) / 1000)) : undefined;
+  if (seconds === undefined) return '';
+  const two = (number) => String(number).padStart(2, '0');
+  const [hours, minutes] = [Math.floor(seconds / 3600), Math.floor(seconds / 60) % 60];
+  return hours > 0 ? `${hours}:${two(minutes)}:${two(seconds % 60)}` : `${minutes}:${two(seconds % 60)}`;
+}
+
+// The timer, shown unless the player hid it (remembered in this browser); pressed again, it
+// shows again.
+const timerShown = () => store.get(STORE.timer) !== 'hidden';
+function renderTimer() {
+  const button = $('timer');
+  button.setAttribute('aria-pressed', String(timerShown()));
+  $('timer-value').textContent = timerShown() && game ? timerText() : '';
+}
+
+// The statistics: games played (finished, or with something done in them) and solved, the
+// daily streak and its best, and each grade's games finished and solved.
+function renderStats() {
+  const counts = stats.counts();
+  const played = new Set([...counts.links, ...games.list().filter((kept) => kept.actions.length > 0).map((kept) => kept.link)]).size;
+  const lines = [t().statsPlayed({ played, solved: counts.solved }), t().statsStreak(stats.streaks(today()))];
+  for (const grade of GRADES) {
+    const counted = counts.byGrade.get(grade.difficulty);
+    if (counted) lines.push(t().statsGrade(t().gradeOption(grade), counted));
+  }
+  $('stats-lines').replaceChildren(...lines.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
 }
 
 function renderNotice() {
@@ -557,7 +599,7 @@ function submitCode(event) {
     }
     act(`c${result.code}`);
   }
-  if (game.finished) $('finish').focus();
+  if (game.finished && !$('finish').hidden) $('finish').focus();
   else if (!field.disabled) field.focus();
 }
 
@@ -565,7 +607,8 @@ function submitCode(event) {
 function act(action) {
   const seen = applyAction(call, puzzle.guesses.join(','), game, action, language);
   if (!seen) return;
-  if (seen.state === 'solved' && puzzle.source.daily) recordSolved(call, puzzle.source.daily);
+  if (seen.state === 'solved' && puzzle.source.daily) recordSolved(stats, puzzle.source.daily);
+  if (seen.state !== 'playing') stats.finished(game.link, seen.state === 'solved' ? 'solved' : 'gave-up', puzzle.difficulty);
   save();
   showChange();
 }
@@ -792,6 +835,14 @@ $('key-back').addEventListener('click', () => {
   $('code').value = [...$('code').value].slice(0, -1).join('');
 });
 $('hint').addEventListener('click', hint);
+$('next-puzzle').addEventListener('click', () => newPuzzle(undefined, true));
+$('timer').addEventListener('click', () => {
+  store.set(STORE.timer, timerShown() ? 'hidden' : 'shown');
+  renderTimer();
+});
+setInterval(() => {
+  if (game && timerShown() && !game.finished) renderTimer();
+}, 1000);
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', askNewPuzzle);
 $('clear-marks').addEventListener('click', () => setMarks(emptyMarks(puzzle.guesses)));
@@ -927,6 +978,10 @@ async function followAddress() {
 window.addEventListener('hashchange', followAddress);
 // Another tab or window played the puzzle on the board: it is shown as that one left it.
 window.addEventListener('storage', (event) => {
+  if (game && isStatsKey(event.key)) {
+    renderDaily(stats, t(), puzzle);
+    renderStats();
+  }
   if (!game || event.key !== gameKeyOf(game.link) || event.newValue === null) return;
   const saved = games.find(game.link);
   if (!saved || (saved.marks === game.marks && saved.actions.join(' ') === game.actions.join(' '))) return;

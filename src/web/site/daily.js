@@ -1,8 +1,8 @@
 // The daily puzzle. A date's puzzle is the one of the seed the core derives from the date, so
 // everyone who opens a date gets the same puzzle. "Today" is the player's own calendar date
 // (local time), as with a newspaper's puzzle of the day: it changes at the player's midnight.
-// The streak (days in a row on which that day's puzzle was solved) is kept in this browser.
-const STREAK_KEY = 'safe-puzzle.daily-streak';
+// The streak (days in a row on which that day's puzzle was solved) is kept in this browser
+// (stats.js).
 
 export function today(now = new Date()) {
   const two = (number) => String(number).padStart(2, '0');
@@ -19,30 +19,12 @@ export async function loadDaily(call, work, date) {
   return { ...(await work('web_seed_puzzle', daily.seed, '', '')), source: { daily: daily.date } };
 }
 
-// The kept streak as text for the core, which checks it: a broken record is no streak.
-function keptStreak() {
-  try {
-    const kept = JSON.parse(localStorage.getItem(STREAK_KEY) ?? 'null');
-    return [String(kept?.last ?? ''), String(kept?.days ?? '')];
-  } catch {
-    return ['', ''];
-  }
-}
-
-// After the puzzle of `date` is solved: the core lengthens the streak for today's puzzle only.
-export function recordSolved(call, date) {
-  const streak = call('web_streak_solved', ...keptStreak(), date, today());
-  if (!streak.ok || streak.last === undefined) return;
-  try {
-    localStorage.setItem(STREAK_KEY, JSON.stringify({ last: streak.last, days: streak.kept }));
-  } catch {
-    // Storage full or blocked: the game goes on, the streak is not kept.
-  }
-}
+// After the puzzle of `date` is solved: the core counts it for the streak on its own day only.
+export const recordSolved = (stats, date) => stats.dailySolved(date, today());
 
 // The line beside the daily button: the date of the daily puzzle on the board, and the streak.
-export function renderDaily(call, texts, puzzle) {
+export function renderDaily(stats, texts, puzzle) {
   const date = puzzle?.source?.daily;
-  const days = call('web_streak', ...keptStreak(), today()).days ?? 0;
+  const days = stats.streaks(today()).current;
   document.getElementById('streak').textContent = `${date ? `${texts.dailyOf(date)}　` : ''}${texts.streak(days)}`;
 }
