@@ -14,8 +14,8 @@ import { applyAction, replay, view } from './replay.js';
 import { openStore } from './storage.js';
 import { createUndo } from './undo.js';
 import { emptyNotes, filled, focusNote, moveInNotes, renderNotes, toggled } from './notes.js';
-import { dailyLink, loadDaily, recordSolved, renderDaily, today } from './daily.js';
-import { installShare } from './share.js';
+import { dailyLink, dateName, loadDaily, recordSolved, renderDaily, resultGrid, secondsToNext, today } from './daily.js';
+import { installShare, shareText } from './share.js';
 import { isStatsKey, openStats } from './stats.js';
 import { returnTexts } from './return_texts.js';
 import { openCoreWorker } from './core_client.js';
@@ -435,10 +435,13 @@ function hintText(entry) {
   return shown ? hintEntryText(shown, language) : '';
 }
 
-// A puzzle's number (the seed, in the page's word), grade and story, in the page's language.
+// A puzzle's name (a daily puzzle's date, or the seed as its number), grade and story, in the
+// page's language.
 function statementText(loaded) {
   const texts = puzzleTexts(loaded);
-  const number = loaded.seed !== undefined ? `${t().seedLine(loaded.seed)}\n` : '';
+  const daily = loaded.source?.daily;
+  const name = daily ? t().dailyName(dateName(daily, language)) : loaded.seed !== undefined && t().seedLine(loaded.seed);
+  const number = name ? `${name}\n` : '';
   return number + texts.gradeLine + trimStory(texts.story);
 }
 
@@ -492,7 +495,7 @@ function renderPlay() {
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
-  renderDaily(stats, t(), puzzle);
+  renderDaily(stats, t(), puzzle, language);
   renderStats();
   renderNotice();
 }
@@ -521,7 +524,16 @@ function renderFinish() {
   const grade = GRADES.find((known) => known.difficulty === puzzle.difficulty);
   $('finish-grade').hidden = !grade;
   $('finish-grade').textContent = grade ? t().finishGrade(t().gradeOption(grade)) : '';
+  // A daily puzzle's result to share, without a digit, and the time to the next one.
+  const daily = puzzle.source.daily;
+  $('finish-daily').hidden = !daily;
+  if (daily) {
+    $('share-text').textContent = dailyResult();
+    $('finish-countdown').textContent = t().nextDaily(secondsToNext());
+  }
 }
+
+const dailyResult = () => t().shareText(puzzle.source.daily, resultGrid(game.actions, played()?.state === 'solved'), played()?.state === 'solved');
 
 // The seconds a finished game took, when it kept them.
 const keptSeconds = () => (Number.isFinite(game.seconds) && game.seconds >= 0 ? game.seconds : undefined);
@@ -842,7 +854,20 @@ $('timer').addEventListener('click', () => {
 });
 setInterval(() => {
   if (game && timerShown() && !game.finished) renderTimer();
+  // The countdowns to the next daily puzzle; at midnight the streak line reads the new day.
+  if (game) {
+    $('daily-countdown').textContent = t().nextDaily(secondsToNext());
+    if (!$('finish-daily').hidden) $('finish-countdown').textContent = t().nextDaily(secondsToNext());
+  }
 }, 1000);
+let shareTimer;
+$('share-result').addEventListener('click', async () => {
+  const said = await shareText(dailyResult());
+  if (!said) return;
+  $('share-result-status').textContent = t()[said];
+  clearTimeout(shareTimer);
+  shareTimer = setTimeout(() => { $('share-result-status').textContent = ''; }, 5000);
+});
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', askNewPuzzle);
 $('clear-marks').addEventListener('click', () => setMarks(emptyMarks(puzzle.guesses)));
@@ -979,7 +1004,7 @@ window.addEventListener('hashchange', followAddress);
 // Another tab or window played the puzzle on the board: it is shown as that one left it.
 window.addEventListener('storage', (event) => {
   if (game && isStatsKey(event.key)) {
-    renderDaily(stats, t(), puzzle);
+    renderDaily(stats, t(), puzzle, language);
     renderStats();
   }
   if (!game || event.key !== gameKeyOf(game.link) || event.newValue === null) return;

@@ -11,6 +11,33 @@ export function today(now = new Date()) {
 
 export const dailyLink = (date) => `#daily=${date}`;
 
+// The date of a daily puzzle as a person says it, in the page's language: "2026年12月15日",
+// "15 December 2026".
+export function dateName(date, language) {
+  const [year, month, day] = date.split('-').map(Number);
+  const format = new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric', timeZone: 'UTC' });
+  return format.format(new Date(Date.UTC(year, month - 1, day)));
+}
+
+// The seconds until the next daily puzzle, at the player's next midnight.
+export function secondsToNext(now = new Date()) {
+  const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1);
+  return Math.max(0, Math.ceil((midnight - now) / 1000));
+}
+
+// A finished daily game as a line of signs, one an action in order, which gives away no digit:
+// a wrong code, a hint, the right code, giving up.
+export function resultGrid(actions, solved) {
+  const codes = actions.filter((action) => action.startsWith('c')).length;
+  let tried = 0;
+  return actions.map((action) => {
+    if (action.startsWith('h')) return '◆';
+    if (action === 'q') return '▢';
+    tried += 1;
+    return solved && tried === codes ? '✓' : '✗';
+  }).join('');
+}
+
 // A date's puzzle as loadPuzzle gives the others, or the page's message for a malformed date:
 // the date read by `call`, the puzzle made by `work` (the core's worker).
 export async function loadDaily(call, work, date) {
@@ -23,8 +50,9 @@ export async function loadDaily(call, work, date) {
 export const recordSolved = (stats, date) => stats.dailySolved(date, today());
 
 // The line beside the daily button: the date of the daily puzzle on the board, and the streak.
-export function renderDaily(stats, texts, puzzle) {
-  const date = puzzle?.source?.daily;
+export function renderDaily(stats, texts, puzzle, language) {
+  const date = puzzle?.source?.daily && dateName(puzzle.source.daily, language);
   const days = stats.streaks(today()).current;
   document.getElementById('streak').textContent = `${date ? `${texts.dailyOf(date)}　` : ''}${texts.streak(days)}`;
+  document.getElementById('daily-countdown').textContent = texts.nextDaily(secondsToNext());
 }

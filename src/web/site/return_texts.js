@@ -1,15 +1,52 @@
-// The page's words about coming back: the player's statistics and streaks.
+// The page's words about coming back: the player's statistics and streaks, the daily puzzle's
+// countdown and the result to share. A result to share has no digit in it: its date is in words.
+const clock = (seconds) => {
+  const two = (number) => String(number).padStart(2, '0');
+  return `${Math.floor(seconds / 3600)}:${two(Math.floor(seconds / 60) % 60)}:${two(seconds % 60)}`;
+};
+const CHINESE = ['〇', '一', '二', '三', '四', '五', '六', '七', '八', '九'];
+// 1 to 99 as Chinese numerals: 十五, 二十一.
+const chinese = (number) => {
+  const [tens, ones] = [Math.floor(number / 10), number % 10];
+  return `${tens > 1 ? CHINESE[tens] : ''}${tens > 0 ? '十' : ''}${ones > 0 || tens === 0 ? CHINESE[ones] : ''}`;
+};
+const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
+const ORDINALS = ['first', 'second', 'third', 'fourth', 'fifth', 'sixth', 'seventh', 'eighth', 'ninth', 'tenth', 'eleventh',
+  'twelfth', 'thirteenth', 'fourteenth', 'fifteenth', 'sixteenth', 'seventeenth', 'eighteenth', 'nineteenth', 'twentieth'];
+const ordinal = (number) => (number <= 20 ? ORDINALS[number - 1] : number === 30 ? 'thirtieth'
+  : `${number < 30 ? 'twenty' : 'thirty'}-${ORDINALS[(number % 10) - 1]}`);
+const parts = (date) => date.split('-').map(Number);
 export const returnTexts = {
   'zh-Hant': {
     statsTitle: '統計',
     statsPlayed: ({ played, solved }) => `玩過 ${played} 題，解出 ${solved} 題。`,
     statsStreak: ({ current, best }) => `每日題目：連續解出 ${current} 天，最長 ${best} 天。`,
     statsGrade: (grade, { played, solved }) => `${grade}：玩完 ${played} 題，解出 ${solved} 題`,
+    dailyName: (name) => `每日題目：${name}`,
+    nextDaily: (seconds) => `下一道每日題目：${clock(seconds)} 後`,
+    shareResult: '分享結果',
+    resultShared: '已分享結果。',
+    resultCopied: '已複製結果。',
+    resultNotCopied: '無法複製：請選取上面的文字後自行複製。',
+    shareText: (date, grid, solved) => {
+      const [, month, day] = parts(date);
+      return `保險箱密碼・每日題目 ${chinese(month)}月${chinese(day)}日\n${grid}\n${solved ? '解開了！' : '看了答案。'}（✗ 猜錯，◆ 提示，✓ 猜中）`;
+    },
   },
   en: {
     statsTitle: 'Statistics',
     statsPlayed: ({ played, solved }) => `Played ${played}, solved ${solved}.`,
     statsStreak: ({ current, best }) => `Daily puzzle: ${current} ${current === 1 ? 'day' : 'days'} in a row, best ${best}.`,
     statsGrade: (grade, { played, solved }) => `${grade}: finished ${played}, solved ${solved}`,
+    dailyName: (name) => `Daily puzzle: ${name}`,
+    nextDaily: (seconds) => `Next daily puzzle in ${clock(seconds)}`,
+    shareResult: 'Share the result',
+    resultShared: 'Result shared.',
+    resultCopied: 'Result copied.',
+    resultNotCopied: 'Could not copy: select the text above and copy it yourself.',
+    shareText: (date, grid, solved) => {
+      const [, month, day] = parts(date);
+      return `The safe’s code, daily puzzle of the ${ordinal(day)} of ${MONTHS[month - 1]}\n${grid}\n${solved ? 'Solved!' : 'Saw the answer.'} (✗ a wrong code, ◆ a hint, ✓ the code)`;
+    },
   },
 };
