@@ -497,6 +497,7 @@ function renderPlay() {
   link.textContent = new URL(game.link, location.href).href;
   renderDaily(stats, t(), puzzle, language);
   renderStats();
+  renderPast();
   renderNotice();
 }
 
@@ -567,6 +568,31 @@ function renderStats() {
     if (counted) lines.push(t().statsGrade(t().gradeOption(grade), counted));
   }
   $('stats-lines').replaceChildren(...lines.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+}
+
+// The games played, the latest first, each a link that reopens it: its name (a daily
+// puzzle's date, a puzzle's number and grade), how it stands and the day it was last played.
+// A puzzle only looked at is left out, unless it is on the board.
+function renderPast() {
+  const touched = (saved) => saved.actions.length > 0 || /[rw]/.test(saved.marks) || /[^.]/.test(saved.notes ?? '');
+  const kept = games.list().filter((saved) => saved.link === game?.link || touched(saved));
+  $('past-title').textContent = t().pastTitle(kept.length);
+  const day = new Intl.DateTimeFormat(english() ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric' });
+  $('past-games').replaceChildren(...kept.map((saved) => {
+    const source = readHash(saved.link);
+    const grade = GRADES.find((known) => known.difficulty === source.difficulty);
+    const name = source.daily ? t().dailyName(dateName(source.daily, language))
+      : source.seed !== undefined ? t().pastSeed(source.seed, grade && t().gradeOption(grade)) : t().pastCustom;
+    const state = t().pastState[stats.outcomeOf(saved.link) ?? 'playing'];
+    const link = Object.assign(document.createElement('a'), { href: saved.link, textContent: t().pastLine(name, state, day.format(new Date(saved.played))) });
+    const item = document.createElement('li');
+    item.append(link);
+    if (saved.link === game?.link) {
+      link.setAttribute('aria-current', 'page');
+      item.append(t().pastCurrent);
+    }
+    return item;
+  }));
 }
 
 function renderNotice() {
@@ -1003,9 +1029,10 @@ async function followAddress() {
 window.addEventListener('hashchange', followAddress);
 // Another tab or window played the puzzle on the board: it is shown as that one left it.
 window.addEventListener('storage', (event) => {
-  if (game && isStatsKey(event.key)) {
+  if (game && (isStatsKey(event.key) || event.key?.startsWith(gameKeyOf('')))) {
     renderDaily(stats, t(), puzzle, language);
     renderStats();
+    renderPast();
   }
   if (!game || event.key !== gameKeyOf(game.link) || event.newValue === null) return;
   const saved = games.find(game.link);

@@ -77,6 +77,11 @@ export function openStats(store, call) {
       const current = all.length === 0 ? 0 : call('web_streak', dateOf(all.at(-1)), String(run), today).days ?? 0;
       return { current, best };
     },
+    // How the game of `link` ended ('solved', 'gave-up'), or undefined while it goes on.
+    outcomeOf(link) {
+      const value = parse(store.get(`${RESULT_PREFIX}${link}`));
+      return isResult(value) ? value.outcome : undefined;
+    },
     // Games finished (their links) and solved, in all and by grade.
     counts() {
       const kept = results();
