@@ -39,7 +39,7 @@ test('past games are listed with how they stand, and a tap reopens one as it was
       'Puzzle 42: solved, 15 December 2026',
     ]);
     // Back to the finished one: still finished.
-    await page.click('#past-games li:nth-child(3) a');
+    await page.click('#past-games li:nth-child(2) a');
     await page.waitForFunction((seed) => location.hash === `#seed=${seed}`, SEED);
     assert.equal(await page.isVisible('#finish'), true);
   }, { viewport: { width: 390, height: 844 }, timezoneId: 'Asia/Taipei' });
