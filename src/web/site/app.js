@@ -46,7 +46,7 @@ const TEXTS = pageTexts(SIZES);
 for (const words of [keepingTexts, playTexts, returnTexts]) {
   for (const [name, texts] of Object.entries(words)) Object.assign(TEXTS[name], texts);
 }
-const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode', timer: 'safe-puzzle.timer' };
+const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode', timer: 'safe-puzzle.timer', howTo: 'safe-puzzle.how-to' };
 const $ = (id) => document.getElementById(id);
 const store = openStore();
 const games = openGames(store);
@@ -852,8 +852,19 @@ function renderMakePeople() {
   select.dataset.digits = String(digits);
 }
 
+// How to play, in the page's language: shown on a first visit until closed, then from the tools.
+function renderHowTo() {
+  $('how-to-lines').replaceChildren(...t().howTo.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+}
+
+function showHowTo() {
+  renderHowTo();
+  if (!$('how-to').open) $('how-to').showModal();
+}
+
 function renderAll() {
   renderChrome();
+  renderHowTo();
   renderGrades();
   renderPlay();
   renderSolve();
@@ -966,6 +977,9 @@ $('print-sheet').addEventListener('click', async () => {
   });
 });
 $('cancel-work').addEventListener('click', () => worker.cancel());
+$('how-to-open').addEventListener('click', showHowTo);
+// Closed by its button or by Escape, it is not shown on its own again.
+$('how-to').addEventListener('close', () => store.set(STORE.howTo, 'seen'));
 setUpTheme($('theme'));
 $('board').addEventListener('keydown', boardKeys);
 // A solve and a made puzzle come from the worker; an answer to a question since replaced is
@@ -1058,4 +1072,5 @@ $('tools').open = matchMedia('(min-width: 1024px)').matches;
 await openAddress();
 $('loading').hidden = true;
 renderAll();
+if (store.get(STORE.howTo) !== 'seen') showHowTo();
 document.body.dataset.ready = 'true';

@@ -1,5 +1,5 @@
-// The page's words about coming back: the player's statistics and streaks, the daily puzzle's
-// countdown and the result to share. A result to share has no digit in it: its date is in words.
+// The page's words about coming back: how to play, the player's statistics and streaks, the
+// daily puzzle's countdown and the result to share. A result to share has no digit in it: its date is in words.
 const clock = (seconds) => {
   const two = (number) => String(number).padStart(2, '0');
   return `${Math.floor(seconds / 3600)}:${two(Math.floor(seconds / 60) % 60)}:${two(seconds % 60)}`;
@@ -18,6 +18,15 @@ const ordinal = (number) => (number <= 20 ? ORDINALS[number - 1] : number === 30
 const parts = (date) => date.split('-').map(Number);
 export const returnTexts = {
   'zh-Hant': {
+    howToTitle: '怎麼玩',
+    howToOpen: '怎麼玩',
+    howToClose: '開始玩',
+    howTo: [
+      '保險箱的密碼由幾個不同的數字組成。每個人猜了一組密碼，每組都恰好有兩個數字在正確的位置，而且這兩個位置不相鄰。',
+      '點一下格子標記「對」，再點一下標記「錯」，第三下清除。在「筆記」裡，可以劃掉每一位不可能的數字。',
+      '想出密碼後，用數字鍵輸入並按「送出」。卡住時按「提示」，它會指出下一步可以怎麼推理。',
+      '每天都有一道「今日題目」；解開後可以分享結果，不會洩露任何數字。',
+    ],
     statsTitle: '統計',
     statsPlayed: ({ played, solved }) => `玩過 ${played} 題，解出 ${solved} 題。`,
     statsStreak: ({ current, best }) => `每日題目：連續解出 ${current} 天，最長 ${best} 天。`,
@@ -40,6 +49,15 @@ export const returnTexts = {
     },
   },
   en: {
+    howToTitle: 'How to play',
+    howToOpen: 'How to play',
+    howToClose: 'Start playing',
+    howTo: [
+      'The safe’s code is made of different digits. Each person guessed a code, and each guess has exactly two digits in the right place, never at neighbouring places.',
+      'Tap a cell once to mark it right, twice to mark it wrong, a third time to clear it. In the notes, cross out the digits a place cannot hold.',
+      'Once you know the code, type it on the keypad and press Submit. Stuck? Hint points you to the next step of the reasoning.',
+      'There is a new daily puzzle every day; once it is solved, you can share your result without giving away a single digit.',
+    ],
     statsTitle: 'Statistics',
     statsPlayed: ({ played, solved }) => `Played ${played}, solved ${solved}.`,
     statsStreak: ({ current, best }) => `Daily puzzle: ${current} ${current === 1 ? 'day' : 'days'} in a row, best ${best}.`,
