@@ -197,6 +197,7 @@ function show(loaded, progress, push = false) {
   if (location.hash !== game.link) history[push ? 'pushState' : 'replaceState'](null, '', game.link);
   save();
   renderPlay();
+  renderComingBack();
 }
 
 // Each load of a puzzle takes the place of any before it still being made: the worker's work
@@ -495,9 +496,6 @@ function renderPlay() {
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
-  renderDaily(stats, t(), puzzle, language);
-  renderStats();
-  renderPast();
   renderNotice();
 }
 
@@ -555,6 +553,17 @@ function renderTimer() {
   const button = $('timer');
   button.setAttribute('aria-pressed', String(timerShown()));
   $('timer-value').textContent = timerShown() && game ? timerText() : '';
+}
+
+// What the tools say of coming back: the daily line, the statistics and the past games. Drawn
+// when a game is shown or finished, the language changes or another tab writes, not on every
+// mark.
+let shownDay = null;
+function renderComingBack() {
+  shownDay = today();
+  renderDaily(stats, t(), puzzle, language);
+  renderStats();
+  renderPast();
 }
 
 // The statistics: games played (finished, or with something done in them) and solved, the
@@ -649,6 +658,8 @@ function act(action) {
   if (seen.state !== 'playing') stats.finished(game.link, seen.state === 'solved' ? 'solved' : 'gave-up', puzzle.difficulty);
   save();
   showChange();
+  // The first action puts the game among those played; the last one counts it finished.
+  if (game.actions.length === 1 || seen.state !== 'playing') renderComingBack();
 }
 
 // A hint in rungs, from the marks on the board: where to look, then the whole step.
@@ -867,6 +878,7 @@ function renderAll() {
   renderHowTo();
   renderGrades();
   renderPlay();
+  renderComingBack();
   renderSolve();
   renderMake();
 }
@@ -892,6 +904,7 @@ $('timer').addEventListener('click', () => {
 setInterval(() => {
   if (game && timerShown() && !game.finished) renderTimer();
   // The countdowns to the next daily puzzle; at midnight the streak line reads the new day.
+  if (game && shownDay !== today()) renderComingBack();
   if (game) {
     $('daily-countdown').textContent = t().nextDaily(secondsToNext());
     if (!$('finish-daily').hidden) $('finish-countdown').textContent = t().nextDaily(secondsToNext());
@@ -1043,11 +1056,7 @@ async function followAddress() {
 window.addEventListener('hashchange', followAddress);
 // Another tab or window played the puzzle on the board: it is shown as that one left it.
 window.addEventListener('storage', (event) => {
-  if (game && (isStatsKey(event.key) || event.key?.startsWith(gameKeyOf('')))) {
-    renderDaily(stats, t(), puzzle, language);
-    renderStats();
-    renderPast();
-  }
+  if (game && (isStatsKey(event.key) || event.key?.startsWith(gameKeyOf('')))) renderComingBack();
   if (!game || event.key !== gameKeyOf(game.link) || event.newValue === null) return;
   const saved = games.find(game.link);
   if (!saved || (saved.marks === game.marks && saved.actions.join(' ') === game.actions.join(' '))) return;

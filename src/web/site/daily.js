@@ -13,10 +13,13 @@ export const dailyLink = (date) => `#daily=${date}`;
 
 // The date of a daily puzzle as a person says it, in the page's language: "2026年12月15日",
 // "15 December 2026".
+const formats = new Map();
 export function dateName(date, language) {
   const [year, month, day] = date.split('-').map(Number);
-  const format = new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric', timeZone: 'UTC' });
-  return format.format(new Date(Date.UTC(year, month - 1, day)));
+  if (!formats.has(language)) {
+    formats.set(language, new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric', timeZone: 'UTC' }));
+  }
+  return formats.get(language).format(new Date(Date.UTC(year, month - 1, day)));
 }
 
 // The seconds until the next daily puzzle, at the player's next midnight.
