@@ -50,7 +50,10 @@ test('the timer runs while the game does, and once hidden stays hidden after a r
     await page.clock.install({ time: new Date('2026-03-01T10:00:00Z') });
     await page.clock.pauseAt(new Date('2026-03-01T10:00:01Z'));
     await goto(page, `${site.server.origin}/#seed=${SEED}`);
-    assert.equal(await page.innerText('#timer'), '計時 0:00');
+    // On a phone a running timer shows its time only; its name stays for screen readers.
+    assert.equal(await page.innerText('#timer-value'), '0:00');
+    assert.equal(await page.$eval('#timer .timer-name', (node) => node.getBoundingClientRect().width), 1);
+    assert.equal(await page.locator('#timer').getAttribute('aria-pressed'), 'true');
     await page.clock.fastForward(3_725_000);
     assert.equal(await page.innerText('#timer-value'), '1:02:05');
     assert.equal(await inViewport(page, '#timer'), true);
@@ -62,6 +65,6 @@ test('the timer runs while the game does, and once hidden stays hidden after a r
     await page.clock.fastForward(2_000);
     assert.equal(await page.innerText('#timer'), '計時');
     await page.click('#timer');
-    assert.equal(await page.innerText('#timer'), '計時 1:02:07');
+    assert.equal(await page.innerText('#timer-value'), '1:02:07');
   }, { viewport: { width: 320, height: 568 } });
 });
