@@ -197,7 +197,8 @@ function show(loaded, progress, push = false) {
   if (location.hash !== game.link) history[push ? 'pushState' : 'replaceState'](null, '', game.link);
   save();
   renderPlay();
-  renderComingBack();
+  // In a task of its own, so a big board's drawing and this never add up to one long task.
+  setTimeout(renderComingBack, 0);
 }
 
 // Each load of a puzzle takes the place of any before it still being made: the worker's work
