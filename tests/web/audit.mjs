@@ -60,6 +60,11 @@ export async function auditEveryState(colorScheme) {
       await page.click('#tools > summary');
       if (!(await page.$eval('#tools', (tools) => tools.open))) throw new Error('the tools did not open');
     },
+    'how to play': async (page) => {
+      await page.$eval('#tools', (tools) => { tools.open = true; });
+      await page.click('#how-to-open');
+      await page.waitForSelector('#how-to[open]');
+    },
     notice: async (page) => goto(page, `${site.server.origin}/#seed=12ab`),
     'not playable': async (page) => goto(page, `${site.server.origin}/#guesses=1234567,2345678,3456789,4567890`),
   };

@@ -61,8 +61,8 @@ test('two players get the same daily puzzle on a date and another one the next d
   }
   const [morning, evening, nextDay] = seen;
   assert.equal(morning.link, '#daily=2026-12-15');
-  // The seed the native core's tests pin for that date.
-  assert.match(morning.statement, /^題號: 15974719261702511980\n/);
+  // Named by its date, not its 20-digit seed.
+  assert.match(morning.statement, /^每日題目：2026年12月15日\n難度: /);
   assert.deepEqual(evening, morning);
   assert.notEqual(nextDay.statement, morning.statement);
   assert.equal(nextDay.link, '#daily=2026-12-16');
@@ -73,7 +73,10 @@ test('two players get the same daily puzzle on a date and another one the next d
   try {
     await goto(page, `${server.origin}/#daily=2026-12-15`);
     assert.deepEqual(await boardGuesses(page), morning.guesses);
-    assert.match(await shown(page, '#streak'), /^每日題目：2026-12-15/);
+    assert.match(await shown(page, '#streak'), /^每日題目：2026年12月15日/);
+    // The puzzle of the seed the native core's tests pin for that date.
+    await goto(page, `${server.origin}/#seed=15974719261702511980`);
+    assert.deepEqual(await boardGuesses(page), morning.guesses);
   } finally {
     await context.close();
   }
@@ -100,28 +103,28 @@ test('the streak counts days in a row on which that day\'s puzzle was solved', a
     assert.equal(await streak(), '連續解出 0 天');
     await openToday(page);
     await solve(page);
-    assert.equal(await streak(), '每日題目：2026-12-15　連續解出 1 天');
+    assert.equal(await streak(), '每日題目：2026年12月15日　連續解出 1 天');
 
     // The next day the streak stands until today's puzzle is solved, then grows.
     await page.clock.setSystemTime(new Date('2026-12-16T23:00:00+08:00'));
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
-    assert.equal(await streak(), '每日題目：2026-12-15　連續解出 1 天');
+    assert.equal(await streak(), '每日題目：2026年12月15日　連續解出 1 天');
     await openToday(page);
     await solve(page);
-    assert.equal(await streak(), '每日題目：2026-12-16　連續解出 2 天');
+    assert.equal(await streak(), '每日題目：2026年12月16日　連續解出 2 天');
 
     // A missed day breaks it; an old day's puzzle solved late does not mend it.
     await page.clock.setSystemTime(new Date('2026-12-18T10:00:00+08:00'));
     await goto(page, `${server.origin}/#daily=2026-12-17`);
-    assert.equal(await streak(), '每日題目：2026-12-17　連續解出 0 天');
+    assert.equal(await streak(), '每日題目：2026年12月17日　連續解出 0 天');
     await solve(page);
-    assert.equal(await streak(), '每日題目：2026-12-17　連續解出 0 天');
+    assert.equal(await streak(), '每日題目：2026年12月17日　連續解出 0 天');
     await openToday(page);
     await solve(page);
-    assert.equal(await streak(), '每日題目：2026-12-18　連續解出 1 天');
+    assert.equal(await streak(), '每日題目：2026年12月18日　連續解出 1 天');
     await page.click('#language');
-    assert.equal(await streak(), 'Daily puzzle: 2026-12-18　Days solved in a row: 1');
+    assert.equal(await streak(), 'Daily puzzle: 18 December 2026　Days solved in a row: 1');
     assert.deepEqual(problems, []);
   } finally {
     await context.close();
@@ -139,6 +142,47 @@ test('a malformed daily link says so and gives a fresh puzzle; a broken streak r
       assert.equal(await shown(page, '#streak'), '連續解出 0 天', kept);
       assert.equal((await boardGuesses(page)).length, 4);
     }
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a solved daily puzzle gives a result to share without a digit, and a countdown to the next', async () => {
+  const { context, page, problems } = await pageAt('2026-12-15T21:30:00+08:00');
+  try {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await page.clock.pauseAt(new Date('2026-12-15T21:30:00+08:00'));
+    await goto(page, `${server.origin}/#daily=2026-12-15`);
+    const guesses = await boardGuesses(page);
+    const { code } = await page.evaluate(async (list) => {
+      const { default: create } = await import('./safe-puzzle.js');
+      return JSON.parse((await create()).ccall('web_give_up', 'string', ['string'], [list]));
+    }, guesses.join(','));
+    // A wrong code that is a guess of the puzzle, a hint, another wrong code, then the answer.
+    const wrong = [guesses[0], [...code].reverse().join('')];
+    for (const [index, typed] of wrong.entries()) {
+      await page.fill('#code', typed);
+      await page.press('#code', 'Enter');
+      if (index === 0) await page.click('#hint');
+    }
+    await page.fill('#code', code);
+    await page.press('#code', 'Enter');
+    const text = await shown(page, '#share-text');
+    assert.equal(text, '保險箱密碼・每日題目 十二月十五日\n✗◆✗✓\n解開了！（✗ 猜錯，◆ 提示，✓ 猜中）');
+    assert.equal(await shown(page, '#finish-countdown'), '下一道每日題目：2:30:00 後');
+    await page.click('#share-result');
+    await page.waitForFunction(() => document.getElementById('share-result-status').innerText !== '');
+    assert.equal(await shown(page, '#share-result-status'), '已複製結果。');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, text);
+    await page.click('#language');
+    const english = await shown(page, '#share-text');
+    assert.equal(english, 'The safe’s code, daily puzzle of the fifteenth of December\n✗◆✗✓\nSolved! (✗ a wrong code, ◆ a hint, ✓ the code)');
+    // No digit at all, ASCII or full-width, so none of the code's or the guesses'.
+    for (const shared of [text, english]) assert.doesNotMatch(shared, /[0-9０-９]/);
+    await page.clock.fastForward(60_000);
+    assert.equal(await shown(page, '#daily-countdown'), 'Next daily puzzle in 2:29:00');
     assert.deepEqual(problems, []);
   } finally {
     await context.close();

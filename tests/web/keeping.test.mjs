@@ -147,6 +147,9 @@ test('blocked storage and full storage leave a page that plays and says why', as
     await withPage(async (page, context) => {
       await context.addInitScript(script);
       await goto(page, `${server.origin}/#seed=42`);
+      // With storage blocked nothing says how to play was seen: it is shown, and closed for
+      // this visit.
+      if (await page.isVisible('#how-to')) await page.click('#how-to-close');
       await page.click('.cell[data-guess="0"][data-position="1"]');
       await typeCode(page, '0123456');
       assert.match(await seen(page, '#notice'), notice);

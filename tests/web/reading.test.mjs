@@ -159,13 +159,13 @@ test('solving ends with the board\'s right places and a message that has the foc
     await page.waitForSelector('body[data-ready="true"]');
     await typeCode(page, CODE);
     assert.equal(await focused(page), 'finish');
-    assert.equal(await page.innerText('#finish'), '解開了！猜了 2 次，用了 1 個提示，花了 1 分 15 秒。');
+    assert.equal(await page.innerText('#finish-text'), '解開了！猜了 2 次，用了 1 個提示，花了 1 分 15 秒。');
     assert.equal(await page.locator('.cell.revealed').count(), 8);
     const places = await page.$$eval('.cell.revealed', (cells) => cells.map((cell) => `${cell.dataset.guess}${cell.dataset.position}`));
     const answer = lines(native(['solve', '9405128', '3248960', '5819076', '8906241', '--explain'])).filter((line) => /^ *\^/.test(line));
     assert.deepEqual(places, answer.flatMap((line, g) => [...line.matchAll(/\^/g)].map((m) => `${g}${m.index - 'A: '.length}`)));
     await page.click('#language');
-    assert.equal(await page.innerText('#finish'), 'Solved! 2 tries, 1 hint, 1 min 15 s.');
+    assert.equal(await page.innerText('#finish-text'), 'Solved! 2 tries, 1 hint, 1 min 15 s.');
   });
 });
 

@@ -67,9 +67,19 @@ export function readingSettled(page) {
   return page;
 }
 
-// A page that records every console error, page error and request to another origin.
-export async function openPage(browser, origin, options = {}) {
+// A page that records every console error, page error and request to another origin. How to
+// play, which a first visit shows over the page, counts as seen unless `firstRun` is asked for.
+export async function openPage(browser, origin, { firstRun = false, ...options } = {}) {
   const context = await browser.newContext(options);
+  if (!firstRun) {
+    await context.addInitScript(() => {
+      try {
+        localStorage.setItem('safe-puzzle.how-to', 'seen');
+      } catch {
+        // about:blank has no storage.
+      }
+    });
+  }
   context.setDefaultTimeout(5000);
   context.on('page', readingSettled);
   const page = await context.newPage();

@@ -14,8 +14,10 @@ import { applyAction, replay, view } from './replay.js';
 import { openStore } from './storage.js';
 import { createUndo } from './undo.js';
 import { emptyNotes, filled, focusNote, moveInNotes, renderNotes, toggled } from './notes.js';
-import { dailyLink, loadDaily, recordSolved, renderDaily, today } from './daily.js';
-import { installShare } from './share.js';
+import { dailyLink, dateName, loadDaily, recordSolved, renderDaily, resultGrid, secondsToNext, today } from './daily.js';
+import { installShare, shareText } from './share.js';
+import { isStatsKey, openStats } from './stats.js';
+import { returnTexts } from './return_texts.js';
 import { openCoreWorker } from './core_client.js';
 
 const core = await createSafePuzzle();
@@ -41,13 +43,14 @@ const unlessCancelled = (error) => {
 
 const SIZES = call('web_constants');
 const TEXTS = pageTexts(SIZES);
-for (const words of [keepingTexts, playTexts]) {
+for (const words of [keepingTexts, playTexts, returnTexts]) {
   for (const [name, texts] of Object.entries(words)) Object.assign(TEXTS[name], texts);
 }
-const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode' };
+const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode', timer: 'safe-puzzle.timer', howTo: 'safe-puzzle.how-to' };
 const $ = (id) => document.getElementById(id);
 const store = openStore();
 const games = openGames(store);
+const stats = openStats(store, call);
 const undo = createUndo();
 
 let language = store.get(STORE.language) === 'en' ? 'en' : 'zh-Hant';
@@ -194,6 +197,8 @@ function show(loaded, progress, push = false) {
   if (location.hash !== game.link) history[push ? 'pushState' : 'replaceState'](null, '', game.link);
   save();
   renderPlay();
+  // In a task of its own, so a big board's drawing and this never add up to one long task.
+  setTimeout(renderComingBack, 0);
 }
 
 // Each load of a puzzle takes the place of any before it still being made: the worker's work
@@ -432,10 +437,13 @@ function hintText(entry) {
   return shown ? hintEntryText(shown, language) : '';
 }
 
-// A puzzle's number (the seed, in the page's word), grade and story, in the page's language.
+// A puzzle's name (a daily puzzle's date, or the seed as its number), grade and story, in the
+// page's language.
 function statementText(loaded) {
   const texts = puzzleTexts(loaded);
-  const number = loaded.seed !== undefined ? `${t().seedLine(loaded.seed)}\n` : '';
+  const daily = loaded.source?.daily;
+  const name = daily ? t().dailyName(dateName(daily, language)) : loaded.seed !== undefined && t().seedLine(loaded.seed);
+  const number = name ? `${name}\n` : '';
   return number + texts.gradeLine + trimStory(texts.story);
 }
 
@@ -482,13 +490,13 @@ function renderPlay() {
     else path.replaceChildren(Object.assign(document.createElement('p'), { textContent: t().busy }));
   }
   renderFinish();
+  renderTimer();
   $('clear-marks').disabled = puzzle.outcome !== 'unique';
   $('undo').disabled = !undo.canUndo();
   $('redo').disabled = !undo.canRedo();
   const link = $('puzzle-link');
   link.href = game.link;
   link.textContent = new URL(game.link, location.href).href;
-  renderDaily(call, t(), puzzle);
   renderNotice();
 }
 
@@ -505,14 +513,96 @@ function renderCurrent() {
   else box.removeAttribute('tabindex');
 }
 
-// The end of a solved game: tries, hints and the time it took.
+// The end of a solved game: tries, hints, the time it took and the grade, with the next puzzle
+// a tap away.
 function renderFinish() {
   const right = entries().find((entry) => entry.kind === 'right');
   const box = $('finish');
   box.hidden = !right;
   if (!right) return;
-  const seconds = Number.isFinite(game.seconds) && game.seconds >= 0 ? game.seconds : undefined;
-  box.textContent = t().finished({ tries: right.tries, hints: right.hints, seconds });
+  $('finish-text').textContent = t().finished({ tries: right.tries, hints: right.hints, seconds: keptSeconds() });
+  const grade = GRADES.find((known) => known.difficulty === puzzle.difficulty);
+  $('finish-grade').hidden = !grade;
+  $('finish-grade').textContent = grade ? t().finishGrade(t().gradeOption(grade)) : '';
+  // A daily puzzle's result to share, without a digit, and the time to the next one.
+  const daily = puzzle.source.daily;
+  $('finish-daily').hidden = !daily;
+  if (daily) {
+    $('share-text').textContent = dailyResult();
+    $('finish-countdown').textContent = t().nextDaily(secondsToNext());
+  }
+}
+
+const dailyResult = () => t().shareText(puzzle.source.daily, resultGrid(game.actions, played()?.state === 'solved'), played()?.state === 'solved');
+
+// The seconds a finished game took, when it kept them.
+const keptSeconds = () => (Number.isFinite(game.seconds) && game.seconds >= 0 ? game.seconds : undefined);
+
+// The time since the game began, as "12:05" or "1:02:05"; the time it took once it is over.
+function timerText() {
+  const seconds = game.finished ? keptSeconds() : Number.isFinite(game.started) ? Math.max(0, Math.floor((Date.now() - game.started) / 1000)) : undefined;
+  if (seconds === undefined) return '';
+  const two = (number) => String(number).padStart(2, '0');
+  const [hours, minutes] = [Math.floor(seconds / 3600), Math.floor(seconds / 60) % 60];
+  return hours > 0 ? `${hours}:${two(minutes)}:${two(seconds % 60)}` : `${minutes}:${two(seconds % 60)}`;
+}
+
+// The timer, shown unless the player hid it (remembered in this browser); pressed again, it
+// shows again.
+const timerShown = () => store.get(STORE.timer) !== 'hidden';
+function renderTimer() {
+  const button = $('timer');
+  button.setAttribute('aria-pressed', String(timerShown()));
+  $('timer-value').textContent = timerShown() && game ? timerText() : '';
+}
+
+// What the tools say of coming back: the daily line, the statistics and the past games. Drawn
+// when a game is shown or finished, the language changes or another tab writes, not on every
+// mark.
+let shownDay = null;
+function renderComingBack() {
+  shownDay = today();
+  renderDaily(stats, t(), puzzle, language);
+  renderStats();
+  renderPast();
+}
+
+// The statistics: games played (finished, or with something done in them) and solved, the
+// daily streak and its best, and each grade's games finished and solved.
+function renderStats() {
+  const counts = stats.counts();
+  const played = new Set([...counts.links, ...games.list().filter((kept) => kept.actions.length > 0).map((kept) => kept.link)]).size;
+  const lines = [t().statsPlayed({ played, solved: counts.solved }), t().statsStreak(stats.streaks(today()))];
+  for (const grade of GRADES) {
+    const counted = counts.byGrade.get(grade.difficulty);
+    if (counted) lines.push(t().statsGrade(t().gradeOption(grade), counted));
+  }
+  $('stats-lines').replaceChildren(...lines.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+}
+
+// The games played, the latest first, each a link that reopens it: its name (a daily
+// puzzle's date, a puzzle's number and grade), how it stands and the day it was last played.
+// A puzzle only looked at is left out, unless it is on the board.
+function renderPast() {
+  const touched = (saved) => saved.actions.length > 0 || /[rw]/.test(saved.marks) || /[^.]/.test(saved.notes ?? '');
+  const kept = games.list().filter((saved) => saved.link === game?.link || touched(saved));
+  $('past-title').textContent = t().pastTitle(kept.length);
+  const day = new Intl.DateTimeFormat(english() ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric' });
+  $('past-games').replaceChildren(...kept.map((saved) => {
+    const source = readHash(saved.link);
+    const grade = GRADES.find((known) => known.difficulty === source.difficulty);
+    const name = source.daily ? t().dailyName(dateName(source.daily, language))
+      : source.seed !== undefined ? t().pastSeed(source.seed, grade && t().gradeOption(grade)) : t().pastCustom;
+    const state = t().pastState[stats.outcomeOf(saved.link) ?? 'playing'];
+    const link = Object.assign(document.createElement('a'), { href: saved.link, textContent: t().pastLine(name, state, day.format(new Date(saved.played))) });
+    const item = document.createElement('li');
+    item.append(link);
+    if (saved.link === game?.link) {
+      link.setAttribute('aria-current', 'page');
+      item.append(t().pastCurrent);
+    }
+    return item;
+  }));
 }
 
 function renderNotice() {
@@ -557,7 +647,7 @@ function submitCode(event) {
     }
     act(`c${result.code}`);
   }
-  if (game.finished) $('finish').focus();
+  if (game.finished && !$('finish').hidden) $('finish').focus();
   else if (!field.disabled) field.focus();
 }
 
@@ -565,9 +655,12 @@ function submitCode(event) {
 function act(action) {
   const seen = applyAction(call, puzzle.guesses.join(','), game, action, language);
   if (!seen) return;
-  if (seen.state === 'solved' && puzzle.source.daily) recordSolved(call, puzzle.source.daily);
+  if (seen.state === 'solved' && puzzle.source.daily) recordSolved(stats, puzzle.source.daily);
+  if (seen.state !== 'playing') stats.finished(game.link, seen.state === 'solved' ? 'solved' : 'gave-up', puzzle.difficulty);
   save();
   showChange();
+  // The first action puts the game among those played; the last one counts it finished.
+  if (game.actions.length === 1 || seen.state !== 'playing') renderComingBack();
 }
 
 // A hint in rungs, from the marks on the board: where to look, then the whole step.
@@ -771,10 +864,22 @@ function renderMakePeople() {
   select.dataset.digits = String(digits);
 }
 
+// How to play, in the page's language: shown on a first visit until closed, then from the tools.
+function renderHowTo() {
+  $('how-to-lines').replaceChildren(...t().howTo.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+}
+
+function showHowTo() {
+  renderHowTo();
+  if (!$('how-to').open) $('how-to').showModal();
+}
+
 function renderAll() {
   renderChrome();
+  renderHowTo();
   renderGrades();
   renderPlay();
+  renderComingBack();
   renderSolve();
   renderMake();
 }
@@ -792,6 +897,28 @@ $('key-back').addEventListener('click', () => {
   $('code').value = [...$('code').value].slice(0, -1).join('');
 });
 $('hint').addEventListener('click', hint);
+$('next-puzzle').addEventListener('click', () => newPuzzle(undefined, true));
+$('timer').addEventListener('click', () => {
+  store.set(STORE.timer, timerShown() ? 'hidden' : 'shown');
+  renderTimer();
+});
+setInterval(() => {
+  if (game && timerShown() && !game.finished) renderTimer();
+  // The countdowns to the next daily puzzle; at midnight the streak line reads the new day.
+  if (game && shownDay !== today()) renderComingBack();
+  if (game) {
+    $('daily-countdown').textContent = t().nextDaily(secondsToNext());
+    if (!$('finish-daily').hidden) $('finish-countdown').textContent = t().nextDaily(secondsToNext());
+  }
+}, 1000);
+let shareTimer;
+$('share-result').addEventListener('click', async () => {
+  const said = await shareText(dailyResult());
+  if (!said) return;
+  $('share-result-status').textContent = t()[said];
+  clearTimeout(shareTimer);
+  shareTimer = setTimeout(() => { $('share-result-status').textContent = ''; }, 5000);
+});
 $('give-up').addEventListener('click', giveUp);
 $('new-puzzle').addEventListener('click', askNewPuzzle);
 $('clear-marks').addEventListener('click', () => setMarks(emptyMarks(puzzle.guesses)));
@@ -864,6 +991,9 @@ $('print-sheet').addEventListener('click', async () => {
   });
 });
 $('cancel-work').addEventListener('click', () => worker.cancel());
+$('how-to-open').addEventListener('click', showHowTo);
+// Closed by its button or by Escape, it is not shown on its own again.
+$('how-to').addEventListener('close', () => store.set(STORE.howTo, 'seen'));
 setUpTheme($('theme'));
 $('board').addEventListener('keydown', boardKeys);
 // A solve and a made puzzle come from the worker; an answer to a question since replaced is
@@ -927,6 +1057,7 @@ async function followAddress() {
 window.addEventListener('hashchange', followAddress);
 // Another tab or window played the puzzle on the board: it is shown as that one left it.
 window.addEventListener('storage', (event) => {
+  if (game && (isStatsKey(event.key) || event.key?.startsWith(gameKeyOf('')))) renderComingBack();
   if (!game || event.key !== gameKeyOf(game.link) || event.newValue === null) return;
   const saved = games.find(game.link);
   if (!saved || (saved.marks === game.marks && saved.actions.join(' ') === game.actions.join(' '))) return;
@@ -951,4 +1082,5 @@ $('tools').open = matchMedia('(min-width: 1024px)').matches;
 await openAddress();
 $('loading').hidden = true;
 renderAll();
+if (store.get(STORE.howTo) !== 'seen') showHowTo();
 document.body.dataset.ready = 'true';

@@ -1,8 +1,8 @@
 // The daily puzzle. A date's puzzle is the one of the seed the core derives from the date, so
 // everyone who opens a date gets the same puzzle. "Today" is the player's own calendar date
 // (local time), as with a newspaper's puzzle of the day: it changes at the player's midnight.
-// The streak (days in a row on which that day's puzzle was solved) is kept in this browser.
-const STREAK_KEY = 'safe-puzzle.daily-streak';
+// The streak (days in a row on which that day's puzzle was solved) is kept in this browser
+// (stats.js).
 
 export function today(now = new Date()) {
   const two = (number) => String(number).padStart(2, '0');
@@ -10,6 +10,36 @@ export function today(now = new Date()) {
 }
 
 export const dailyLink = (date) => `#daily=${date}`;
+
+// The date of a daily puzzle as a person says it, in the page's language: "2026年12月15日",
+// "15 December 2026".
+const formats = new Map();
+export function dateName(date, language) {
+  const [year, month, day] = date.split('-').map(Number);
+  if (!formats.has(language)) {
+    formats.set(language, new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric', timeZone: 'UTC' }));
+  }
+  return formats.get(language).format(new Date(Date.UTC(year, month - 1, day)));
+}
+
+// The seconds until the next daily puzzle, at the player's next midnight.
+export function secondsToNext(now = new Date()) {
+  const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1);
+  return Math.max(0, Math.ceil((midnight - now) / 1000));
+}
+
+// A finished daily game as a line of signs, one an action in order, which gives away no digit:
+// a wrong code, a hint, the right code, giving up.
+export function resultGrid(actions, solved) {
+  const codes = actions.filter((action) => action.startsWith('c')).length;
+  let tried = 0;
+  return actions.map((action) => {
+    if (action.startsWith('h')) return '◆';
+    if (action === 'q') return '▢';
+    tried += 1;
+    return solved && tried === codes ? '✓' : '✗';
+  }).join('');
+}
 
 // A date's puzzle as loadPuzzle gives the others, or the page's message for a malformed date:
 // the date read by `call`, the puzzle made by `work` (the core's worker).
@@ -19,30 +49,13 @@ export async function loadDaily(call, work, date) {
   return { ...(await work('web_seed_puzzle', daily.seed, '', '')), source: { daily: daily.date } };
 }
 
-// The kept streak as text for the core, which checks it: a broken record is no streak.
-function keptStreak() {
-  try {
-    const kept = JSON.parse(localStorage.getItem(STREAK_KEY) ?? 'null');
-    return [String(kept?.last ?? ''), String(kept?.days ?? '')];
-  } catch {
-    return ['', ''];
-  }
-}
-
-// After the puzzle of `date` is solved: the core lengthens the streak for today's puzzle only.
-export function recordSolved(call, date) {
-  const streak = call('web_streak_solved', ...keptStreak(), date, today());
-  if (!streak.ok || streak.last === undefined) return;
-  try {
-    localStorage.setItem(STREAK_KEY, JSON.stringify({ last: streak.last, days: streak.kept }));
-  } catch {
-    // Storage full or blocked: the game goes on, the streak is not kept.
-  }
-}
+// After the puzzle of `date` is solved: the core counts it for the streak on its own day only.
+export const recordSolved = (stats, date) => stats.dailySolved(date, today());
 
 // The line beside the daily button: the date of the daily puzzle on the board, and the streak.
-export function renderDaily(call, texts, puzzle) {
-  const date = puzzle?.source?.daily;
-  const days = call('web_streak', ...keptStreak(), today()).days ?? 0;
+export function renderDaily(stats, texts, puzzle, language) {
+  const date = puzzle?.source?.daily && dateName(puzzle.source.daily, language);
+  const days = stats.streaks(today()).current;
   document.getElementById('streak').textContent = `${date ? `${texts.dailyOf(date)}　` : ''}${texts.streak(days)}`;
+  document.getElementById('daily-countdown').textContent = texts.nextDaily(secondsToNext());
 }

@@ -137,6 +137,8 @@ export function openGames(store) {
       return opened;
     },
     find: (link) => read(gameKeyOf(link)) ?? undefined,
+    // Every game kept, the latest played first.
+    list: () => gameKeys().map(read).filter(Boolean).sort((a, b) => b.played - a.played),
     latest: () => gameKeys().map(read).filter(Boolean).sort((a, b) => a.played - b.played).at(-1),
     // Saves the game as the most recently played; false when storage refused it (this visit
     // keeps it in memory).

@@ -1,5 +1,6 @@
 // The page's words about playing on one screen: the work it waits on, the code's keypad, the
-// latest entry kept beside the board, a mark the answer shows mistaken.
+// latest entry kept beside the board, a mark the answer shows mistaken, the
+// timer and the finish.
 export const playTexts = {
   'zh-Hant': {
     busy: '正在計算…',
@@ -12,6 +13,9 @@ export const playTexts = {
     notesTitle: '筆記',
     fillNotes: '填入提示已確定的',
     clearNotes: '清除筆記',
+    nextPuzzle: '下一題',
+    timerName: '計時',
+    finishGrade: (grade) => `難度：${grade}`,
   },
   en: {
     busy: 'Working…',
@@ -24,5 +28,8 @@ export const playTexts = {
     notesTitle: 'Notes',
     fillNotes: 'Fill in what the hints settled',
     clearNotes: 'Clear notes',
+    nextPuzzle: 'Next puzzle',
+    timerName: 'Time',
+    finishGrade: (grade) => `Grade: ${grade}`,
   },
 };

@@ -3,14 +3,17 @@
 // says what happened, in the page's language.
 const SHOWN_FOR_MS = 5000;
 
-async function copy(url) {
+async function copy(url, words = LINK_WORDS) {
   try {
     await navigator.clipboard.writeText(url);
-    return 'linkCopied';
+    return words.copied;
   } catch {
-    return 'linkNotCopied';
+    return words.notCopied;
   }
 }
+
+const LINK_WORDS = { shared: 'linkShared', copied: 'linkCopied', notCopied: 'linkNotCopied' };
+const RESULT_WORDS = { shared: 'resultShared', copied: 'resultCopied', notCopied: 'resultNotCopied' };
 
 // A share sheet the player closes is no failure, and needs no word; one that fails copies.
 async function share(url) {
@@ -19,6 +22,18 @@ async function share(url) {
     return 'linkShared';
   } catch (error) {
     return error.name === 'AbortError' ? null : copy(url);
+  }
+}
+
+// A text to share (the daily result): through the share sheet or the clipboard, as a link is;
+// the name of the page's words for what happened, or null when the player closed the sheet.
+export async function shareText(text) {
+  if (typeof navigator.share !== 'function') return copy(text, RESULT_WORDS);
+  try {
+    await navigator.share({ text });
+    return RESULT_WORDS.shared;
+  } catch (error) {
+    return error.name === 'AbortError' ? null : copy(text, RESULT_WORDS);
   }
 }
 
