@@ -65,7 +65,7 @@ test('a ten-digit expert puzzle is made with no task over 100 ms, taps answered,
     await settled(page);
     assert.equal(await page.isHidden('#busy'), true);
     assert.equal(new URL(page.url()).hash, EXPERT_TEN);
-    assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'hard');
+    assert.equal(await page.$eval('#statement', (node) => node.dataset.difficulty), 'expert');
     // And the worker makes the next puzzle as before; the marked game was kept.
     await page.evaluate(() => { location.hash = '#seed=42'; });
     await settled(page);
