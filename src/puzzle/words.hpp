@@ -109,13 +109,69 @@ enum class Message : std::uint8_t {
   IdeaCountNeighbours,         // {0} guess, {1} and {2} its digits at the two places {3}
   IdeaCountSameDigit,          // {0} digit, {1} the two places
   IdeaSplit,                   // {0} place, {1} the digits it may hold
+  // The game's and the command line's texts (text/*.cpp).
+  MisfitHead,          // {0} guess, {1} its digits
+  MisfitNoneRight,     // {0} the right places a guess has
+  MisfitOneRight,      // {0} count, {1} places, {2} the right places a guess has
+  MisfitFewRight,      // {0} count, {1} places, {2} the right places a guess has
+  MisfitTooManyRight,  // {0} count, {1} places, {2} the right places a guess has
+  MisfitNeighbours,    // {0} count, {1} places
+  WrongCode,           // {0} the code
+  GuessHint,           // {0} guess
+  Congratulation,      // {0} the code, {1} the codes tried, {2} the hints used
+  TriedOneCode,        // {0} how many
+  TriedCodes,          // {0} how many
+  UsedOneHint,         // {0} how many
+  UsedHints,           // {0} how many
+  StepHintHead,        // {0} the steps
+  AllStepsGiven,
+  GameHint,         // {0} the hint with its line end
+  GameHintLine,     // {0} the hint
+  GameHintPointer,  // {0} the idea
+  NoCodeFits,
+  NoSingleAnswer,
+  OneCodeFits,  // {0} the code
+  FromYourGuesses,
+  NumberedGuess,  // {0} its number, {1} its digits
+  RightDigitsHeading,
+  ConflictHeading,  // {0} how many guesses
+  SeveralCodesFit,  // {0} how many
+  NumberRange,      // {0} least, {1} most
+  CodeLengths,      // {0} the range
+  PeopleRange,      // {0} the code's length, {1} the range
+  MixedLengths,     // {0} the first length, {1} the other guess's number, {2} its length
+  DifficultyLine,   // {0} the grade's English name, {1} its Chinese label
+  NoPuzzleOfGrade,  // {0} the grade's English name, {1} its Chinese label, {2} draws
+  StepHead,         // {0} the step's number, {1} the rule's name
+  ReasoningHeading,
+  GridHeading,  // {0} the step's number
+  GridPlaceColumn,
+  GridPlaceLabel,        // {0} the place's number
+  SeedLine,              // {0} the seed
+  AnswerLine,            // {0} the code
+  PeopleAsNumeral,       // {0} the numeral
+  PeopleAsWord,          // {0} the number word
+  RandomPuzzleQuestion,  // {0} the people
+  CodePuzzleQuestion,    // {0} the people
+  StoryOnePerson,        // {0} length as a numeral, {1} as a word, {2} the people, {3} their
+                         // number word with a capital, {4} the guesses, {5} the question
+  StoryPeople,           // as StoryOnePerson
+  StoryGuess,            // {0} guess, {1} its digits
+  StoryGuessSeparator,
+  GuessWrongLength,  // {0} the digits a guess must have
+  GuessNotDigit,
+  GuessRepeatedDigit,
+  CodeWrongLength,  // {0} the digits a code must have
+  CodeNotDigit,
+  CodeRepeatedDigit,
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::IdeaSplit) + 1;
+inline constexpr std::size_t MESSAGE_COUNT =
+    static_cast<std::size_t>(Message::CodeRepeatedDigit) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
