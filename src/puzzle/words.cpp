@@ -241,6 +241,13 @@ constexpr std::array CATALOGUE{
             "That is no code: it may hold digits only.\n"},
     Pattern{Message::CodeRepeatedDigit, "密碼格式不正確！每個數字必須不同。\n",
             "That is no code: it may not repeat a digit.\n"},
+    Pattern{Message::MarkedRightButWrong, "{0} 在{2}的 {1} 標了「對」，但它其實不對。",
+            "{0}'s {1} at {2} is marked right, but it is wrong."},
+    Pattern{Message::MarkedWrongButRight, "{0} 在{2}的 {1} 標了「錯」，但它其實是對的。",
+            "{0}'s {1} at {2} is marked wrong, but it is right."},
+    Pattern{Message::MarksSettle, "您的標記已經只剩一個密碼了，請輸入它。",
+            "Your marks already leave one code: type it."},
+    Pattern{Message::DigitOr, " 或 ", " or "},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

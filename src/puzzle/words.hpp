@@ -164,14 +164,18 @@ enum class Message : std::uint8_t {
   CodeWrongLength,  // {0} the digits a code must have
   CodeNotDigit,
   CodeRepeatedDigit,
+  // The game's hints about marks (play/hint_text.cpp).
+  MarkedRightButWrong,  // {0} guess, {1} digit, {2} place
+  MarkedWrongButRight,  // {0} guess, {1} digit, {2} place
+  MarksSettle,
+  DigitOr,  // between the digits a place may hold
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT =
-    static_cast<std::size_t>(Message::CodeRepeatedDigit) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::DigitOr) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
