@@ -248,6 +248,38 @@ constexpr std::array CATALOGUE{
     Pattern{Message::MarksSettle, "您的標記已經只剩一個密碼了，請輸入它。",
             "Your marks already leave one code: type it."},
     Pattern{Message::DigitOr, " 或 ", " or "},
+    Pattern{Message::Quoted, "「{0}」", "\u201c{0}\u201d"},
+    Pattern{Message::ValueMissing, "選項 {0} 需要一個值", "option {0} needs a value"},
+    Pattern{Message::ValueNamed, "{0} 的值{1}", "the value {1} of {0}"},
+    Pattern{Message::NotDecimal, "{0}不是十進位的非負整數", "{0} is not a decimal whole number"},
+    Pattern{Message::ValueDoesNotWork, "{0}不可用（{1}）", "{0} does not work ({1})"},
+    Pattern{Message::ValueTooLarge, "{0}太大（最大為 {1}）", "{0} is too large (at most {1})"},
+    Pattern{Message::ValueTooSmall, "{0}太小（最小為 {1}）", "{0} is too small (at least {1})"},
+    // As the page says it: "Guess 1, \u201c123\u201d, must be 7 digits."
+    Pattern{Message::EntryRefused, "{0}{1}：{2}", "{0}, {1}, {2}"},
+    Pattern{Message::EntryRefusedUnshown, "{0}{1}：{2}", "{0} {2}"},
+    Pattern{Message::NotAGrade, "{0}不是難度（可用 {1}）", "{0} is not a grade (one of {1})"},
+    Pattern{Message::GradeTwice, "{0}重複了難度", "{0} names a grade twice"},
+    Pattern{Message::NotALanguage, "{0}不是語言（可用 {1}）", "{0} is not a language (one of {1})"},
+    Pattern{Message::ChoiceSeparator, "、", ", "},
+    Pattern{Message::Seconds, "{0} 秒", "{0} s"},
+    Pattern{Message::MinutesSeconds, "{0} 分 {1} 秒", "{0} min {1} s"},
+    Pattern{Message::HoursMinutes, "{0} 小時 {1} 分", "{0} h {1} min"},
+    Pattern{Message::Progress, "已完成 {0}/{1} 題，約剩 {2}",
+            "{0}/{1} puzzles done, about {2} left"},
+    Pattern{Message::NoNewPuzzle,
+            "safe-puzzle: 已有 {0}/{1} 題，連續 {2} 次抽到的都是題庫已有的題目：{3}（位數/人數）"
+            "的不同題目太少，請減少題數或改用其他大小。\n",
+            "safe-puzzle: after {0} of {1} items, {2} tries in a row drew only puzzles already in "
+            "the bank: size {3} (digits/people) has too few distinct puzzles; ask for fewer items "
+            "or another size.\n"},
+    Pattern{Message::NoNewPuzzleOfGrades,
+            "safe-puzzle: 已有 {0}/{1} 題，連續 {2} 次抽到的都是題庫已有的題目：{3}（位數/人數）"
+            "所要難度的不同題目太少，請減少題數或改用其他大小。\n",
+            "safe-puzzle: after {0} of {1} items, {2} tries in a row drew only puzzles already in "
+            "the bank: size {3} (digits/people) has too few distinct puzzles of the grades asked; "
+            "ask for fewer items or another size.\n"},
+    Pattern{Message::ProgramSays, "safe-puzzle: {0}", "safe-puzzle: {0}"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

@@ -169,13 +169,35 @@ enum class Message : std::uint8_t {
   MarkedWrongButRight,  // {0} guess, {1} digit, {2} place
   MarksSettle,
   DigitOr,  // between the digits a place may hold
+  // The command line's complaints about its arguments (cli/argument_checks.cpp).
+  Quoted,               // {0} the argument
+  ValueMissing,         // {0} option
+  ValueNamed,           // {0} option, {1} its value quoted
+  NotDecimal,           // {0} the value named
+  ValueDoesNotWork,     // {0} the value named, {1} the values that do
+  ValueTooLarge,        // {0} the value named, {1} the largest
+  ValueTooSmall,        // {0} the value named, {1} the least
+  EntryRefused,         // {0} what the entry is, {1} it quoted, {2} the reason
+  EntryRefusedUnshown,  // {0} what the entry is, {1} "", {2} the reason
+  NotAGrade,            // {0} the value named, {1} the grades
+  GradeTwice,           // {0} the value named
+  NotALanguage,         // {0} the value named, {1} the languages
+  ChoiceSeparator,      // between the grades or languages a value may be
+  // The command line's progress and the bank's report (cli/progress.cpp, cli/bank_command.cpp).
+  Seconds,              // {0}
+  MinutesSeconds,       // {0} minutes, {1} seconds
+  HoursMinutes,         // {0} hours, {1} minutes
+  Progress,             // {0} done, {1} in all, {2} the time left
+  NoNewPuzzle,          // {0} made, {1} asked, {2} tries, {3} digits/people
+  NoNewPuzzleOfGrades,  // as NoNewPuzzle
+  ProgramSays,          // {0} what the program reports
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::DigitOr) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::ProgramSays) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
