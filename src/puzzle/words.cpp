@@ -280,6 +280,24 @@ constexpr std::array CATALOGUE{
             "the bank: size {3} (digits/people) has too few distinct puzzles of the grades asked; "
             "ask for fewer items or another size.\n"},
     Pattern{Message::ProgramSays, "safe-puzzle: {0}", "safe-puzzle: {0}"},
+    Pattern{Message::UnknownOption, "不認識的選項{0}", "unknown option {0}"},
+    Pattern{Message::UnexpectedArgument, "多餘的參數{0}", "unexpected argument {0}"},
+    Pattern{Message::UnknownSubcommand, "不認識的子命令{0}", "unknown subcommand {0}"},
+    Pattern{Message::StepsTakesOnlyFull, "選項 --steps 只接受 =full",
+            "option --steps takes no value but full"},
+    Pattern{Message::TakesNoValue, "選項 {0} 不接受值", "option {0} takes no value"},
+    Pattern{Message::NoGuessesGiven, "缺少猜測", "no guesses given"},
+    Pattern{Message::GuessNumbered, "第 {0} 個猜測", "Guess {0}"},
+    Pattern{Message::NoCodeGiven, "缺少密碼", "no code given"},
+    Pattern{Message::TheCode, "密碼", "The code"},
+    Pattern{Message::HoldOutNeedsFile, "--hold-out 需要 --hold-out-file 檔案，寫入留存的題目",
+            "--hold-out needs --hold-out-file FILE, the file for its items"},
+    Pattern{Message::HoldOutFileNeedsCount, "--hold-out-file 需要 --hold-out K，K 至少為 1",
+            "--hold-out-file needs --hold-out K, at least 1"},
+    Pattern{Message::ScoreNeedsTwoFiles, "score 需要兩個檔案：題庫與答案",
+            "score needs two files: BANK and ANSWERS"},
+    Pattern{Message::CommandLineUnreadable, "無法解讀命令列（{0}）",
+            "cannot read the command line ({0})"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

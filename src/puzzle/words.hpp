@@ -191,13 +191,28 @@ enum class Message : std::uint8_t {
   NoNewPuzzle,          // {0} made, {1} asked, {2} tries, {3} digits/people
   NoNewPuzzleOfGrades,  // as NoNewPuzzle
   ProgramSays,          // {0} what the program reports
+  // The command line's complaints about what it was given (cli/command_line.cpp).
+  UnknownOption,       // {0} the option quoted
+  UnexpectedArgument,  // {0} the argument quoted
+  UnknownSubcommand,   // {0} the word quoted
+  StepsTakesOnlyFull,
+  TakesNoValue,  // {0} option
+  NoGuessesGiven,
+  GuessNumbered,  // {0} its number
+  NoCodeGiven,
+  TheCode,
+  HoldOutNeedsFile,
+  HoldOutFileNeedsCount,
+  ScoreNeedsTwoFiles,
+  CommandLineUnreadable,  // {0} why
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::ProgramSays) + 1;
+inline constexpr std::size_t MESSAGE_COUNT =
+    static_cast<std::size_t>(Message::CommandLineUnreadable) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
