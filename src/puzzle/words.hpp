@@ -205,14 +205,34 @@ enum class Message : std::uint8_t {
   HoldOutFileNeedsCount,
   ScoreNeedsTwoFiles,
   CommandLineUnreadable,  // {0} why
+  // The scorer's reports and its table (cli/score_command.cpp).
+  FailedLine,   // {0} file, {1} line number, {2} what is wrong there
+  NotJsonLine,  // {0} the byte, {1} the reason in English, {2} in Chinese
+  NotJsonObject,
+  NotBankItem,
+  IdTwiceInBank,  // {0} id
+  NoBankItem,
+  NoIdString,
+  IdNotInBank,      // {0} id, {1} the bank's file
+  IdAnsweredTwice,  // {0} id
+  CannotReadFile,   // {0} file, {1} why
+  ColumnGroup,
+  ColumnItems,
+  ColumnRight,
+  ColumnWrong,
+  ColumnAccuracy,
+  ColumnPlaces,
+  ColumnMissing,
+  ColumnUnreadable,
+  GroupAll,
+  GradeName,  // {0} the grade's English name, {1} its Chinese label
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT =
-    static_cast<std::size_t>(Message::CommandLineUnreadable) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::GradeName) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
