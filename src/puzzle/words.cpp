@@ -323,6 +323,11 @@ constexpr std::array CATALOGUE{
     Pattern{Message::ColumnUnreadable, "無法讀取", "unreadable"},
     Pattern{Message::GroupAll, "全部", "all"},
     Pattern{Message::GradeName, "{1}", "{0}"},
+    Pattern{Message::PlayPrompt, "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n",
+            "\nType the code (h for a hint, or q to give up and see the answer):\n"},
+    Pattern{Message::KnownGridHeading, "提示至今所知（x：上一步刪去的）：",
+            "What the hints have shown (x: ruled out by the last step):"},
+    Pattern{Message::CodeReadFailed, "讀取密碼失敗", "Reading the code failed"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

@@ -226,13 +226,17 @@ enum class Message : std::uint8_t {
   ColumnUnreadable,
   GroupAll,
   GradeName,  // {0} the grade's English name, {1} its Chinese label
+  // The game on the command line (cli/play.cpp).
+  PlayPrompt,
+  KnownGridHeading,
+  CodeReadFailed,
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::GradeName) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::CodeReadFailed) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
