@@ -114,7 +114,10 @@ void write_stream(Console& console, const BankRequest& request, std::uint64_t ba
 }
 
 [[noreturn]] void fail_hold_out_write(const BankRequest& request) {
-  fail_session("寫入 " + request.hold_out_file + " 失敗", std::strerror(errno));
+  // As the console's other failures, in Chinese whatever the language.
+  fail_session(
+      say(Message::HoldOutWriteFailed, Language::TraditionalChinese, {request.hold_out_file}),
+      std::strerror(errno));
 }
 
 }  // namespace

@@ -328,6 +328,9 @@ constexpr std::array CATALOGUE{
     Pattern{Message::KnownGridHeading, "提示至今所知（x：上一步刪去的）：",
             "What the hints have shown (x: ruled out by the last step):"},
     Pattern{Message::CodeReadFailed, "讀取密碼失敗", "Reading the code failed"},
+    Pattern{Message::HoldOutWriteFailed, "寫入 {0} 失敗", "Writing {0} failed"},
+    Pattern{Message::HelpPointer, "請執行「{0} --help」查看用法。\n",
+            "Run \"{0} --help\" to see the usage.\n"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.
