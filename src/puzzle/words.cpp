@@ -331,6 +331,8 @@ constexpr std::array CATALOGUE{
     Pattern{Message::HoldOutWriteFailed, "寫入 {0} 失敗", "Writing {0} failed"},
     Pattern{Message::HelpPointer, "請執行「{0} --help」查看用法。\n",
             "Run \"{0} --help\" to see the usage.\n"},
+    Pattern{Message::EveryCodeThatFits, "所有符合的密碼（共 {0} 個）：\n",
+            "Every code that fits ({0} in all):\n"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.
