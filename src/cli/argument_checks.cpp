@@ -10,6 +10,7 @@
 #include "cli/jobs.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/sizes.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/grade.hpp"
 #include "text/size_text.hpp"
 #include "text/utf8.hpp"
@@ -37,27 +38,18 @@ std::string quoted(std::string_view argument, Language language) {
   if (!is_valid_utf8(argument)) {
     return {};
   }
-  if (language == Language::English) {
-    return "“" + std::string{argument} + "”";
-  }
-  return "「" + std::string{argument} + "」";
+  return say(Message::Quoted, language, {argument});
 }
 
 std::string value_missing(std::string_view option, Language language) {
-  if (language == Language::English) {
-    return "option " + std::string{option} + " needs a value";
-  }
-  return "選項 " + std::string{option} + " 需要一個值";
+  return say(Message::ValueMissing, language, {option});
 }
 
 namespace {
 
 // The value as a complaint names it: "--seed 的值「x」", "the value “x” of --seed".
 std::string value_named(std::string_view option, std::string_view argument, Language language) {
-  if (language == Language::English) {
-    return "the value " + quoted(argument, language) + " of " + std::string{option};
-  }
-  return std::string{option} + " 的值" + quoted(argument);
+  return say(Message::ValueNamed, language, {option, quoted(argument, language)});
 }
 
 // The argument's decimal number, or none when it does not fit 64 bits; throws ArgumentError
@@ -71,9 +63,8 @@ std::optional<std::uint64_t> decimal_value(std::string_view option, std::string_
   const std::string_view text = trimmed(argument);
   // Digits only: from_chars alone would take a leading part such as the 1 of "1e3".
   if (!is_decimal(text)) {
-    throw ArgumentError{value_named(option, argument, language) +
-                        (language == Language::English ? " is not a decimal whole number"
-                                                       : "不是十進位的非負整數")};
+    throw ArgumentError{
+        say(Message::NotDecimal, language, {value_named(option, argument, language)})};
   }
   std::uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -90,9 +81,8 @@ int read_choice(std::string_view option, std::string_view argument, int least, i
   const std::optional<std::uint64_t> value = decimal_value(option, argument, language);
   if (!value || *value < static_cast<std::uint64_t>(least) ||
       *value > static_cast<std::uint64_t>(most)) {
-    throw ArgumentError{value_named(option, argument, language) +
-                        (language == Language::English ? " does not work (" + works + ")"
-                                                       : "不可用（" + works + "）")};
+    throw ArgumentError{
+        say(Message::ValueDoesNotWork, language, {value_named(option, argument, language), works})};
   }
   return static_cast<int>(*value);
 }
@@ -124,18 +114,13 @@ std::optional<int> meant_length(std::string_view text) {
 
 std::uint64_t read_number(std::string_view option, std::string_view argument, std::uint64_t minimum,
                           std::uint64_t maximum, Language language) {
-  const bool english = language == Language::English;
   const std::optional<std::uint64_t> value = decimal_value(option, argument, language);
   const std::string named = value_named(option, argument, language);
   if (!value || *value > maximum) {
-    const std::string largest = std::to_string(maximum);
-    throw ArgumentError{named + (english ? " is too large (at most " + largest + ")"
-                                         : "太大（最大為 " + largest + "）")};
+    throw ArgumentError{say(Message::ValueTooLarge, language, {named, std::to_string(maximum)})};
   }
   if (*value < minimum) {
-    const std::string least = std::to_string(minimum);
-    throw ArgumentError{named + (english ? " is too small (at least " + least + ")"
-                                         : "太小（最小為 " + least + "）")};
+    throw ArgumentError{say(Message::ValueTooSmall, language, {named, std::to_string(minimum)})};
   }
   return *value;
 }
@@ -162,21 +147,17 @@ Code read_entry(std::string_view argument, std::string_view name, EntryKind kind
   // The quit word means nothing here: it is one character where more are wanted.
   const EntryError error = std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry)
                                                                      : EntryError::WrongLength;
-  if (language == Language::English) {
-    // As the page says it: "Guess 1, “123”, must be 7 digits."
-    const std::string shown = quoted(argument, language);
-    const EntryMessages reasons =
-        wanted ? english_entry_reasons(*wanted) : english_entry_reasons_of_any_length();
-    throw ArgumentError{std::string{name} + (shown.empty() ? "" : ", " + shown + ",") + " " +
-                        message_for(error, reasons)};
-  }
   EntryMessages messages;
-  if (kind == EntryKind::GuessEntry) {
+  if (language == Language::English) {
+    messages = wanted ? english_entry_reasons(*wanted) : english_entry_reasons_of_any_length();
+  } else if (kind == EntryKind::GuessEntry) {
     messages = wanted ? guess_entry_messages(*wanted) : guess_entry_messages_of_any_length();
   } else {
     messages = wanted ? code_entry_messages(*wanted) : code_entry_messages_of_any_length();
   }
-  throw ArgumentError{std::string{name} + quoted(argument) + "：" + message_for(error, messages)};
+  const std::string shown = quoted(argument, language);
+  throw ArgumentError{say(shown.empty() ? Message::EntryRefusedUnshown : Message::EntryRefused,
+                          language, {name, shown, message_for(error, messages)})};
 }
 
 std::optional<std::uint64_t> read_seed(const std::optional<std::string>& seed, Language language) {
@@ -197,18 +178,15 @@ std::optional<Difficulty> read_difficulty(const std::optional<std::string>& diff
   if (const auto grade = parse_difficulty(trimmed(*difficulty))) {
     return grade;
   }
-  const bool english = language == Language::English;
   std::string grades;
   for (const Grade& grade : GRADES) {
-    grades += grades.empty() ? "" : (english ? ", " : "、");
+    if (!grades.empty()) {
+      grades += say(Message::ChoiceSeparator, language);
+    }
     grades += grade.name;
   }
-  if (english) {
-    throw ArgumentError{"the value " + quoted(*difficulty, language) +
-                        " of --difficulty is not a grade (one of " + grades + ")"};
-  }
-  throw ArgumentError{"--difficulty 的值" + quoted(*difficulty) + "不是難度（可用 " + grades +
-                      "）"};
+  throw ArgumentError{say(Message::NotAGrade, language,
+                          {value_named("--difficulty", *difficulty, language), grades})};
 }
 
 std::vector<GradeShare> read_grade_mix(const std::optional<std::string>& mix, Language language) {
@@ -229,10 +207,8 @@ std::vector<GradeShare> read_grade_mix(const std::optional<std::string>& mix, La
     }
     for (const GradeShare& before : shares) {
       if (before.difficulty == share.difficulty) {
-        throw ArgumentError{language == Language::English
-                                ? "the value " + quoted(*mix, language) +
-                                      " of --difficulty names a grade twice"
-                                : "--difficulty 的值" + quoted(*mix) + "重複了難度"};
+        throw ArgumentError{
+            say(Message::GradeTwice, language, {value_named("--difficulty", *mix, language)})};
       }
     }
     shares.push_back(share);
@@ -251,12 +227,17 @@ Language read_language(const std::optional<std::string>& language) {
   if (const auto known = parse_language(trimmed(*language))) {
     return *known;
   }
+  // In the first language: the language asked for is unknown.
+  const Language chinese = Language::TraditionalChinese;
   std::string codes;
   for (const LanguageName& name : LANGUAGES) {
-    codes += codes.empty() ? "" : "、";
+    if (!codes.empty()) {
+      codes += say(Message::ChoiceSeparator, chinese);
+    }
     codes += name.code;
   }
-  throw ArgumentError{"--lang 的值" + quoted(*language) + "不是語言（可用 " + codes + "）"};
+  throw ArgumentError{
+      say(Message::NotALanguage, chinese, {value_named("--lang", *language, chinese), codes})};
 }
 
 BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs, Language language) {

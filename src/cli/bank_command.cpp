@@ -16,6 +16,7 @@
 #include "generate/bank_seeds.hpp"
 #include "generate/graded.hpp"
 #include "puzzle/digits.hpp"
+#include "puzzle/words.hpp"
 #include "text/bank_item.hpp"
 #include "text/reasoning_text.hpp"
 #include "version.hpp"
@@ -62,17 +63,9 @@ std::string no_new_puzzle_text(const BankRequest& request, std::uint64_t made, s
                                Language language) {
   const std::string size =
       std::to_string(request.batch.size.digits) + "/" + std::to_string(request.batch.size.people);
-  const std::string tries = std::to_string(BANK_ITEM_ATTEMPTS);
-  if (language == Language::English) {
-    return "safe-puzzle: after " + std::to_string(made) + " of " + std::to_string(asked) +
-           " items, " + tries + " tries in a row drew only puzzles already in the bank: size " +
-           size + " (digits/people) has too few distinct puzzles" +
-           (request.mix.empty() ? "" : " of the grades asked") +
-           "; ask for fewer items or another size.\n";
-  }
-  return "safe-puzzle: 已有 " + std::to_string(made) + "/" + std::to_string(asked) + " 題，連續 " +
-         tries + " 次抽到的都是題庫已有的題目：" + size + "（位數/人數）" +
-         (request.mix.empty() ? "" : "所要難度") + "的不同題目太少，請減少題數或改用其他大小。\n";
+  return say(
+      request.mix.empty() ? Message::NoNewPuzzle : Message::NoNewPuzzleOfGrades, language,
+      {std::to_string(made), std::to_string(asked), std::to_string(BANK_ITEM_ATTEMPTS), size});
 }
 
 // Stops a run of items from inside the batch's hand-on.
@@ -110,9 +103,10 @@ void write_stream(Console& console, const BankRequest& request, std::uint64_t ba
     case ItemsEnd::Done:
       return;
     case ItemsEnd::GradeMissing:
-      throw BankShort{"safe-puzzle: " + no_puzzle_of_grade_text(
-                                            *grade_of(outcome.index),
-                                            grade_draw_limit(request.batch.size.digits), language)};
+      throw BankShort{
+          say(Message::ProgramSays, language,
+              {no_puzzle_of_grade_text(*grade_of(outcome.index),
+                                       grade_draw_limit(request.batch.size.digits), language)})};
     case ItemsEnd::TooFewPuzzles:
       break;
   }
@@ -120,7 +114,10 @@ void write_stream(Console& console, const BankRequest& request, std::uint64_t ba
 }
 
 [[noreturn]] void fail_hold_out_write(const BankRequest& request) {
-  fail_session("寫入 " + request.hold_out_file + " 失敗", std::strerror(errno));
+  // As the console's other failures, in Chinese whatever the language.
+  fail_session(
+      say(Message::HoldOutWriteFailed, Language::TraditionalChinese, {request.hold_out_file}),
+      std::strerror(errno));
 }
 
 }  // namespace

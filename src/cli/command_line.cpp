@@ -8,6 +8,7 @@
 #include "cli/argument_checks.hpp"
 #include "cli/jobs.hpp"
 #include "puzzle/expects.hpp"
+#include "puzzle/words.hpp"
 #include "text/entry.hpp"
 #include "text/size_text.hpp"
 
@@ -34,14 +35,15 @@ UsageError usage_error(HelpTopic topic, std::string_view complaint, Language lan
 
 // A value nobody asked for; one that looks like an option is named as one.
 ArgumentError unexpected_value(std::string_view value, bool after_subcommand, Language language) {
-  const bool english = language == Language::English;
   if (value.size() > 1 && value.front() == '-') {
-    return {(english ? "unknown option " : "不認識的選項") + quoted(value, language)};
+    return {say(Message::UnknownOption, language, {quoted(value, language)})};
   }
-  if (english && after_subcommand) {
-    return {"unexpected argument " + quoted(value, language)};
+  if (after_subcommand) {
+    return {say(Message::UnexpectedArgument, language, {quoted(value, language)})};
   }
-  return {(after_subcommand ? "多餘的參數" : "不認識的子命令") + quoted(value)};
+  // Before a subcommand the language is not yet known.
+  const Language chinese = Language::TraditionalChinese;
+  return {say(Message::UnknownSubcommand, chinese, {quoted(value, chinese)})};
 }
 
 void expect_no_values(const std::vector<std::string>& values, Language language) {
@@ -126,12 +128,10 @@ std::optional<std::string> misused_equals_sign(const std::vector<std::string>& a
       if (value == FULL_STEPS) {
         continue;
       }
-      return language == Language::English ? "option --steps takes no value but full"
-                                           : "選項 --steps 只接受 =full";
+      return say(Message::StepsTakesOnlyFull, language);
     }
     if (option->get_items_expected_max() == 0) {
-      return language == Language::English ? "option " + option_name + " takes no value"
-                                           : "選項 " + option_name + " 不接受值";
+      return say(Message::TakesNoValue, language, {option_name});
     }
     if (value.empty()) {
       return value_missing(option_name, language);
@@ -190,9 +190,8 @@ ArgumentError mixed_lengths(int first_length, std::size_t other, int other_lengt
 }
 
 SolveRequest solve_request(const SolveArguments& arguments, Language language) {
-  const bool english = language == Language::English;
   if (arguments.guesses.empty()) {
-    throw ArgumentError{english ? "no guesses given" : "缺少猜測"};
+    throw ArgumentError{say(Message::NoGuessesGiven, language)};
   }
   SolveRequest request{{},
                        arguments.all,
@@ -209,8 +208,7 @@ SolveRequest solve_request(const SolveArguments& arguments, Language language) {
     if (const std::optional<int> own = code_length_of(guess); length && own && *own != *length) {
       throw mixed_lengths(*length, index, *own, language);
     }
-    const std::string number = std::to_string(index + 1);
-    const std::string name = english ? "Guess " + number : "第 " + number + " 個猜測";
+    const std::string name = say(Message::GuessNumbered, language, {std::to_string(index + 1)});
     request.guesses.push_back(read_entry(guess, name, EntryKind::GuessEntry, length, language));
     length = request.guesses.back().length();
   }
@@ -219,16 +217,15 @@ SolveRequest solve_request(const SolveArguments& arguments, Language language) {
 
 ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned default_jobs,
                                 Language language) {
-  const bool english = language == Language::English;
   if (arguments.values.empty()) {
-    throw ArgumentError{english ? "no code given" : "缺少密碼"};
+    throw ArgumentError{say(Message::NoCodeGiven, language)};
   }
   if (arguments.values.size() > 1) {
     throw unexpected_value(arguments.values[1], true, language);
   }
   // The code's length is the size's: --digits, when given, is the length it must have.
   const std::optional<int> digits = read_digits(arguments.size.digits, language);
-  const Code code = read_entry(arguments.values.front(), english ? "The code" : "密碼",
+  const Code code = read_entry(arguments.values.front(), say(Message::TheCode, language),
                                EntryKind::CodeEntry, digits, language);
   BatchRequest batch = read_batch(arguments.batch, default_jobs, language);
   batch.size = {code.length(), read_people(arguments.size.people, code.length(), language)};
@@ -247,15 +244,12 @@ BankRequest bank_request(const BankArguments& arguments, unsigned default_jobs, 
     request.hold_out = read_number("--hold-out", *arguments.hold_out, 0,
                                    std::numeric_limits<std::uint64_t>::max(), language);
   }
-  const bool english = language == Language::English;
   if (request.hold_out > 0 && !arguments.hold_out_file) {
-    throw ArgumentError{english ? "--hold-out needs --hold-out-file FILE, the file for its items"
-                                : "--hold-out 需要 --hold-out-file 檔案，寫入留存的題目"};
+    throw ArgumentError{say(Message::HoldOutNeedsFile, language)};
   }
   if (arguments.hold_out_file) {
     if (request.hold_out == 0) {
-      throw ArgumentError{english ? "--hold-out-file needs --hold-out K, at least 1"
-                                  : "--hold-out-file 需要 --hold-out K，K 至少為 1"};
+      throw ArgumentError{say(Message::HoldOutFileNeedsCount, language)};
     }
     if (arguments.hold_out_file->empty() || *arguments.hold_out_file == "--") {
       throw ArgumentError{value_missing("--hold-out-file", language)};
@@ -266,10 +260,8 @@ BankRequest bank_request(const BankArguments& arguments, unsigned default_jobs, 
 }
 
 ScoreRequest score_request(const ScoreArguments& arguments, Language language) {
-  const bool english = language == Language::English;
   if (arguments.files.size() < 2) {
-    throw ArgumentError{english ? "score needs two files: BANK and ANSWERS"
-                                : "score 需要兩個檔案：題庫與答案"};
+    throw ArgumentError{say(Message::ScoreNeedsTwoFiles, language)};
   }
   if (arguments.files.size() > 2) {
     throw unexpected_value(arguments.files[2], true, language);
@@ -388,10 +380,7 @@ class CommandLine {
       case Parse::HelpAsked:
         return asked_help(topic) ? HelpRequest{topic, language} : HelpRequest{PROGRAM_HELP};
       case Parse::Unreadable:
-        return usage_error(topic,
-                           (language == Language::English ? "cannot read the command line ("
-                                                          : "無法解讀命令列（") +
-                               unreadable + (language == Language::English ? ")" : "）"),
+        return usage_error(topic, say(Message::CommandLineUnreadable, language, {unreadable}),
                            language);
       case Parse::UnknownOption:
       case Parse::Done:

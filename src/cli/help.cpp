@@ -6,6 +6,7 @@
 #include "cli/jobs.hpp"
 #include "generate/graded.hpp"
 #include "puzzle/sizes.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
@@ -447,10 +448,8 @@ std::string help_pointer(HelpTopic topic, Language language) {
     command += ' ';
     command += subcommand_name(*topic);
   }
-  if (topic && language == Language::English) {
-    return "Run \"" + command + " --help\" to see the usage.\n";
-  }
-  return "請執行「" + command + " --help」查看用法。\n";
+  // Without a subcommand the language is not yet known.
+  return say(Message::HelpPointer, topic ? language : Language::TraditionalChinese, {command});
 }
 
 }  // namespace safe_puzzle

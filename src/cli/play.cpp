@@ -6,6 +6,7 @@
 
 #include "console/input.hpp"
 #include "play/session.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/known_state.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/entry.hpp"
@@ -19,10 +20,6 @@ namespace safe_puzzle {
 
 namespace {
 
-constexpr std::string_view PROMPT = "\n請輸入密碼（輸入 h 取得提示，或輸入 q 放棄並查看答案）：\n";
-constexpr std::string_view PROMPT_ENGLISH =
-    "\nType the code (h for a hint, or q to give up and see the answer):\n";
-constexpr std::string_view CODE_READ_CONTEXT_ENGLISH = "Reading the code failed";
 constexpr const char* NO_PATH_FAILURE = "要玩的題目沒有唯一的答案";
 
 bool is_hint_word(std::string_view trimmed) noexcept { return trimmed == "h" || trimmed == "H"; }
@@ -31,9 +28,7 @@ bool is_grid_word(std::string_view trimmed) noexcept { return trimmed == "g" || 
 // The grid of what the steps given whole have said, what the last of them ruled out marked.
 std::string known_grid_text(const PlaySession& session, const KnownState& before_last,
                             Language language) {
-  const std::string_view heading =
-      in_language<std::string_view>(language, "提示至今所知（x：上一步刪去的）：",
-                                    "What the hints have shown (x: ruled out by the last step):");
+  const std::string heading = say(Message::KnownGridHeading, language);
   // Appended: g++ 12 warns falsely (-Wrestrict) on "\n" + std::string.
   std::string text{"\n"};
   text.append(grid_text(session.puzzle.guesses, before_last, known_state(session.known), heading,
@@ -44,8 +39,7 @@ std::string known_grid_text(const PlaySession& session, const KnownState& before
 // The next line, or nothing at the end of input; a failed read still ends the session.
 std::optional<std::string> read_entry(Console& console, Language language) {
   try {
-    return read_line_trimmed(console,
-                             in_language(language, CODE_READ_CONTEXT, CODE_READ_CONTEXT_ENGLISH));
+    return read_line_trimmed(console, say(Message::CodeReadFailed, language));
   } catch (const SessionEnd& end) {
     if (end.status != 0) {
       throw;
@@ -93,7 +87,7 @@ void run_play(Console& console, const Puzzle& puzzle, std::uint64_t seed, Langua
   // What was known before the last step given whole: the grid marks what that step ruled out.
   KnownState before_last = known_state(session.known);
   while (session.state == PlayState::Playing) {
-    write_text(console, in_language(language, PROMPT, PROMPT_ENGLISH));
+    write_text(console, say(Message::PlayPrompt, language));
     const std::optional<std::string> line = read_entry(console, language);
     if (line && is_grid_word(*line)) {
       write_text(console, known_grid_text(session, before_last, language));

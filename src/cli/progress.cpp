@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "puzzle/words.hpp"
+
 namespace safe_puzzle {
 
 namespace {
@@ -11,29 +13,23 @@ std::string duration_text(std::chrono::seconds left, Language language) {
   constexpr long long MINUTE = 60;
   constexpr long long HOUR = 60 * MINUTE;
   const long long seconds = std::clamp(left, std::chrono::seconds{0}, LONGEST_TIME_LEFT).count();
-  const bool english = language == Language::English;
-  const std::string hour = english ? " h " : " 小時 ";
-  const std::string minute = english ? " min" : " 分";
-  const std::string second = english ? " s" : " 秒";
   if (seconds < MINUTE) {
-    return std::to_string(seconds) + second;
+    return say(Message::Seconds, language, {std::to_string(seconds)});
   }
   if (seconds < HOUR) {
-    return std::to_string(seconds / MINUTE) + minute + " " + std::to_string(seconds % MINUTE) +
-           second;
+    return say(Message::MinutesSeconds, language,
+               {std::to_string(seconds / MINUTE), std::to_string(seconds % MINUTE)});
   }
-  return std::to_string(seconds / HOUR) + hour + std::to_string(seconds % HOUR / MINUTE) + minute;
+  return say(Message::HoursMinutes, language,
+             {std::to_string(seconds / HOUR), std::to_string(seconds % HOUR / MINUTE)});
 }
 
 }  // namespace
 
 std::string progress_text(std::uint64_t done, std::uint64_t total, std::chrono::seconds left,
                           Language language) {
-  const std::string count = std::to_string(done) + "/" + std::to_string(total);
-  if (language == Language::English) {
-    return count + " puzzles done, about " + duration_text(left, language) + " left";
-  }
-  return "已完成 " + count + " 題，約剩 " + duration_text(left, language);
+  return say(Message::Progress, language,
+             {std::to_string(done), std::to_string(total), duration_text(left, language)});
 }
 
 BatchProgress::BatchProgress(std::function<void(std::string_view)> show, std::uint64_t total,

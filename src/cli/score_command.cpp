@@ -19,6 +19,7 @@
 #include "cli/exit_status.hpp"
 #include "console/input.hpp"
 #include "puzzle/sizes.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/json_reader.hpp"
 #include "text/typed_text.hpp"
@@ -64,13 +65,10 @@ struct Tally {
 };
 
 // "bank.jsonl line 3: …" in the report of a file that cannot be scored.
-ScoreFailure failure(std::string_view name, std::size_t line, const std::string& english,
-                     const std::string& chinese, Language language) {
-  const std::string number = std::to_string(line);
-  if (language == Language::English) {
-    return {"safe-puzzle: " + std::string{name} + " line " + number + ": " + english + "\n"};
-  }
-  return {"safe-puzzle: " + std::string{name} + " 第 " + number + " 行：" + chinese + "\n"};
+ScoreFailure failure(std::string_view name, std::size_t line, Message wrong, Language language,
+                     std::initializer_list<std::string_view> arguments = {}) {
+  return {say(Message::FailedLine, language,
+              {name, std::to_string(line), say(wrong, language, arguments)})};
 }
 
 // Each line with its number (from 1), blank lines left out.
@@ -98,13 +96,12 @@ std::variant<JsonObject, ScoreFailure> object_of(std::string_view line, std::str
   std::variant<JsonValue, JsonError> read = read_json(line);
   if (const auto* error = std::get_if<JsonError>(&read)) {
     const std::string at = std::to_string(error->at + 1);
-    return failure(name, number, "not a line of JSON (" + error->reason + " at byte " + at + ")",
-                   "不是一行 JSON（第 " + at + " 個位元組：" + error->chinese_reason + "）",
-                   language);
+    return failure(name, number, Message::NotJsonLine, language,
+                   {at, error->reason, error->chinese_reason});
   }
   auto* object = std::get_if<JsonObject>(&std::get<JsonValue>(read).value);
   if (object == nullptr) {
-    return failure(name, number, "not a JSON object", "不是 JSON 物件", language);
+    return failure(name, number, Message::NotJsonObject, language);
   }
   return std::move(*object);
 }
@@ -187,15 +184,16 @@ struct Groups {
 };
 
 std::string score_table(const Groups& groups, Language language) {
-  const bool english = language == Language::English;
-  std::string text =
-      english
-          ? table_row("group",
-                      {"items", "right", "wrong", "accuracy", "places", "missing", "unreadable"})
-          : table_row("分組", {"題數", "答對", "答錯", "正確率", "位置正確", "缺答", "無法讀取"});
-  text += table_row(english ? "all" : "全部", tally_cells(groups.all));
+  const std::array<std::string, 7> columns{
+      say(Message::ColumnItems, language),     say(Message::ColumnRight, language),
+      say(Message::ColumnWrong, language),     say(Message::ColumnAccuracy, language),
+      say(Message::ColumnPlaces, language),    say(Message::ColumnMissing, language),
+      say(Message::ColumnUnreadable, language)};
+  std::string text = table_row(say(Message::ColumnGroup, language), columns);
+  text += table_row(say(Message::GroupAll, language), tally_cells(groups.all));
   for (const auto& [difficulty, tally] : groups.by_grade) {
-    text += table_row(english ? difficulty_name(difficulty) : difficulty_label(difficulty),
+    text += table_row(say(Message::GradeName, language,
+                          {difficulty_name(difficulty), difficulty_label(difficulty)}),
                       tally_cells(tally));
   }
   for (const auto& [size, tally] : groups.by_size) {
@@ -272,14 +270,10 @@ std::variant<std::string, ScoreFailure> score_answers(std::string_view bank,
         const std::optional<Code> code =
             sized && answer != nullptr ? code_of(*answer, *digits) : std::nullopt;
         if (id == nullptr || !difficulty || !code) {
-          return std::optional{
-              failure(bank_name, number,
-                      "not an item of a bank (an id, an answer of its digits, a grade and a size)",
-                      "不是題庫的題目（須有 id、位數相符的答案、難度與大小）", language)};
+          return std::optional{failure(bank_name, number, Message::NotBankItem, language)};
         }
         if (entries.count(*id) > 0) {
-          return std::optional{failure(bank_name, number, "the id \"" + *id + "\" comes twice",
-                                       "id「" + *id + "」重複", language)};
+          return std::optional{failure(bank_name, number, Message::IdTwiceInBank, language, {*id})};
         }
         entries.emplace(*id, BankEntry{*code, *difficulty, {*digits, *people}});
         order.push_back(*id);
@@ -289,7 +283,7 @@ std::variant<std::string, ScoreFailure> score_answers(std::string_view bank,
     return *failed;
   }
   if (order.empty()) {
-    return failure(bank_name, 1, "no item in the bank", "題庫沒有題目", language);
+    return failure(bank_name, 1, Message::NoBankItem, language);
   }
   std::unordered_map<std::string, Scored> scored;
   failed = for_each_line(answers, [&](std::size_t number, std::string_view line) {
@@ -300,19 +294,16 @@ std::variant<std::string, ScoreFailure> score_answers(std::string_view bank,
     const JsonObject& object = std::get<JsonObject>(read);
     const std::string* id = string_member(object, "id");
     if (id == nullptr) {
-      return std::optional{
-          failure(answers_name, number, "no \"id\" string", "沒有字串 \"id\"", language)};
+      return std::optional{failure(answers_name, number, Message::NoIdString, language)};
     }
     const auto entry = entries.find(*id);
     if (entry == entries.end()) {
       return std::optional{
-          failure(answers_name, number,
-                  "the id \"" + *id + "\" is not in the bank " + std::string{bank_name},
-                  "id「" + *id + "」不在題庫 " + std::string{bank_name} + " 中", language)};
+          failure(answers_name, number, Message::IdNotInBank, language, {*id, bank_name})};
     }
     if (scored.count(*id) > 0) {
-      return std::optional{failure(answers_name, number, "the id \"" + *id + "\" is answered twice",
-                                   "id「" + *id + "」答了兩次", language)};
+      return std::optional{
+          failure(answers_name, number, Message::IdAnsweredTwice, language, {*id})};
     }
     const int digits = entry->second.size.digits;
     std::optional<Code> answer;
@@ -381,9 +372,7 @@ std::variant<std::string, ScoreFailure> read_file(const std::string& name, Langu
   if (reason.empty()) {
     return text;
   }
-  return ScoreFailure{language == Language::English
-                          ? "safe-puzzle: cannot read " + name + ": " + reason + "\n"
-                          : "safe-puzzle: 無法讀取 " + name + ": " + reason + "\n"};
+  return ScoreFailure{say(Message::CannotReadFile, language, {name, reason})};
 }
 
 }  // namespace

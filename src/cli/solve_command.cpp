@@ -9,6 +9,7 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/reasoning.hpp"
 #include "text/explanation.hpp"
 #include "text/grid_text.hpp"
@@ -28,10 +29,7 @@ std::string_view result_word(std::size_t fitting) {
 }
 
 std::string code_list_text(std::span<const Code> codes, Language language) {
-  const std::string count = std::to_string(codes.size());
-  std::string text = language == Language::English
-                         ? "Every code that fits (" + count + " in all):\n"
-                         : "所有符合的密碼（共 " + count + " 個）：\n";
+  std::string text = say(Message::EveryCodeThatFits, language, {std::to_string(codes.size())});
   for (const Code& code : codes) {
     text += digits_to_string(code) + '\n';
   }

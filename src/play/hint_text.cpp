@@ -16,8 +16,6 @@ namespace safe_puzzle {
 
 namespace {
 
-bool english(Language language) { return language == Language::English; }
-
 std::string guess_name(int guess) { return guess_label(static_cast<std::size_t>(guess)); }
 
 // "A、B 和 C" or "A, B and C".
@@ -157,10 +155,10 @@ std::string idea_of(const Step& step, Language language) {
       SAFE_PUZZLE_EXPECTS(!step.premises.empty());
       std::string digits;
       for (const DigitCandidate& premise : step.premises) {
-        digits += (digits.empty()      ? ""
-                   : english(language) ? " or "
-                                       : " 或 ") +
-                  std::to_string(premise.digit);
+        if (!digits.empty()) {
+          digits += say(Message::DigitOr, language);
+        }
+        digits += std::to_string(premise.digit);
       }
       return say(Message::IdeaSplit, language,
                  {place_of(step.premises.front().position, language), digits});
@@ -187,10 +185,8 @@ std::string hint_pointer_text(const Step& step, Language language) {
 }
 
 std::string hint_step_head(const HintedStep& hinted, Language language) {
-  const std::string number = std::to_string(hinted.number);
-  const std::string name{rule_name(hinted.step, language)};
-  return english(language) ? "Step " + number + " (" + name + "): "
-                           : "步驟 " + number + "（" + name + "）：";
+  return say(Message::StepHead, language,
+             {std::to_string(hinted.number), rule_name(hinted.step, language)});
 }
 
 std::string wrong_mark_text(const HintWrongMark& wrong, const Puzzle& puzzle, Language language) {
@@ -199,18 +195,11 @@ std::string wrong_mark_text(const HintWrongMark& wrong, const Puzzle& puzzle, La
                       cell.position >= 0 && cell.position < puzzle.code.length());
   const std::string digit = std::to_string(puzzle.guesses[cell.guess][cell.position]);
   const std::string place = places_words({cell.position}, language);
-  const bool right = wrong.mark == Mark::Right;
-  if (english(language)) {
-    return guess_name(cell.guess) + "'s " + digit + " at " + place + " is marked " +
-           (right ? "right, but it is wrong." : "wrong, but it is right.");
-  }
-  return guess_name(cell.guess) + " 在" + place + "的 " + digit + " 標了「" +
-         (right ? "對」，但它其實不對。" : "錯」，但它其實是對的。");
+  return say(
+      wrong.mark == Mark::Right ? Message::MarkedRightButWrong : Message::MarkedWrongButRight,
+      language, {guess_name(cell.guess), digit, place});
 }
 
-std::string marks_settle_text(Language language) {
-  return english(language) ? "Your marks already leave one code: type it."
-                           : "您的標記已經只剩一個密碼了，請輸入它。";
-}
+std::string marks_settle_text(Language language) { return say(Message::MarksSettle, language); }
 
 }  // namespace safe_puzzle

@@ -114,6 +114,130 @@ enum class Message : std::uint8_t {
   NeighboursHoldAtMost,  // {0} the reasons, {1} the two places, {2} at most, {3} a remark or "",
                          // {4} their largest groups added
   NoOtherDigitsMore,
+  // The game's and the command line's texts (text/*.cpp).
+  MisfitHead,          // {0} guess, {1} its digits
+  MisfitNoneRight,     // {0} the right places a guess has
+  MisfitOneRight,      // {0} count, {1} places, {2} the right places a guess has
+  MisfitFewRight,      // {0} count, {1} places, {2} the right places a guess has
+  MisfitTooManyRight,  // {0} count, {1} places, {2} the right places a guess has
+  MisfitNeighbours,    // {0} count, {1} places
+  WrongCode,           // {0} the code
+  GuessHint,           // {0} guess
+  Congratulation,      // {0} the code, {1} the codes tried, {2} the hints used
+  TriedOneCode,        // {0} how many
+  TriedCodes,          // {0} how many
+  UsedOneHint,         // {0} how many
+  UsedHints,           // {0} how many
+  StepHintHead,        // {0} the steps
+  AllStepsGiven,
+  GameHint,         // {0} the hint with its line end
+  GameHintLine,     // {0} the hint
+  GameHintPointer,  // {0} the idea
+  NoCodeFits,
+  NoSingleAnswer,
+  OneCodeFits,  // {0} the code
+  FromYourGuesses,
+  NumberedGuess,  // {0} its number, {1} its digits
+  RightDigitsHeading,
+  ConflictHeading,  // {0} how many guesses
+  SeveralCodesFit,  // {0} how many
+  NumberRange,      // {0} least, {1} most
+  CodeLengths,      // {0} the range
+  PeopleRange,      // {0} the code's length, {1} the range
+  MixedLengths,     // {0} the first length, {1} the other guess's number, {2} its length
+  DifficultyLine,   // {0} the grade's English name, {1} its Chinese label
+  NoPuzzleOfGrade,  // {0} the grade's English name, {1} its Chinese label, {2} draws
+  StepHead,         // {0} the step's number, {1} the rule's name
+  ReasoningHeading,
+  GridHeading,  // {0} the step's number
+  GridPlaceColumn,
+  GridPlaceLabel,        // {0} the place's number
+  SeedLine,              // {0} the seed
+  AnswerLine,            // {0} the code
+  PeopleAsNumeral,       // {0} the numeral
+  PeopleAsWord,          // {0} the number word
+  RandomPuzzleQuestion,  // {0} the people
+  CodePuzzleQuestion,    // {0} the people
+  StoryOnePerson,        // {0} length as a numeral, {1} as a word, {2} the people, {3} their
+                         // number word with a capital, {4} the guesses, {5} the question
+  StoryPeople,           // as StoryOnePerson
+  StoryGuess,            // {0} guess, {1} its digits
+  StoryGuessSeparator,
+  GuessWrongLength,  // {0} the digits a guess must have
+  GuessNotDigit,
+  GuessRepeatedDigit,
+  CodeWrongLength,  // {0} the digits a code must have
+  CodeNotDigit,
+  CodeRepeatedDigit,
+  // The game's hints about marks (play/hint_text.cpp).
+  MarkedRightButWrong,  // {0} guess, {1} digit, {2} place
+  MarkedWrongButRight,  // {0} guess, {1} digit, {2} place
+  MarksSettle,
+  DigitOr,  // between the digits a place may hold
+  // The command line's complaints about its arguments (cli/argument_checks.cpp).
+  Quoted,               // {0} the argument
+  ValueMissing,         // {0} option
+  ValueNamed,           // {0} option, {1} its value quoted
+  NotDecimal,           // {0} the value named
+  ValueDoesNotWork,     // {0} the value named, {1} the values that do
+  ValueTooLarge,        // {0} the value named, {1} the largest
+  ValueTooSmall,        // {0} the value named, {1} the least
+  EntryRefused,         // {0} what the entry is, {1} it quoted, {2} the reason
+  EntryRefusedUnshown,  // {0} what the entry is, {1} "", {2} the reason
+  NotAGrade,            // {0} the value named, {1} the grades
+  GradeTwice,           // {0} the value named
+  NotALanguage,         // {0} the value named, {1} the languages
+  ChoiceSeparator,      // between the grades or languages a value may be
+  // The command line's progress and the bank's report (cli/progress.cpp, cli/bank_command.cpp).
+  Seconds,              // {0}
+  MinutesSeconds,       // {0} minutes, {1} seconds
+  HoursMinutes,         // {0} hours, {1} minutes
+  Progress,             // {0} done, {1} in all, {2} the time left
+  NoNewPuzzle,          // {0} made, {1} asked, {2} tries, {3} digits/people
+  NoNewPuzzleOfGrades,  // as NoNewPuzzle
+  ProgramSays,          // {0} what the program reports
+  // The command line's complaints about what it was given (cli/command_line.cpp).
+  UnknownOption,       // {0} the option quoted
+  UnexpectedArgument,  // {0} the argument quoted
+  UnknownSubcommand,   // {0} the word quoted
+  StepsTakesOnlyFull,
+  TakesNoValue,  // {0} option
+  NoGuessesGiven,
+  GuessNumbered,  // {0} its number
+  NoCodeGiven,
+  TheCode,
+  HoldOutNeedsFile,
+  HoldOutFileNeedsCount,
+  ScoreNeedsTwoFiles,
+  CommandLineUnreadable,  // {0} why
+  // The scorer's reports and its table (cli/score_command.cpp).
+  FailedLine,   // {0} file, {1} line number, {2} what is wrong there
+  NotJsonLine,  // {0} the byte, {1} the reason in English, {2} in Chinese
+  NotJsonObject,
+  NotBankItem,
+  IdTwiceInBank,  // {0} id
+  NoBankItem,
+  NoIdString,
+  IdNotInBank,      // {0} id, {1} the bank's file
+  IdAnsweredTwice,  // {0} id
+  CannotReadFile,   // {0} file, {1} why
+  ColumnGroup,
+  ColumnItems,
+  ColumnRight,
+  ColumnWrong,
+  ColumnAccuracy,
+  ColumnPlaces,
+  ColumnMissing,
+  ColumnUnreadable,
+  GroupAll,
+  GradeName,  // {0} the grade's English name, {1} its Chinese label
+  // The game on the command line (cli/play.cpp).
+  PlayPrompt,
+  KnownGridHeading,
+  CodeReadFailed,
+  HoldOutWriteFailed,  // {0} file
+  HelpPointer,         // {0} the command whose help to ask for
+  EveryCodeThatFits,   // {0} how many
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
@@ -121,7 +245,7 @@ std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
 inline constexpr std::size_t MESSAGE_COUNT =
-    static_cast<std::size_t>(Message::NoOtherDigitsMore) + 1;
+    static_cast<std::size_t>(Message::EveryCodeThatFits) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.

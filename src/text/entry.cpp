@@ -1,6 +1,7 @@
 #include "text/entry.hpp"
 
 #include "puzzle/expects.hpp"
+#include "puzzle/words.hpp"
 #include "text/size_text.hpp"
 
 namespace safe_puzzle {
@@ -39,60 +40,53 @@ std::string any_digit_count(Language language) {
   return range_text(MIN_CODE_LENGTH, MAX_CODE_LENGTH, language);
 }
 
-EntryMessages guess_messages(const std::string& count) {
+EntryMessages guess_messages(const std::string& count, Language language) {
   return {
-      "輸入不合法，必須為 " + count + " 個數字\n",
-      "輸入不合法，請只輸入數字。\n",
-      "輸入不合法，不能有重複的數字。\n",
+      say(Message::GuessWrongLength, language, {count}),
+      say(Message::GuessNotDigit, language),
+      say(Message::GuessRepeatedDigit, language),
   };
 }
 
-EntryMessages code_messages(const std::string& count) {
+EntryMessages code_messages(const std::string& count, Language language) {
   return {
-      "密碼格式不正確！需要 " + count + " 個不同的數字。\n",
-      "密碼格式不正確！請只輸入數字。\n",
-      "密碼格式不正確！每個數字必須不同。\n",
+      say(Message::CodeWrongLength, language, {count}),
+      say(Message::CodeNotDigit, language),
+      say(Message::CodeRepeatedDigit, language),
   };
 }
 
-EntryMessages english_reasons(const std::string& count) {
-  return {
-      "must be " + count + " digits.",
-      "may hold digits only.",
-      "may not repeat a digit.",
-  };
-}
+constexpr Language CHINESE = Language::TraditionalChinese;
 
 }  // namespace
 
-EntryMessages guess_entry_messages(int length) { return guess_messages(std::to_string(length)); }
+EntryMessages guess_entry_messages(int length) {
+  return guess_messages(std::to_string(length), CHINESE);
+}
 
-EntryMessages code_entry_messages(int length) { return code_messages(std::to_string(length)); }
+EntryMessages code_entry_messages(int length) {
+  return code_messages(std::to_string(length), CHINESE);
+}
 
-EntryMessages english_entry_reasons(int length) { return english_reasons(std::to_string(length)); }
+EntryMessages english_entry_reasons(int length) {
+  // The English patterns of a guess's errors are their reasons, without the guess.
+  return guess_messages(std::to_string(length), Language::English);
+}
 
 EntryMessages guess_entry_messages_of_any_length() {
-  return guess_messages(any_digit_count(Language::TraditionalChinese));
+  return guess_messages(any_digit_count(CHINESE), CHINESE);
 }
 
 EntryMessages code_entry_messages_of_any_length() {
-  return code_messages(any_digit_count(Language::TraditionalChinese));
+  return code_messages(any_digit_count(CHINESE), CHINESE);
 }
 
 EntryMessages english_entry_reasons_of_any_length() {
-  return english_reasons(any_digit_count(Language::English));
+  return guess_messages(any_digit_count(Language::English), Language::English);
 }
 
 EntryMessages code_entry_messages(Language language, int length) {
-  if (language != Language::English) {
-    return code_entry_messages(length);
-  }
-  const EntryMessages reasons = english_entry_reasons(length);
-  const auto message = [](const std::string& reason) {
-    return "That is no code: it " + reason + "\n";
-  };
-  return {message(reasons.wrong_length), message(reasons.not_digit),
-          message(reasons.repeated_digit)};
+  return code_messages(std::to_string(length), language);
 }
 
 std::string message_for(EntryError error, const EntryMessages& messages) {

@@ -3,6 +3,7 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/types.hpp"
+#include "puzzle/words.hpp"
 
 namespace safe_puzzle {
 
@@ -21,9 +22,7 @@ std::string one_answer_text(const OneAnswer& answer, std::span<const Guess> gues
                             Language language) {
   SAFE_PUZZLE_EXPECTS(answer.matches.size() == guesses.size());
   static_assert(REQUIRED_MATCHES == 2, "the heading spells out the number");
-  std::string text{
-      in_language<std::string_view>(language, "每個猜測中位置正確的兩個數字：\n",
-                                    "The two digits in the right place of each guess:\n")};
+  std::string text = say(Message::RightDigitsHeading, language);
   for (std::size_t index = 0; index < guesses.size(); ++index) {
     text += marked_guess_text(index, guesses[index], answer.matches[index], language);
   }
@@ -32,12 +31,8 @@ std::string one_answer_text(const OneAnswer& answer, std::span<const Guess> gues
 
 std::string no_answer_text(const NoAnswer& answer, std::span<const Guess> guesses,
                            Language language) {
-  const std::string count = std::to_string(answer.conflict.size());
-  std::string text = language == Language::English
-                         ? "These " + count +
-                               " guesses alone leave no code, so something may be "
-                               "mistyped:\n"
-                         : "光是以下 " + count + " 個猜測就已找不到符合的密碼，可能有輸入錯誤：\n";
+  std::string text =
+      say(Message::ConflictHeading, language, {std::to_string(answer.conflict.size())});
   for (const std::size_t index : answer.conflict) {
     SAFE_PUZZLE_EXPECTS(index < guesses.size());
     text += labelled_guess(index, guesses[index]) + "\n";
@@ -46,9 +41,7 @@ std::string no_answer_text(const NoAnswer& answer, std::span<const Guess> guesse
 }
 
 std::string several_answers_text(const SeveralAnswers& answer, Language language) {
-  const std::string count = std::to_string(answer.count);
-  return language == Language::English ? "Several codes fit: " + count + " of them.\n"
-                                       : "符合所有猜測的密碼共有 " + count + " 個。\n";
+  return say(Message::SeveralCodesFit, language, {std::to_string(answer.count)});
 }
 
 }  // namespace

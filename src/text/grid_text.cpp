@@ -6,6 +6,7 @@
 #include "puzzle/digits.hpp"
 #include "puzzle/explain.hpp"
 #include "puzzle/names.hpp"
+#include "puzzle/words.hpp"
 #include "reasoning/knowledge.hpp"
 #include "text/reasoning_text.hpp"
 #include "text/utf8.hpp"
@@ -23,13 +24,7 @@ std::string padded(const std::string& text, int width) {
 }
 
 std::string place_label(int position, Language language) {
-  const std::string number = std::to_string(position + 1);
-  std::string label{in_language<std::string_view>(language, "第 ", "place ")};
-  label.append(number);
-  if (language != Language::English) {
-    label.append(" 位");
-  }
-  return label;
+  return say(Message::GridPlaceLabel, language, {std::to_string(position + 1)});
 }
 
 std::string case_text(MatchMask places) {
@@ -77,15 +72,13 @@ std::string cases_row(std::vector<MatchMask> before, const std::vector<MatchMask
 }  // namespace
 
 std::string grid_heading(std::size_t index, Language language) {
-  const std::string number = std::to_string(index + 1);
-  return language == Language::English ? "After step " + number + " (x: ruled out by this step):"
-                                       : "步驟 " + number + " 之後（x：這一步刪去的）：";
+  return say(Message::GridHeading, language, {std::to_string(index + 1)});
 }
 
 std::string grid_text(std::span<const Guess> guesses, const KnownState& before,
                       const KnownState& after, std::string_view heading, Language language) {
   std::vector<std::string> labels;
-  labels.emplace_back(in_language<std::string_view>(language, "位置", "place"));
+  labels.push_back(say(Message::GridPlaceColumn, language));
   for (int position = 0; position < after.length; ++position) {
     labels.push_back(place_label(position, language));
   }
