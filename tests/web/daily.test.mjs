@@ -62,7 +62,7 @@ test('two players get the same daily puzzle on a date and another one the next d
   const [morning, evening, nextDay] = seen;
   assert.equal(morning.link, '#daily=2026-12-15');
   // Named by its date, not its 20-digit seed.
-  assert.match(morning.statement, /^每日題目：2026年12月15日\n難度: /);
+  assert.match(morning.statement, /^每日題目：2026年12月15日\n難度：/);
   assert.deepEqual(evening, morning);
   assert.notEqual(nextDay.statement, morning.statement);
   assert.equal(nextDay.link, '#daily=2026-12-16');

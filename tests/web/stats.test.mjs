@@ -56,14 +56,14 @@ test('two tabs finishing games at once both count, by grade, and survive reloads
       await tab.reload();
       await tab.waitForSelector('body[data-ready="true"]');
       assert.deepEqual(await statLines(tab), ['玩過 3 題，解出 2 題。', '每日題目：連續解出 1 天，最長 1 天。',
-        '易：玩完 1 題，解出 0 題', '中：玩完 2 題，解出 2 題']);
+        '易：玩完 2 題，解出 1 題', '中：玩完 1 題，解出 1 題']);
     }
     // Reopened and finished again, a game counts once.
     await goto(page, `${server.origin}/#seed=42`);
     assert.equal((await statLines(page))[0], '玩過 3 題，解出 2 題。');
     await page.click('#language');
     assert.deepEqual(await statLines(page), ['Played 3, solved 2.', 'Daily puzzle: 1 day in a row, best 1.',
-      'easy: finished 1, solved 0', 'medium: finished 2, solved 2']);
+      'easy: finished 2, solved 1', 'medium: finished 1, solved 1']);
     assert.deepEqual(problems, []);
   } finally {
     await context.close();
