@@ -34,9 +34,10 @@ std::string no_graded_puzzle_json(std::uint64_t seed);
 // "effort":E,"then":[…],"supposing":[…]} whose candidates are {"guess":G,"places":[P,Q]} or
 // {"place":P,"digit":D}, numbered from 1 except digits; the entries of "then" and "supposing"
 // are steps of the same form; a split adds "ways":[{"place":P,"digit":D,"steps":[…],
-// "deadEnd":{…}},…], each way's steps under its supposition. `with_state` adds to each step of the path "state":{"digits":[…],
-// "cases":[…]}, what is known after it. The steps' "text"s are in `language`.
-// Precondition: `result` is an ASCII word; a path is the one reason_out gives for `guesses`.
+// "deadEnd":{…}},…], each way's steps under its supposition. `with_state` adds to each step of the
+// path "state":{"digits":[…], "cases":[…]}, what is known after it. The steps' "text"s are in
+// `language`. Precondition: `result` is an ASCII word; a path is the one reason_out gives for
+// `guesses`.
 std::string solve_json(std::span<const Guess> guesses, std::string_view result,
                        std::span<const Code> codes,
                        const std::optional<Explanation>& explanation = std::nullopt,
