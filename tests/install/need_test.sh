@@ -51,7 +51,7 @@ echo \"dpkg-query: no packages found matching \${@: -1}\" >&2; exit 1"
   fi
 }
 
-build="cmake make g++ libcli11-dev libfmt-dev"
+build="cmake make g++ libcli11-dev libfmt-dev nlohmann-json3-dev"
 apt_env="env DEBIAN_FRONTEND=noninteractive apt-get"
 install="install -y --no-install-recommends libcli11-dev"
 by_hand="apt-get update && apt-get $install"
