@@ -11,6 +11,7 @@
 
 #include "cli/bank_command.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/json_line.hpp"
 #include "cli/run_command_line.hpp"
 #include "cli/score_command.hpp"
 #include "generate/bank_seeds.hpp"
@@ -18,7 +19,6 @@
 #include "oracle.hpp"
 #include "puzzle/digits.hpp"
 #include "reasoning/reasoning.hpp"
-#include "text/json_reader.hpp"
 
 namespace safe_puzzle {
 namespace {
@@ -48,19 +48,19 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-JsonObject object_of(const std::string& line) {
-  auto read = read_json(line);
-  if (const auto* error = std::get_if<JsonError>(&read)) {
-    ADD_FAILURE() << error->reason << " at " << error->at << " in " << line;
-    return {};
+nlohmann::json object_of(const std::string& line) {
+  nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
+  if (!object.is_object()) {
+    ADD_FAILURE() << "not a JSON object: " << line;
+    return nlohmann::json::object();
   }
-  return std::get<JsonObject>(std::get<JsonValue>(read).value);
+  return object;
 }
 
-std::vector<Guess> guesses_of(const JsonObject& item) {
+std::vector<Guess> guesses_of(const nlohmann::json& item) {
   std::vector<Guess> guesses;
-  for (const JsonValue& guess : std::get<JsonArray>(item.at("guesses").value)) {
-    guesses.push_back(code_of(std::get<std::string>(guess.value)));
+  for (const nlohmann::json& guess : item.at("guesses")) {
+    guesses.push_back(code_of(guess.get<std::string>()));
   }
   return guesses;
 }
@@ -154,7 +154,7 @@ TEST(Bank, EveryItemIsItsPuzzleWithItsOnlyAnswerAndTheSolveOfItsGuesses) {
     std::set<std::vector<std::string>> puzzles;
     const bool english = c.arguments.back() == "en";
     for (std::size_t index = 0; index < lines.size(); ++index) {
-      const JsonObject item = object_of(lines[index]);
+      const nlohmann::json item = object_of(lines[index]);
       const std::vector<Guess> guesses = guesses_of(item);
       const std::string answer = *string_member(item, "answer");
       const std::string seed = *string_member(item, "seed");
@@ -300,6 +300,10 @@ TEST(Score, FilesThatCannotBeScoredAreNamedWithTheirLine) {
       {bank, right + "{\"id\":\"b\",\"answer\":\"65432",
        "safe-puzzle: answers line 2: not a line of JSON (the text ends inside a string at byte "
        "26)\n"},
+      {bank, "{\"id\":\"a\",\"answer\":\"\xe4\xb8\"}\n",
+       "safe-puzzle: answers line 1: not a line of JSON (a string that is not UTF-8 at byte 21)\n"},
+      {bank, right + "{\"id\":\"b\"} {}\n",
+       "safe-puzzle: answers line 2: not a line of JSON (text after the value at byte 12)\n"},
       {bank, "[1,2]\n", "safe-puzzle: answers line 1: not a JSON object\n"},
       {bank, "{\"answer\":\"0123456\"}\n", "safe-puzzle: answers line 1: no \"id\" string\n"},
       {"{\"id\":\"a\",\"answer\":\"012345\",\"difficulty\":\"easy\",\"digits\":7,\"people\":4}\n",
@@ -314,21 +318,6 @@ TEST(Score, FilesThatCannotBeScoredAreNamedWithTheirLine) {
     ASSERT_TRUE(std::holds_alternative<ScoreFailure>(scored)) << c.report;
     EXPECT_EQ(std::get<ScoreFailure>(scored).report, c.report);
   }
-}
-
-TEST(Json, ReadsValuesAndRefusesBrokenOnes) {
-  const auto value = read_json(R"( {"a":[1,-2.5e3,true,null],"b":"\u00e9\ud83d\ude00\n"} )");
-  ASSERT_TRUE(std::holds_alternative<JsonValue>(value));
-  const auto& object = std::get<JsonObject>(std::get<JsonValue>(value).value);
-  EXPECT_EQ(*string_member(object, "b"), "\u00e9\U0001F600\n");
-  EXPECT_EQ(std::get<JsonArray>(object.at("a").value).size(), 4U);
-  for (const std::string& broken : std::vector<std::string>{
-           "", "{", "{\"a\":}", "[1,]", "\"\\ud83d\"", "\"\\x\"", "01x", "{} {}", "\"\xff\"",
-           std::string(MAX_JSON_DEPTH + 1, '[') + std::string(MAX_JSON_DEPTH + 1, ']')}) {
-    EXPECT_TRUE(std::holds_alternative<JsonError>(read_json(broken))) << broken;
-  }
-  EXPECT_TRUE(std::holds_alternative<JsonValue>(
-      read_json(std::string(MAX_JSON_DEPTH, '[') + std::string(MAX_JSON_DEPTH, ']'))));
 }
 
 }  // namespace

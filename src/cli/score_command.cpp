@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -17,11 +18,11 @@
 #include <vector>
 
 #include "cli/exit_status.hpp"
+#include "cli/json_line.hpp"
 #include "console/input.hpp"
 #include "puzzle/sizes.hpp"
 #include "puzzle/words.hpp"
 #include "reasoning/reasoning.hpp"
-#include "text/json_reader.hpp"
 #include "text/typed_text.hpp"
 
 namespace safe_puzzle {
@@ -91,19 +92,19 @@ std::optional<ScoreFailure> for_each_line(std::string_view text, Use use) {
 }
 
 // The line as an object, or the failure that says why it is none.
-std::variant<JsonObject, ScoreFailure> object_of(std::string_view line, std::string_view name,
-                                                 std::size_t number, Language language) {
-  std::variant<JsonValue, JsonError> read = read_json(line);
+std::variant<nlohmann::json, ScoreFailure> object_of(std::string_view line, std::string_view name,
+                                                     std::size_t number, Language language) {
+  std::variant<nlohmann::json, JsonError> read = read_json(line);
   if (const auto* error = std::get_if<JsonError>(&read)) {
     const std::string at = std::to_string(error->at + 1);
     return failure(name, number, Message::NotJsonLine, language,
                    {at, error->reason, error->chinese_reason});
   }
-  auto* object = std::get_if<JsonObject>(&std::get<JsonValue>(read).value);
-  if (object == nullptr) {
+  nlohmann::json& object = std::get<nlohmann::json>(read);
+  if (!object.is_object()) {
     return failure(name, number, Message::NotJsonObject, language);
   }
-  return std::move(*object);
+  return std::move(object);
 }
 
 std::optional<Code> code_of(std::string_view text, int length) {
@@ -258,7 +259,7 @@ std::variant<std::string, ScoreFailure> score_answers(std::string_view bank,
         if (auto* bad = std::get_if<ScoreFailure>(&read)) {
           return std::optional{*bad};
         }
-        const JsonObject& object = std::get<JsonObject>(read);
+        const nlohmann::json& object = std::get<nlohmann::json>(read);
         const std::string* id = string_member(object, "id");
         const std::string* answer = string_member(object, "answer");
         const std::string* grade = string_member(object, "difficulty");
@@ -291,7 +292,7 @@ std::variant<std::string, ScoreFailure> score_answers(std::string_view bank,
     if (auto* bad = std::get_if<ScoreFailure>(&read)) {
       return std::optional{*bad};
     }
-    const JsonObject& object = std::get<JsonObject>(read);
+    const nlohmann::json& object = std::get<nlohmann::json>(read);
     const std::string* id = string_member(object, "id");
     if (id == nullptr) {
       return std::optional{failure(answers_name, number, Message::NoIdString, language)};
@@ -308,10 +309,12 @@ std::variant<std::string, ScoreFailure> score_answers(std::string_view bank,
     const int digits = entry->second.size.digits;
     std::optional<Code> answer;
     if (const auto found = object.find("answer"); found != object.end()) {
-      if (const auto* text = std::get_if<std::string>(&found->second.value)) {
+      if (const auto* text = found->get_ptr<const std::string*>()) {
         answer = code_of(*text, digits);
-      } else if (const auto* written = std::get_if<JsonNumber>(&found->second.value)) {
-        answer = code_of(written->text, digits);
+      } else if (found->is_number_unsigned()) {
+        // A code without a leading 0 may come as a number: a whole number is written as its
+        // digits, and no other number can be a code.
+        answer = code_of(std::to_string(found->get<std::uint64_t>()), digits);
       }
     } else if (const std::string* response = string_member(object, "response")) {
       answer = answer_in_response(*response, digits);

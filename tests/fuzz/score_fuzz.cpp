@@ -1,4 +1,4 @@
-// Fuzz target for what the scorer reads from files people hand it: the JSON reader, checked
+// Fuzz target for what the scorer reads from files people hand it: the reading of JSON, checked
 // against the writer's strings read back, and the whole score of a bank and its answers (the
 // input split at its first NUL byte), which must give a table or a report and never fail
 // otherwise.
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/json_line.hpp"
 #include "cli/score_command.hpp"
-#include "text/json_reader.hpp"
 #include "text/json_string.hpp"
 #include "text/utf8.hpp"
 
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Any UTF-8 text, written as a JSON string, reads back as itself.
   if (is_valid_utf8(text)) {
     const auto back = read_json(json_string(text));
-    require(std::holds_alternative<JsonValue>(back));
-    const auto* string = std::get_if<std::string>(&std::get<JsonValue>(back).value);
+    require(std::holds_alternative<nlohmann::json>(back));
+    const auto* string = std::get<nlohmann::json>(back).get_ptr<const std::string*>();
     require(string != nullptr && *string == text);
   }
 

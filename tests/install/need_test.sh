@@ -51,32 +51,32 @@ echo \"dpkg-query: no packages found matching \${@: -1}\" >&2; exit 1"
   fi
 }
 
-build="cmake make g++ libcli11-dev libfmt-dev"
+build="cmake make g++ libcli11-dev libfmt-dev nlohmann-json3-dev"
 apt_env="env DEBIAN_FRONTEND=noninteractive apt-get"
 install="install -y --no-install-recommends libcli11-dev"
 by_hand="apt-get update && apt-get $install"
 
 run_case everything_there "$build" "apt-get sudo" 1000 0 build 0 "" ""
-run_case missing_as_root "cmake make g++ libfmt-dev" apt-get 0 0 build 0 \
+run_case missing_as_root "cmake make g++ libfmt-dev nlohmann-json3-dev" apt-get 0 0 build 0 \
   "apt-get update -qq
 apt-get install -y --no-install-recommends -qq libcli11-dev" \
   "scripts/need: installing libcli11-dev (to build and run the program)"
-run_case missing_with_sudo "cmake make g++ libfmt-dev" "apt-get sudo" 1000 0 build 0 \
+run_case missing_with_sudo "cmake make g++ libfmt-dev nlohmann-json3-dev" "apt-get sudo" 1000 0 build 0 \
   "sudo $apt_env update -qq
 apt-get update -qq
 sudo $apt_env install -y --no-install-recommends -qq libcli11-dev
 apt-get install -y --no-install-recommends -qq libcli11-dev" \
   "installing libcli11-dev"
-run_case missing_without_root_or_sudo "cmake make g++ libfmt-dev" apt-get 1000 0 build 2 "" \
+run_case missing_without_root_or_sudo "cmake make g++ libfmt-dev nlohmann-json3-dev" apt-get 1000 0 build 2 "" \
   "installing needs root, and there is no sudo. As root, run:
   $by_hand"
-run_case missing_without_apt_get "cmake make g++ libfmt-dev" sudo 0 0 build 2 "" \
+run_case missing_without_apt_get "cmake make g++ libfmt-dev nlohmann-json3-dev" sudo 0 0 build 2 "" \
   "this system has no apt-get"
-run_case apt_get_fails "cmake make g++ libfmt-dev" apt-get 0 100 build 2 "apt-get update -qq" \
+run_case apt_get_fails "cmake make g++ libfmt-dev nlohmann-json3-dev" apt-get 0 100 build 2 "apt-get update -qq" \
   "apt-get failed. Fix the cause, then run:
   $by_hand"
 # Each package once, each job's reason with its own packages, in the order of the jobs.
-run_case two_jobs_share_a_package "cmake make g++ libfmt-dev libgtest-dev" apt-get 0 0 "build tests build" 0 \
+run_case two_jobs_share_a_package "cmake make g++ libfmt-dev nlohmann-json3-dev libgtest-dev" apt-get 0 0 "build tests build" 0 \
   "apt-get update -qq
 apt-get install -y --no-install-recommends -qq libcli11-dev tmux python3 python3-pytest" \
   "installing libcli11-dev (to build and run the program), tmux python3 python3-pytest (for the native tests)"
