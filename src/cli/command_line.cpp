@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
 #include "cli/argument_checks.hpp"
 #include "cli/jobs.hpp"
+#include "console/same_file.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/words.hpp"
 #include "text/entry.hpp"
@@ -255,6 +257,11 @@ BankRequest bank_request(const BankArguments& arguments, unsigned default_jobs, 
       throw ArgumentError{value_missing("--hold-out-file", language)};
     }
     request.hold_out_file = *arguments.hold_out_file;
+    // Both streams truncating and writing one file would leave neither whole.
+    const std::string& name = request.hold_out_file;
+    if (is_standard_output(std::filesystem::path(std::u8string(name.begin(), name.end())))) {
+      throw ArgumentError{say(Message::HoldOutIsOutput, language)};
+    }
   }
   return request;
 }

@@ -304,7 +304,8 @@ std::string subcommand_help(Subcommand subcommand) {
              "  --json       輸出一行 JSON\n" +
              std::string{LANGUAGE_OPTION} + std::string{HELP_OPTION} +
              "\n結束狀態：0 已評分；1 檔案無法讀取、有一行不是 JSON、題庫的 id 重複、答案的\n"
-             "id 不在題庫中或答了兩次（錯誤訊息指出檔案與行，且什麼都不寫）；2 用法錯誤。\n";
+             "id 不在題庫中或答了兩次（錯誤訊息指出檔案與行，且什麼都不寫）；2 用法錯誤；\n"
+             "101 無法寫入標準輸出 (stdout)。\n";
     case Subcommand::Play:
       break;
   }
@@ -410,7 +411,8 @@ std::string subcommand_help_english(Subcommand subcommand) {
              std::string{LANGUAGE_OPTION_ENGLISH} + std::string{HELP_OPTION_ENGLISH} +
              "\nExit status: 0 scored; 1 a file cannot be read, a line is not JSON, the bank\n"
              "has an id twice, or an answer's id is not in the bank or comes twice (the\n"
-             "report names the file and line, and nothing is written); 2 a usage error.\n";
+             "report names the file and line, and nothing is written); 2 a usage error; 101\n"
+             "standard output cannot be written.\n";
     case Subcommand::Play:
       break;
   }

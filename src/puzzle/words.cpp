@@ -342,6 +342,8 @@ constexpr std::array CATALOGUE{
             "Run \"{0} --help\" to see the usage.\n"},
     Pattern{Message::EveryCodeThatFits, "所有符合的密碼（共 {0} 個）：\n",
             "Every code that fits ({0} in all):\n"},
+    Pattern{Message::HoldOutIsOutput, "--hold-out-file 不能是標準輸出 (stdout) 寫入的檔案",
+            "--hold-out-file cannot be the file standard output writes to"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

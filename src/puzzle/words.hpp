@@ -238,14 +238,14 @@ enum class Message : std::uint8_t {
   HoldOutWriteFailed,  // {0} file
   HelpPointer,         // {0} the command whose help to ask for
   EveryCodeThatFits,   // {0} how many
+  HoldOutIsOutput,
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT =
-    static_cast<std::size_t>(Message::EveryCodeThatFits) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::HoldOutIsOutput) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.

@@ -573,6 +573,18 @@ def bank_remade(program: Program, case: Case) -> None:
             fail(f"the solution is not what solve --steps --json writes:\n{solved}")
 
 
+def hold_out_is_output(program: Program, case: Case) -> None:
+    """A held-out file that standard output already writes to is refused before anything is
+    written: both streams would truncate and interleave one file."""
+    target = program.work / "both.jsonl"
+    with open(target, "wb") as out:
+        result = program.run(*case.args, "--hold-out-file", str(target), stdout=out)
+    expect_status(result, case.status, case.args)
+    expect_stderr(result, case.stderr)
+    if target.read_bytes():
+        fail("something was written to the file")
+
+
 def hold_out_split(program: Program, case: Case) -> None:
     """--hold-out leaves the bank as it was and writes its items to the file, each a puzzle,
     an id and a seed of its own; made again, the file is the same."""

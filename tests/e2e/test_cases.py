@@ -17,6 +17,7 @@ from checks import (
     NOT_UTF8,
     Case,
     bank_remade,
+    hold_out_is_output,
     batch_seeds,
     closed_stdin,
     code_puzzle,
@@ -410,6 +411,9 @@ CASES = {
         # The held-out file is opened first: a path that cannot be written fails before the bank.
         Case("cli_bank_hold_out_unwritable", words("bank --count 2 --hold-out 2 --hold-out-file /no/such/folder/split.jsonl"),
              status=101, stderr=re.compile("寫入 /no/such/folder/split.jsonl 失敗: [^\n]+\n")),
+        Case("cli_bank_hold_out_is_output", words("bank --count 2 --hold-out 2"), status=2,
+             stderr="safe-puzzle: --hold-out-file 不能是標準輸出 (stdout) 寫入的檔案\n"
+             "請執行「safe-puzzle bank --help」查看用法。\n", check=hold_out_is_output),
         usage_error("bank_hold_out_alone", "bank --hold-out 3", "--hold-out 需要 --hold-out-file 檔案，寫入留存的題目"),
         usage_error("bank_hold_out_file_alone", "bank --hold-out-file x", "--hold-out-file 需要 --hold-out K，K 至少為 1"),
         usage_error("bank_grade_twice", "bank --difficulty hard,easy,hard", "--difficulty 的值「hard,easy,hard」重複了難度"),
