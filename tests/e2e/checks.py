@@ -575,7 +575,10 @@ def bank_remade(program: Program, case: Case) -> None:
 
 def hold_out_is_output(program: Program, case: Case) -> None:
     """A held-out file that standard output already writes to is refused before anything is
-    written: both streams would truncate and interleave one file."""
+    written: both streams would truncate and interleave one file. Only natively: under Wine a
+    standard output that the Unix shell opened gives no file identity to compare."""
+    if any("wine" in Path(word).name for word in program.command[:-1]):
+        pytest.skip("Wine gives standard output no file identity")
     target = program.work / "both.jsonl"
     with open(target, "wb") as out:
         result = program.run(*case.args, "--hold-out-file", str(target), stdout=out)
