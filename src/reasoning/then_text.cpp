@@ -54,15 +54,6 @@ std::vector<int> ruled_out_at(const std::vector<const Step*>& entries, std::size
   return digits;
 }
 
-std::vector<std::string> numerals(const std::vector<int>& numbers) {
-  std::vector<std::string> texts;
-  texts.reserve(numbers.size());
-  for (const int number : numbers) {
-    texts.push_back(std::to_string(number));
-  }
-  return texts;
-}
-
 // One fact a consequence settles, with the reason a reader cannot see at a glance: a place
 // left one digit names the digits ruled out there, a place in every case of a guess names it.
 std::string settled_fact(const std::vector<const Step*>& entries, std::size_t index,
@@ -84,8 +75,7 @@ std::string settled_fact(const std::vector<const Step*>& entries, std::size_t in
   if (out.empty()) {
     return say(Message::PlaceIs, language, {place, value});
   }
-  return say(Message::PlaceIsByElimination, language,
-             {place, value, joined_list(numerals(out), language)});
+  return say(Message::PlaceIsByElimination, language, {place, value, number_list(out, language)});
 }
 
 }  // namespace
