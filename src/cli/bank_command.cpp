@@ -106,7 +106,7 @@ void write_stream(Console& console, const BankRequest& request, std::uint64_t ba
       throw BankShort{
           say(Message::ProgramSays, language,
               {no_puzzle_of_grade_text(*grade_of(outcome.index),
-                                       grade_draw_limit(request.batch.size.digits), language)})};
+                                       grade_search_limit(request.batch.size.digits), language)})};
     case ItemsEnd::TooFewPuzzles:
       break;
   }

@@ -69,8 +69,8 @@ constexpr std::string_view SEED_VALUES =
 
 // --difficulty in the help of every subcommand that takes it.
 std::string difficulty_option(Language language) {
-  const std::string draws = std::to_string(grade_draw_limit(CLASSIC_SIZE.digits));
-  const std::string fewest = std::to_string(grade_draw_limit(MAX_CODE_LENGTH));
+  const std::string draws = std::to_string(grade_search_limit(CLASSIC_SIZE.digits));
+  const std::string fewest = std::to_string(grade_search_limit(MAX_CODE_LENGTH));
   if (language == Language::English) {
     return "  --difficulty G\n"
            "               only puzzles of grade G: easy, medium, hard or expert;\n"

@@ -33,26 +33,30 @@ struct CodePuzzle {
   bool grade_missing = false;
 };
 
-// The first puzzle for `code` the builder makes of `difficulty`, or nothing once one search
-// gives up or grade_draw_limit puzzles had other grades (some sizes have grades that are rare
-// or empty).
+// A puzzle for `code` of `difficulty`: the builder's first, built toward the grade when it has
+// another; nothing once the builder gives up, or when the search had no puzzle of the grade
+// (some sizes lack grades).
 CodePuzzle find_puzzle_of(const Code& code, int people, RandomEngine& engine, Difficulty difficulty,
                           int max_attempts) {
-  const int limit = grade_draw_limit(code.length());
-  for (int draws = 0; draws < limit; ++draws) {
-    std::optional<Puzzle> puzzle = find_puzzle_for_code(code, people, engine, max_attempts);
-    if (!puzzle || grade_puzzle(*puzzle) == difficulty) {
-      return {std::move(puzzle)};
-    }
+  const std::optional<Puzzle> start = find_puzzle_for_code(code, people, engine, max_attempts);
+  if (!start) {
+    return {};
   }
-  return {std::nullopt, true};
+  std::optional<GradedPuzzle> built = build_toward_grade(
+      *start, difficulty, engine,
+      [&] { return find_puzzle_for_code(code, people, engine, max_attempts); },
+      grade_search_limit(code.length()));
+  if (!built) {
+    return {std::nullopt, true};
+  }
+  return {std::move(built->puzzle)};
 }
 
 // In place of a random puzzle of a grade that the draws did not give.
 std::string no_puzzle_text(std::uint64_t seed, Difficulty difficulty, const BatchRequest& batch) {
   return batch.json ? no_graded_puzzle_json(seed)
                     : seed_line(seed, batch.language) +
-                          no_puzzle_of_grade_text(difficulty, grade_draw_limit(batch.size.digits),
+                          no_puzzle_of_grade_text(difficulty, grade_search_limit(batch.size.digits),
                                                   batch.language);
 }
 
@@ -117,7 +121,7 @@ int run_for_code_batch(Console& console, const Code& code, const BatchRequest& b
     }
     return seed_line(seed, batch.language) +
            (made.grade_missing
-                ? no_puzzle_of_grade_text(*batch.difficulty, grade_draw_limit(code.length()),
+                ? no_puzzle_of_grade_text(*batch.difficulty, grade_search_limit(code.length()),
                                           batch.language)
                 : std::string{
                       in_language(batch.language, NO_PUZZLE_FOR_CODE, NO_PUZZLE_FOR_CODE_ENGLISH)});

@@ -55,7 +55,7 @@ struct CommandRunner {
       if (!graded) {
         write_text(console, seed_line(seed, request.language) +
                                 no_puzzle_of_grade_text(*request.difficulty,
-                                                        grade_draw_limit(request.size.digits),
+                                                        grade_search_limit(request.size.digits),
                                                         request.language));
         return NOT_DONE_STATUS;
       }

@@ -14,15 +14,11 @@ GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size) {
 
 std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
                                                Difficulty difficulty) {
-  const int limit = grade_draw_limit(size.digits);
-  for (int draws = 1; draws <= limit; ++draws) {
-    GradedPuzzle graded = generate_graded_puzzle(engine, size);
-    if (graded.difficulty == difficulty) {
-      graded.draws = draws;
-      return graded;
-    }
-  }
-  return std::nullopt;
+  const Puzzle start = generate_random_puzzle(engine, size);
+  return build_toward_grade(
+      start, difficulty, engine,
+      [&engine, size] { return std::optional<Puzzle>{generate_random_puzzle(engine, size)}; },
+      grade_search_limit(size.digits));
 }
 
 std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,

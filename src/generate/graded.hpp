@@ -1,47 +1,38 @@
 #pragma once
-// Puzzles of a chosen grade: random puzzles drawn until one has it.
+// Puzzles of a chosen grade: the seed's random puzzle, built toward the grade when it has
+// another.
 
 #include <array>
 #include <optional>
 
 #include "generate/random.hpp"
+#include "generate/toward_grade.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
 
 namespace safe_puzzle {
 
-struct GradedPuzzle {
-  Puzzle puzzle;
-  Difficulty difficulty = Difficulty::Easy;
-  int draws = 0;  // the random puzzles drawn, this one included
-  friend bool operator==(const GradedPuzzle&, const GradedPuzzle&) = default;
-};
-
 // A random puzzle (generate_random_puzzle's) with its grade.
 // Precondition: is_puzzle_size(size).
 GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size);
 
-// Random puzzles drawn in a row before a grade is given up on, per length of code: a bound on
-// the wait of one to two seconds, as making and grading one puzzle takes well under a
-// millisecond at four, five and seven digits, about 1.5 at six (unique sets are rarest there),
-// two or three at eight, about 40 at nine and about 150 at ten. At seven digits and four
-// people every grade holds at least 5% of random puzzles (a test keeps it so), so more than
-// 500 of the 2,000 draws happen less than once in 10^11 (0.95^500); other sizes have grades
-// that are rare or empty (README, "Sizes"), and those are reported as not found.
-inline constexpr std::array<int, MAX_CODE_LENGTH + 1> GRADE_DRAW_LIMITS{
-    0, 0, 0, 0, 2'000, 2'000, 1'000, 2'000, 500, 60, 15};
+// The puzzles a search for a grade grades before it gives up, per length of code: a bound on
+// the wait of a few seconds where a grade is missing, as grading one puzzle of the search takes
+// a few hundredths of a millisecond at four to six digits, about a tenth at seven, a few
+// milliseconds at ten (bench/grade_search.cpp). A grade a length offers is reached long before
+// (README, "Grades for every size").
+inline constexpr std::array<int, MAX_CODE_LENGTH + 1> GRADE_SEARCH_LIMITS{
+    0, 0, 0, 0, 20'000, 20'000, 20'000, 20'000, 10'000, 3'000, 2'000};
 
 // Precondition: is_code_length(digits).
-constexpr int grade_draw_limit(int digits) noexcept {
+constexpr int grade_search_limit(int digits) noexcept {
   SAFE_PUZZLE_EXPECTS(is_code_length(digits));
-  return GRADE_DRAW_LIMITS[static_cast<std::size_t>(digits)];
+  return GRADE_SEARCH_LIMITS[static_cast<std::size_t>(digits)];
 }
 
-// Whether a front end offers the grade at the length: where 2,000 random puzzles of the
-// length's usual size had enough of it that grade_draw_limit draws miss it less than once in
-// 1,000 ((1 - share)^limit, README "Grades for every size"): four digits only easy, five
-// easy and medium, six medium and hard, seven and eight all, nine and ten expert.
-// A grade not offered can still be asked for, and may be found.
+// Whether a length has the grade: whether a search for it at the length's usual size (and its
+// fewest people) found one for every seed tried, measured (README, "Grades for every size").
+// A grade not offered is refused by every front end, naming those that are.
 // Precondition: is_code_length(digits).
 constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
   SAFE_PUZZLE_EXPECTS(is_code_length(digits));
@@ -52,24 +43,25 @@ constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
       {},
       {true, false, false, false},
       {true, true, false, false},
-      {false, true, true, false},
+      {true, true, true, false},
       {true, true, true, true},
       {true, true, true, true},
-      {false, false, false, true},
-      {false, false, false, true},
+      {true, true, true, true},
+      {false, true, true, true},
   }};
   return OFFERED[static_cast<std::size_t>(digits)][static_cast<std::size_t>(difficulty)];
 }
 
-// The first random puzzle of `difficulty` the engine draws, or nothing when
-// grade_draw_limit(size.digits) draws had none.
+// The engine's random puzzle when it has `difficulty`, else one built toward it from there
+// (build_toward_grade, starting again from the engine's next random puzzle when stuck);
+// nothing when grade_search_limit puzzles graded had none.
 // Precondition: is_puzzle_size(size).
 std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
                                                Difficulty difficulty);
 
-// The random puzzle of a seed and size with its grade, or the first of `difficulty` an engine
-// seeded with it draws (nothing when grade_draw_limit draws have none). Every front end turns a
-// seed into a puzzle this way, so a seed and size name the same puzzle everywhere.
+// The random puzzle of a seed and size with its grade, or the puzzle of `difficulty` an engine
+// seeded with it builds. Every front end turns a seed into a puzzle this way, so a seed, size
+// and grade name the same puzzle everywhere.
 // Precondition: is_puzzle_size(size).
 std::optional<GradedPuzzle> random_puzzle_of_seed(std::uint64_t seed, Size size,
                                                   std::optional<Difficulty> difficulty);

@@ -570,8 +570,11 @@ void apply_step(Knowledge& knowledge, Step& step) {
 }
 
 std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting counting,
-                              const StepSeen& seen) {
+                              const StepSeen& seen, const StopWhen& stop) {
   for (;;) {
+    if (stop && stop()) {
+      return std::nullopt;
+    }
     if (auto dead_end = find_dead_end(knowledge)) {
       return dead_end;
     }

@@ -59,12 +59,16 @@ void apply_step(Knowledge& knowledge, Step& step);
 // Told of each step a settling takes, once applied, with the state before it; it may keep the
 // step (move it away).
 using StepSeen = std::function<void(const Knowledge& before, Step& step)>;
+// Asked after each step a settling takes whether to stop there, before looking for the next.
+using StopWhen = std::function<bool()>;
 
 // Applies the rules up to `highest_level` until none finds a step or something is left without
 // any candidate; returns where that happened. The one settle loop: the solver's trials, the
 // grade and the tests' fixtures all settle through it, telling `seen` of each step.
+// `stop`, when given, ends it early (with nothing returned) as soon as it says so.
 std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level,
-                              Counting counting = Counting::Used, const StepSeen& seen = {});
+                              Counting counting = Counting::Used, const StepSeen& seen = {},
+                              const StopWhen& stop = {});
 
 // The path's next step from this state, applied to it with its consequences folded in: the
 // easiest rule's step, or, where even a trial finds nothing, a trial inside a trial. Nothing

@@ -13,7 +13,7 @@ namespace {
 
 static_assert(std::is_sorted(GRADES.begin(), GRADES.end(),
                              [](const Grade& left, const Grade& right) {
-                               return left.most_checks < right.most_checks;
+                               return left.most_effort < right.most_effort;
                              }));
 
 const Grade& grade_of(Difficulty difficulty) noexcept {
@@ -30,14 +30,28 @@ void count_step(ReasoningMeasure& measure, int checks) {
   measure.hardest_step = std::max(measure.hardest_step, checks);
 }
 
-// Applies the rules up to `highest_level` as the solver does, each step counted; where
-// something is left with no candidate, if anywhere.
+// Candidates beyond the one each guess and place keeps at the end.
+int candidates_left(const Knowledge& knowledge) {
+  int left = 0;
+  for (const PairSet pairs : knowledge.pairs) {
+    left += count_of(pairs) - 1;
+  }
+  for (int position = 0; position < knowledge.length; ++position) {
+    left += count_of(knowledge.digits[static_cast<std::size_t>(position)]) - 1;
+  }
+  return left;
+}
+
+// Applies the rules up to `highest_level` as the solver does, each step counted, until they stop
+// or the effort passes `most_effort`; where something is left with no candidate, if anywhere.
 std::optional<DeadEnd> settle_counted(Knowledge& knowledge, int highest_level,
-                                      ReasoningMeasure& measure) {
-  return settle(knowledge, highest_level, Counting::Used,
-                [&measure](const Knowledge& before, const Step& step) {
-                  count_step(measure, step_checks(before, step));
-                });
+                                      ReasoningMeasure& measure, int most_effort) {
+  return settle(
+      knowledge, highest_level, Counting::Used,
+      [&measure](const Knowledge& before, const Step& step) {
+        count_step(measure, step_checks(before, step));
+      },
+      [&measure, most_effort] { return effort_of(measure) > most_effort; });
 }
 
 }  // namespace
@@ -59,12 +73,26 @@ std::optional<Difficulty> parse_difficulty(std::string_view name) noexcept {
   return std::nullopt;
 }
 
-ReasoningMeasure measure_reasoning(std::span<const Guess> guesses) {
+int effort_of(const ReasoningMeasure& measure) noexcept {
+  return add_checks(measure.checks, measure.hardest_step);
+}
+
+ReasoningMeasure measure_reasoning(std::span<const Guess> guesses, int most_effort) {
   SAFE_PUZZLE_EXPECTS(holds_only_digits(guesses));
   Knowledge knowledge = initial_knowledge(guesses);
   ReasoningMeasure measure;
+  const auto stop_here = [&] {
+    measure.stopped = true;
+    measure.left = candidates_left(knowledge);
+    return measure;
+  };
   for (;;) {
-    if (settle_counted(knowledge, TWO_GUESSES, measure) || is_solved(knowledge)) {
+    const std::optional<DeadEnd> dead_end =
+        settle_counted(knowledge, TWO_GUESSES, measure, most_effort);
+    if (effort_of(measure) > most_effort && !is_solved(knowledge)) {
+      return stop_here();
+    }
+    if (dead_end || is_solved(knowledge)) {
       return measure;
     }
     // A split is taken where it is smaller than the round of three-guess steps, or than the
@@ -94,6 +122,9 @@ ReasoningMeasure measure_reasoning(std::span<const Guess> guesses) {
       for (std::size_t index = 0; index < round.size(); ++index) {
         count_step(measure, checks[index]);
         apply_step(knowledge, round[index]);
+        if (effort_of(measure) > most_effort) {
+          break;  // the loop's next settling stops at once
+        }
       }
       ++measure.three_guess_rounds;
       continue;
@@ -112,7 +143,7 @@ ReasoningMeasure measure_reasoning(std::span<const Guess> guesses) {
 
 Difficulty difficulty_of(const ReasoningMeasure& measure) noexcept {
   for (const Grade& grade : GRADES) {
-    if (measure.hardest_step <= grade.most_checks) {
+    if (effort_of(measure) <= grade.most_effort) {
       return grade.difficulty;
     }
   }

@@ -100,7 +100,7 @@ std::string seed_puzzle_json(const char* seed_text, const char* digits, const ch
     // The command line's report without its advice to try again: the page tries again itself.
     const auto first_line = [&](Language language) {
       const std::string text =
-          no_puzzle_of_grade_text(*difficulty, grade_draw_limit(size->digits), language);
+          no_puzzle_of_grade_text(*difficulty, grade_search_limit(size->digits), language);
       return text.substr(0, text.find('\n'));
     };
     return JsonObject()
@@ -190,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text, const ch
 }
 
 // The puzzle of `random --seed S --difficulty G` of a size: the first puzzle of grade G that
-// the engine seeded with S draws, or "no-grade" when it draws none in grade_draw_limit.
+// the engine seeded with S draws, or "no-grade" when it draws none in grade_search_limit.
 EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
                                                    const char* difficulty_text, const char* digits,
                                                    const char* people) {

@@ -1,0 +1,181 @@
+// The search is a walk that never moves away from the grade. Its measure of distance:
+// - a way within the grade's bounds is at 0; past the upper bound, or short of the lower one,
+//   at the effort between;
+// - a way measured only up to a bound (far too hard to be worth measuring to its end) is
+//   further than any measured one, and among those the count's slack (below) and then the
+//   candidates left unsettled at the bound say which is nearer: a puzzle gets easy when its
+//   count of right places is tight and the first steps settle much.
+// Measured on random starts (bench/grade_search.cpp): at seven digits a grade is reached after
+// a median of 20 to 50 puzzles graded; at ten digits after a few hundred.
+#include "generate/toward_grade.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "generate/guess_change.hpp"
+#include "puzzle/expects.hpp"
+#include "puzzle/uniqueness.hpp"
+#include "reasoning/grade.hpp"
+
+namespace safe_puzzle {
+
+namespace {
+
+// Graded puzzles in a row without getting nearer before the search starts again elsewhere, and
+// changes in a row that leave another answer (or repeat a guess) before it does too.
+constexpr int PATIENCE = 300;
+constexpr int UNGRADED_PATIENCE = 20'000;
+
+// The effort a grade's way lies within.
+struct Band {
+  int least = 0;
+  int most = 0;
+};
+
+Band band_of(Difficulty difficulty) {
+  Band band;
+  for (const Grade& grade : GRADES) {
+    if (grade.difficulty == difficulty) {
+      band.most = grade.most_effort;
+      return band;
+    }
+    band.least = grade.most_effort + 1;
+  }
+  SAFE_PUZZLE_EXPECTS(false);  // every difficulty has its grade
+  return band;
+}
+
+// How far past the count's exact case the guesses are: over the places, the largest group of
+// guesses showing one digit there, added up, less the right places there are (2 per guess).
+// At 0 the count fixes how many guesses are right at every place at once.
+int count_slack(std::span<const Guess> guesses) {
+  const int length = guesses.front().length();
+  int largest_groups = 0;
+  for (int position = 0; position < length; ++position) {
+    std::array<int, DIGIT_COUNT> showing{};
+    int largest = 0;
+    for (const Guess& guess : guesses) {
+      largest = std::max(largest, ++showing[static_cast<std::size_t>(guess[position])]);
+    }
+    largest_groups += largest;
+  }
+  return largest_groups - REQUIRED_MATCHES * static_cast<int>(guesses.size());
+}
+
+// A puzzle on the way with what its measure says.
+struct Point {
+  Puzzle puzzle;
+  ReasoningMeasure measure;
+  int slack = 0;
+  std::int64_t distance = 0;
+};
+
+constexpr std::int64_t STOPPED_DISTANCE = std::int64_t{1} << 40;
+
+std::int64_t distance_of(const ReasoningMeasure& measure, int slack, Band band) {
+  if (measure.stopped) {
+    return STOPPED_DISTANCE + std::int64_t{slack} * (std::int64_t{1} << 20) + measure.left;
+  }
+  const int effort = effort_of(measure);
+  if (effort > band.most) {
+    return effort - band.most;
+  }
+  return effort < band.least ? band.least - effort : 0;
+}
+
+Point graded(Puzzle puzzle, Band band, int bound) {
+  Point point;
+  point.measure = measure_reasoning(puzzle.guesses, bound);
+  point.slack = count_slack(puzzle.guesses);
+  point.distance = distance_of(point.measure, point.slack, band);
+  point.puzzle = std::move(puzzle);
+  return point;
+}
+
+bool has_repeat(std::span<const Guess> guesses) {
+  for (std::size_t index = 0; index < guesses.size(); ++index) {
+    if (std::find(guesses.begin() + static_cast<std::ptrdiff_t>(index) + 1, guesses.end(),
+                  guesses[index]) != guesses.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<GradedPuzzle> build_toward_grade(const Puzzle& start, Difficulty difficulty,
+                                               RandomEngine& engine, const FreshPuzzle& fresh,
+                                               int most_graded) {
+  SAFE_PUZZLE_EXPECTS(most_graded >= 1 && !start.guesses.empty());
+  const Band band = band_of(difficulty);
+  // Beyond twice a medium way (or the grade's own bound above that) a way is too hard for every
+  // grade but expert, and measuring it further would cost the most for nothing.
+  const int bound = difficulty == Difficulty::Expert
+                        ? NO_BOUND
+                        : std::max(band.most, 2 * std::min(band.most, GRADES[1].most_effort));
+  Point current = graded(start, band, bound);
+  int graded_count = 1;
+  int since_nearer = 0;
+  int since_graded = 0;
+  const auto people = static_cast<std::uint32_t>(start.guesses.size());
+  while (current.distance != 0) {
+    if (graded_count >= most_graded) {
+      return std::nullopt;
+    }
+    if (since_nearer >= PATIENCE || since_graded >= UNGRADED_PATIENCE) {
+      std::optional<Puzzle> again = fresh();
+      if (!again) {
+        return std::nullopt;
+      }
+      current = graded(std::move(*again), band, bound);
+      ++graded_count;
+      since_nearer = 0;
+      since_graded = 0;
+      continue;
+    }
+    ++since_graded;
+    const std::size_t person = draw_below(engine, people);
+    const std::optional<Guess> changed =
+        changed_guess(current.puzzle.code, current.puzzle.guesses[person], engine);
+    if (!changed || *changed == current.puzzle.guesses[person]) {
+      continue;
+    }
+    Puzzle next = current.puzzle;
+    next.guesses[person] = *changed;
+    if (has_repeat(next.guesses) || !has_no_other_answer(next.code, next.guesses)) {
+      continue;
+    }
+    // A looser count never brings a way measured only to the bound nearer: not worth grading.
+    if (current.measure.stopped && count_slack(next.guesses) > current.slack) {
+      continue;
+    }
+    // Too hard but measured to its end: a change is kept only if its way costs no more, so
+    // measuring it past the current effort is wasted.
+    const int this_bound =
+        !current.measure.stopped && effort_of(current.measure) > band.most
+            ? effort_of(current.measure)
+            : bound;
+    Point next_point = graded(std::move(next), band, this_bound);
+    ++graded_count;
+    since_graded = 0;
+    if (next_point.distance < current.distance) {
+      since_nearer = 0;
+    } else {
+      ++since_nearer;
+    }
+    if (next_point.distance <= current.distance) {
+      current = std::move(next_point);
+    }
+  }
+  GradedPuzzle made;
+  made.difficulty = difficulty_of(current.measure);
+  SAFE_PUZZLE_EXPECTS(made.difficulty == difficulty);
+  made.puzzle = std::move(current.puzzle);
+  made.draws = graded_count;
+  return made;
+}
+
+}  // namespace safe_puzzle
