@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "cli/jobs.hpp"
+#include "generate/graded.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/sizes.hpp"
 #include "puzzle/words.hpp"
@@ -255,6 +256,25 @@ BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs, 
           : default_jobs;
   batch.difficulty = read_difficulty(arguments.difficulty, language);
   return batch;
+}
+
+void check_grade_at_length(std::optional<Difficulty> difficulty, int digits, Language language) {
+  SAFE_PUZZLE_EXPECTS(is_code_length(digits));
+  if (!difficulty || grade_offered(digits, *difficulty)) {
+    return;
+  }
+  std::string grades;
+  for (const Grade& grade : GRADES) {
+    if (grade_offered(digits, grade.difficulty)) {
+      grades += grades.empty() ? "" : language == Language::English ? ", " : "、";
+      grades += language == Language::English
+                    ? std::string{grade.name}
+                    : std::string{grade.name} + "（" + std::string{grade.label} + "）";
+    }
+  }
+  throw ArgumentError{say(Message::GradeNotAtLength, language,
+                          {std::to_string(digits), std::string{difficulty_name(*difficulty)},
+                           std::string{difficulty_label(*difficulty)}, grades})};
 }
 
 std::optional<int> read_digits(const std::optional<std::string>& digits, Language language) {

@@ -83,6 +83,10 @@ BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs,
 
 // --digits's value: a length of code, MIN_CODE_LENGTH to MAX_CODE_LENGTH; none when the option
 // was not given. Throws ArgumentError naming the lengths that work.
+// A usage error naming the grades the length has when it lacks the one asked for.
+// Precondition: is_code_length(digits).
+void check_grade_at_length(std::optional<Difficulty> difficulty, int digits, Language language);
+
 std::optional<int> read_digits(const std::optional<std::string>& digits,
                                Language language = Language::TraditionalChinese);
 

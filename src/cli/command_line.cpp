@@ -231,6 +231,7 @@ ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned defa
                                EntryKind::CodeEntry, digits, language);
   BatchRequest batch = read_batch(arguments.batch, default_jobs, language);
   batch.size = {code.length(), read_people(arguments.size.people, code.length(), language)};
+  check_grade_at_length(batch.difficulty, code.length(), language);
   return {code, batch};
 }
 
@@ -242,6 +243,9 @@ BankRequest bank_request(const BankArguments& arguments, unsigned default_jobs, 
   request.batch = read_batch(batch, default_jobs, language);
   request.mix = read_grade_mix(arguments.batch.difficulty, language);
   request.batch.size = read_size(arguments.size, language);
+  for (const GradeShare& share : request.mix) {
+    check_grade_at_length(share.difficulty, request.batch.size.digits, language);
+  }
   if (arguments.hold_out) {
     request.hold_out = read_number("--hold-out", *arguments.hold_out, 0,
                                    std::numeric_limits<std::uint64_t>::max(), language);
@@ -308,6 +312,7 @@ class CommandLine {
       expect_no_values(random_.values, language);
       BatchRequest batch = read_batch(random_.batch, default_jobs_, language);
       batch.size = read_size(random_.size, language);
+      check_grade_at_length(batch.difficulty, batch.size.digits, language);
       return RandomRequest{batch};
     });
 
@@ -341,9 +346,11 @@ class CommandLine {
     add_size_options(play, play_.size);
     on_parsed(play, Subcommand::Play, [this](Language language) {
       expect_no_values(play_.values, language);
-      return PlayRequest{read_seed(play_.seed, language),
-                         read_difficulty(play_.difficulty, language), language,
-                         read_size(play_.size, language)};
+      PlayRequest request{read_seed(play_.seed, language),
+                          read_difficulty(play_.difficulty, language), language,
+                          read_size(play_.size, language)};
+      check_grade_at_length(request.difficulty, request.size.digits, language);
+      return request;
     });
   }
 

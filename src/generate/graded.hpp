@@ -43,7 +43,7 @@ constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
       {},
       {true, false, false, false},
       {true, true, false, false},
-      {true, true, true, false},
+      {false, true, true, false},
       {true, true, true, true},
       {true, true, true, true},
       {true, true, true, true},

@@ -344,6 +344,8 @@ constexpr std::array CATALOGUE{
             "Every code that fits ({0} in all):\n"},
     Pattern{Message::HoldOutIsOutput, "--hold-out-file 不能是標準輸出 (stdout) 寫入的檔案",
             "--hold-out-file cannot be the file standard output writes to"},
+    Pattern{Message::GradeNotAtLength, "{0} 位數的密碼沒有難度為「{2}」的題目；它有的難度：{3}",
+            "Codes of {0} digits make no {1} puzzles; the grades they have: {3}"},
 };
 static_assert(CATALOGUE.size() == MESSAGE_COUNT, "every message has its patterns");
 // The table is indexed by the message: say() needs no search.

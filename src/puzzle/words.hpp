@@ -239,13 +239,14 @@ enum class Message : std::uint8_t {
   HelpPointer,         // {0} the command whose help to ask for
   EveryCodeThatFits,   // {0} how many
   HoldOutIsOutput,
+  GradeNotAtLength,  // {0} the length of code, {1} the grade's name, {2} its label, {3} the grades
 };
 
 // The message's pattern in `language`: "{0} 猜對的是{1}".
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::HoldOutIsOutput) + 1;
+inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::GradeNotAtLength) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
