@@ -60,23 +60,23 @@ int run() {
     hardest.push_back(measure.hardest_step);
   }
   std::printf(
-      "| grade | hardest step | share | with a trial | median hardest step | median checks "
+      "| grade | effort | share | with a trial | median hardest step | median checks "
       "(effort) | median three-guess rounds | median steps |\n"
       "|---|---|---|---|---|---|---|---|\n");
   int fewest = 0;
   for (const Grade& grade : GRADES) {
     const GradeFigures& figures = grades[static_cast<std::size_t>(grade.difficulty)];
     const std::string bound =
-        grade.most_checks == NO_BOUND
-            ? std::to_string(fewest) + " checks or more"
-            : std::to_string(fewest) + "-" + std::to_string(grade.most_checks) + " checks";
+        grade.most_effort == NO_BOUND
+            ? std::to_string(fewest) + " or more"
+            : std::to_string(fewest) + "-" + std::to_string(grade.most_effort);
     std::printf("| %s (%s) | %s | %.1f%% | %.1f%% | %d | %d | %d | %d |\n",
                 std::string{grade.name}.c_str(), std::string{grade.label}.c_str(), bound.c_str(),
                 100.0 * figures.puzzles / PUZZLES,
                 figures.puzzles == 0 ? 0.0 : 100.0 * figures.with_trial / figures.puzzles,
                 median(figures.hardest), median(figures.checks), median(figures.rounds),
                 median(figures.steps));
-    fewest = grade.most_checks + 1;
+    fewest = grade.most_effort + 1;
   }
   std::sort(hardest.begin(), hardest.end());
   std::printf("\nhardest step's checks at each twentieth of the puzzles:");

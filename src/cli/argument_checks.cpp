@@ -258,9 +258,12 @@ BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs, 
   return batch;
 }
 
-void check_grade_at_length(std::optional<Difficulty> difficulty, int digits, Language language) {
-  SAFE_PUZZLE_EXPECTS(is_code_length(digits));
-  if (!difficulty || grade_offered(digits, *difficulty)) {
+void check_grade_at_size(std::optional<Difficulty> difficulty, Size size, Language language) {
+  SAFE_PUZZLE_EXPECTS(is_puzzle_size(size));
+  const int digits = size.digits;
+  const bool measured =
+      size.people == default_people(digits) || size.people == fewest_people(digits);
+  if (!difficulty || !measured || grade_offered(digits, *difficulty)) {
     return;
   }
   std::string grades;

@@ -83,9 +83,11 @@ BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs,
 
 // --digits's value: a length of code, MIN_CODE_LENGTH to MAX_CODE_LENGTH; none when the option
 // was not given. Throws ArgumentError naming the lengths that work.
-// A usage error naming the grades the length has when it lacks the one asked for.
-// Precondition: is_code_length(digits).
-void check_grade_at_length(std::optional<Difficulty> difficulty, int digits, Language language);
+// A usage error naming the grades the length has when it lacks the one asked for, at the
+// length's usual and fewest people, where that was measured (grade_offered); at other people a
+// grade is searched for, and reported when not found.
+// Precondition: is_puzzle_size(size).
+void check_grade_at_size(std::optional<Difficulty> difficulty, Size size, Language language);
 
 std::optional<int> read_digits(const std::optional<std::string>& digits,
                                Language language = Language::TraditionalChinese);

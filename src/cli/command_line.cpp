@@ -231,7 +231,7 @@ ForCodeRequest for_code_request(const ForCodeArguments& arguments, unsigned defa
                                EntryKind::CodeEntry, digits, language);
   BatchRequest batch = read_batch(arguments.batch, default_jobs, language);
   batch.size = {code.length(), read_people(arguments.size.people, code.length(), language)};
-  check_grade_at_length(batch.difficulty, code.length(), language);
+  check_grade_at_size(batch.difficulty, batch.size, language);
   return {code, batch};
 }
 
@@ -244,7 +244,7 @@ BankRequest bank_request(const BankArguments& arguments, unsigned default_jobs, 
   request.mix = read_grade_mix(arguments.batch.difficulty, language);
   request.batch.size = read_size(arguments.size, language);
   for (const GradeShare& share : request.mix) {
-    check_grade_at_length(share.difficulty, request.batch.size.digits, language);
+    check_grade_at_size(share.difficulty, request.batch.size, language);
   }
   if (arguments.hold_out) {
     request.hold_out = read_number("--hold-out", *arguments.hold_out, 0,
@@ -312,7 +312,7 @@ class CommandLine {
       expect_no_values(random_.values, language);
       BatchRequest batch = read_batch(random_.batch, default_jobs_, language);
       batch.size = read_size(random_.size, language);
-      check_grade_at_length(batch.difficulty, batch.size.digits, language);
+      check_grade_at_size(batch.difficulty, batch.size, language);
       return RandomRequest{batch};
     });
 
@@ -349,7 +349,7 @@ class CommandLine {
       PlayRequest request{read_seed(play_.seed, language),
                           read_difficulty(play_.difficulty, language), language,
                           read_size(play_.size, language)};
-      check_grade_at_length(request.difficulty, request.size.digits, language);
+      check_grade_at_size(request.difficulty, request.size, language);
       return request;
     });
   }

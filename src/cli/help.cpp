@@ -7,6 +7,7 @@
 #include "generate/graded.hpp"
 #include "puzzle/sizes.hpp"
 #include "puzzle/words.hpp"
+#include "reasoning/grade.hpp"
 #include "reasoning/rule_table.hpp"
 
 namespace safe_puzzle {
@@ -67,29 +68,48 @@ constexpr std::string_view SEED_VALUES =
     "               S 為 0 到 18446744073709551615 的十進位整數；\n"
     "               省略時由作業系統隨機選取\n";
 
+// The grades each length has, from grade_offered: "4 位數：易；5 位數：易、中；…", "4: easy;
+// 5: easy, medium; …", three lines that start at the options' column (after six digits and
+// after eight, which keeps every line within 80 columns).
+std::string grades_by_length(Language language) {
+  const bool english = language == Language::English;
+  std::string text = "               ";
+  for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
+    text += std::to_string(digits) + (english ? ": " : " 位數：");
+    bool first = true;
+    for (const Grade& grade : GRADES) {
+      if (grade_offered(digits, grade.difficulty)) {
+        text += first ? "" : english ? ", " : "、";
+        text += english ? std::string{grade.name} : std::string{grade.label};
+        first = false;
+      }
+    }
+    if (digits == 6 || digits == 8) {
+      text += english ? ";\n               " : "；\n               ";
+    } else if (digits != MAX_CODE_LENGTH) {
+      text += english ? "; " : "；";
+    }
+  }
+  return text + "\n";
+}
+
 // --difficulty in the help of every subcommand that takes it.
 std::string difficulty_option(Language language) {
-  const std::string draws = std::to_string(grade_search_limit(CLASSIC_SIZE.digits));
-  const std::string fewest = std::to_string(grade_search_limit(MAX_CODE_LENGTH));
   if (language == Language::English) {
     return "  --difficulty G\n"
            "               only puzzles of grade G: easy, medium, hard or expert;\n"
-           "               for example --difficulty hard; some sizes seldom or never\n"
-           "               make some grades: when " +
-           draws +
-           " puzzles in a row (fewer from eight\n"
-           "               digits up, " +
-           fewest +
-           " at ten) have none, the program says so and ends\n"
-           "               with status 1\n";
+           "               for example --difficulty hard; a puzzle of another grade is\n"
+           "               changed one guess at a time until it has G. The grades each\n"
+           "               length has (at its usual and fewest people; another grade is\n"
+           "               refused, status 2):\n" +
+           grades_by_length(language);
   }
   return "  --difficulty G\n"
          "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
-         "               expert（極難）；例如 --difficulty hard。有些大小少有或沒有\n"
-         "               某些難度：連續 " +
-         draws + " 題（八位數以上較少，十位數 " + fewest +
-         " 題）\n"
-         "               都不是該難度時，寫出原因，結束狀態為 1\n";
+         "               expert（極難）；例如 --difficulty hard。別的難度的題目會一次\n"
+         "               換一個人的猜測，直到難度為 G。各位數有的難度（常用與最少人數；\n"
+         "               沒有的難度會被拒絕，結束狀態為 2）：\n" +
+         grades_by_length(language);
 }
 
 // The people each length of code can have, from the sizes' table: "4 個數字 2 到 4 人、…",
@@ -172,7 +192,7 @@ std::string batch_options(Subcommand subcommand) {
          "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
          "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成；\n" +
          std::string{SEED_VALUES} + difficulty_option(CHINESE) +
-         "               有 --seed 時，第 k 題是種子 S+k 依序生成的題目中第一個該難度的\n"
+         "               有 --seed 時，第 k 題是種子 S+k 的題目，或由它改成該難度的題目\n"
          "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
          std::to_string(MAX_JOBS) +
          "（預設為處理器數）\n"
@@ -189,8 +209,8 @@ std::string batch_options_english(Subcommand subcommand) {
          "  --count N    make N puzzles, N at least 1 (1 when not given)\n"
          "  --seed S     puzzle k (counted from 0) is made from seed S+k;\n" +
          std::string{SEED_VALUES_ENGLISH} + difficulty_option(Language::English) +
-         "               with --seed, puzzle k is the first of that grade that seed S+k\n"
-         "               makes in turn\n"
+         "               with --seed, puzzle k is seed S+k's puzzle, or the one of\n"
+         "               that grade built from it\n"
          "  --jobs J     make them on J threads, J from 1 to " +
          std::to_string(MAX_JOBS) +
          " (the number of\n"

@@ -205,9 +205,9 @@ constexpr std::array CATALOGUE{
             "Guess 1 has {0} digits but guess {1} has {2}; all guesses must have one length."},
     Pattern{Message::DifficultyLine, "難度：{1}\n", "Grade: {0}\n"},
     Pattern{Message::NoPuzzleOfGrade,
-            "找不到難度為「{1}」的題目：這個種子依序生成的 {2} 題都不是這個難度。\n"
+            "找不到難度為「{1}」的題目：從這個種子出發改出的 {2} 題都不是這個難度。\n"
             "請換個種子、難度或大小再試。\n",
-            "No {0} puzzle turned up: none of the {2} puzzles this seed makes in turn has that "
+            "No {0} puzzle turned up: none of the {2} puzzles built from this seed has that "
             "grade.\nTry another seed, grade or size.\n"},
     Pattern{Message::StepHead, "步驟 {0}（{1}）：", "Step {0} ({1}): "},
     Pattern{Message::ReasoningHeading, "\n推理過程：\n", "\nThe reasoning:\n"},

@@ -195,12 +195,16 @@ CASES = {
         command("cli_for_code_six_digits", "for-code 012345 --seed 2"),
         command("cli_for_code_six_digits_confirmed", "for-code 012345 --digits 6 --seed 2", out="cli_for_code_six_digits"),
         command("cli_for_code_eight_digits_json", "for-code 97531864 --people 6 --seed 4 --count 2 --json"),
-        # A grade a size does not make: said in place of the puzzle, with status 1.
-        command("cli_random_four_digits_no_expert", "random --digits 4 --seed 1 --count 2 --difficulty expert", status=1),
-        command("cli_random_four_digits_no_expert_json", "random --digits 4 --seed 1 --difficulty expert --json", status=1),
-        command("cli_for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --count 2", status=1),
-        command("cli_for_code_four_digits_no_hard_json", "for-code 0123 --difficulty hard --seed 1 --json", status=1),
-        command("cli_play_four_digits_no_hard", "play --digits 4 --difficulty hard --seed 1", status=1),
+        # A grade a length does not make is refused, naming those it has.
+        usage_error("four_digits_no_expert", "random --digits 4 --seed 1 --count 2 --difficulty expert", "4 位數的密碼沒有難度為「極難」的題目；它有的難度：easy（易）"),
+        usage_error("four_digits_no_expert_json", "random --digits 4 --seed 1 --difficulty expert --json", "4 位數的密碼沒有難度為「極難」的題目；它有的難度：easy（易）"),
+        usage_error("for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --count 2", "4 位數的密碼沒有難度為「難」的題目；它有的難度：easy（易）"),
+        usage_error("play_four_digits_no_hard", "play --digits 4 --difficulty hard --seed 1", "4 位數的密碼沒有難度為「難」的題目；它有的難度：easy（易）"),
+        usage_error("ten_digits_no_easy", "random --digits 10 --difficulty easy", "10 位數的密碼沒有難度為「易」的題目；它有的難度：medium（中）、hard（難）、expert（極難）"),
+        usage_error("bank_six_digits_no_expert", "bank --digits 6 --difficulty medium:2,expert:1", "6 位數的密碼沒有難度為「極難」的題目；它有的難度：medium（中）、hard（難）"),
+        # At other people than a length's usual and fewest, a grade is searched for, and said
+        # when not found, with status 1.
+        command("cli_random_four_digits_three_people_no_expert", "random --digits 4 --people 3 --seed 1 --difficulty expert", status=1),
         # Six-digit entries: a seven-digit one and a five-digit one are refused as not six.
         typed("cli_play_six_digits", "play --digits 6 --seed 3"),
         # g draws the grid of what the hints have shown, the last step's removals marked; it is
@@ -372,8 +376,8 @@ CASES = {
         command("cli_en_solve_six_digits_grid", f"solve {SIX_DIGITS} --grid --lang en"),
         command("cli_en_random_five_digits", "random --digits 5 --seed 8 --count 2 --lang en"),
         command("cli_en_for_code_ten_digits", "for-code 9876543210 --seed 1 --lang en"),
-        command("cli_en_random_four_digits_no_expert", "random --lang en --digits 4 --seed 1 --difficulty expert", status=1),
-        command("cli_en_for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --lang en", status=1),
+        usage_error_en("four_digits_no_expert", "random --lang en --digits 4 --seed 1 --difficulty expert", "Codes of 4 digits make no expert puzzles; the grades they have: easy"),
+        usage_error_en("for_code_four_digits_no_hard", "for-code 0123 --difficulty hard --seed 1 --lang en", "Codes of 4 digits make no hard puzzles; the grades they have: easy"),
         typed("cli_en_play_six_digits", "play --digits 6 --seed 3 --lang en"),
         usage_error_en("mixed_lengths", "solve 0123 01234 --lang en", "Guess 1 has 4 digits but guess 2 has 5; all guesses must have one length."),
         usage_error_en("three_digits", "solve 012 --lang en", "Guess 1, “012”, must be 4 to 10 digits."),
@@ -402,7 +406,7 @@ CASES = {
     # between blanks, and one missing).
     "bank": [
         command("cli_bank_en", "bank --seed 42 --count 2 --lang en"),
-        command("cli_bank_six_digits_mix", "bank --seed 42 --digits 6 --count 3 --difficulty easy:2,hard"),
+        command("cli_bank_six_digits_mix", "bank --seed 42 --digits 6 --count 3 --difficulty medium:2,hard"),
         checked("cli_bank_remade", "bank --seed 7 --count 6 --difficulty easy,medium,hard", bank_remade),
         checked("cli_bank_remade_en", "bank --seed 8 --count 4 --digits 5 --lang en", bank_remade),
         checked("cli_bank_hold_out", "bank --seed 9 --count 8 --digits 4", hold_out_split),
