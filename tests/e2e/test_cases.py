@@ -410,8 +410,9 @@ CASES = {
         checked("cli_bank_remade", "bank --seed 7 --count 6 --difficulty easy,medium,hard", bank_remade),
         checked("cli_bank_remade_en", "bank --seed 8 --count 4 --digits 5 --lang en", bank_remade),
         checked("cli_bank_hold_out", "bank --seed 9 --count 8 --digits 4", hold_out_split),
-        Case("cli_bank_no_grade", words("bank --digits 4 --difficulty expert --seed 1"), status=1,
-                stderr="safe-puzzle: 找不到難度為「極難」的題目：這個種子依序生成的 2000 題都不是這個難度。\n請換個種子、難度或大小再試。\n"),
+        Case("cli_bank_no_grade", words("bank --digits 4 --people 3 --difficulty expert --seed 1"), status=1,
+                stderr="safe-puzzle: 找不到難度為「極難」的題目：從這個種子出發改出的 20000 題都不是這個難度。\n請換個種子、難度或大小再試。\n"),
+        usage_error("bank_four_digits_no_expert", "bank --digits 4 --difficulty expert --seed 1", "4 位數的密碼沒有難度為「極難」的題目；它有的難度：easy（易）"),
         # The held-out file is opened first: a path that cannot be written fails before the bank.
         Case("cli_bank_hold_out_unwritable", words("bank --count 2 --hold-out 2 --hold-out-file /no/such/folder/split.jsonl"),
              status=101, stderr=re.compile("寫入 /no/such/folder/split.jsonl 失敗: [^\n]+\n")),
