@@ -104,6 +104,46 @@ bool has_repeat(std::span<const Guess> guesses) {
   return false;
 }
 
+// One guess of the puzzle changed (changed_guess), or nothing when that change leaves another
+// answer, repeats a guess or could not be made.
+std::optional<Puzzle> changed_puzzle(const Puzzle& puzzle, RandomEngine& engine) {
+  const std::size_t person = draw_below(engine, static_cast<std::uint32_t>(puzzle.guesses.size()));
+  const std::optional<Guess> changed = changed_guess(puzzle.code, puzzle.guesses[person], engine);
+  if (!changed || *changed == puzzle.guesses[person]) {
+    return std::nullopt;
+  }
+  Puzzle next = puzzle;
+  next.guesses[person] = *changed;
+  if (has_repeat(next.guesses) || !has_no_other_answer(next.code, next.guesses)) {
+    return std::nullopt;
+  }
+  return next;
+}
+
+// Changes tried, at most, to tighten a count before the way is graded again.
+constexpr int TIGHTENING_CHANGES = 20'000;
+
+// Changes the puzzle, never loosening its count, until the count is exact (no slack) or
+// TIGHTENING_CHANGES were tried: no grading on the way, so a hundred changes cost what grading
+// one ten-digit puzzle does. A way too hard to measure is long because its count leaves much
+// open; once the count is exact, easy and medium ways are a few changes away (measured at ten
+// digits: the slack fell from 5 or 6 to 0 before every medium puzzle found).
+Puzzle tightened(Puzzle puzzle, RandomEngine& engine) {
+  int slack = count_slack(puzzle.guesses);
+  for (int change = 0; change < TIGHTENING_CHANGES && slack > 0; ++change) {
+    std::optional<Puzzle> next = changed_puzzle(puzzle, engine);
+    if (!next) {
+      continue;
+    }
+    const int next_slack = count_slack(next->guesses);
+    if (next_slack <= slack) {
+      puzzle = std::move(*next);
+      slack = next_slack;
+    }
+  }
+  return puzzle;
+}
+
 }  // namespace
 
 std::optional<GradedPuzzle> build_toward_grade(const Puzzle& start, Difficulty difficulty,
@@ -116,11 +156,21 @@ std::optional<GradedPuzzle> build_toward_grade(const Puzzle& start, Difficulty d
   const int bound = difficulty == Difficulty::Expert
                         ? NO_BOUND
                         : std::max(band.most, 2 * std::min(band.most, GRADES[1].most_effort));
-  Point current = graded(start, band, bound);
-  int graded_count = 1;
+  int graded_count = 0;
+  // Grades a puzzle where the walk starts; one too hard to measure has its count tightened
+  // first, and is graded again.
+  const auto first_point = [&](const Puzzle& puzzle) {
+    Point point = graded(puzzle, band, bound);
+    ++graded_count;
+    if (point.measure.stopped && point.slack > 0) {
+      point = graded(tightened(point.puzzle, engine), band, bound);
+      ++graded_count;
+    }
+    return point;
+  };
+  Point current = first_point(start);
   int since_nearer = 0;
   int since_graded = 0;
-  const auto people = static_cast<std::uint32_t>(start.guesses.size());
   while (current.distance != 0) {
     if (graded_count >= most_graded) {
       return std::nullopt;
@@ -130,26 +180,18 @@ std::optional<GradedPuzzle> build_toward_grade(const Puzzle& start, Difficulty d
       if (!again) {
         return std::nullopt;
       }
-      current = graded(std::move(*again), band, bound);
-      ++graded_count;
+      current = first_point(*again);
       since_nearer = 0;
       since_graded = 0;
       continue;
     }
     ++since_graded;
-    const std::size_t person = draw_below(engine, people);
-    const std::optional<Guess> changed =
-        changed_guess(current.puzzle.code, current.puzzle.guesses[person], engine);
-    if (!changed || *changed == current.puzzle.guesses[person]) {
-      continue;
-    }
-    Puzzle next = current.puzzle;
-    next.guesses[person] = *changed;
-    if (has_repeat(next.guesses) || !has_no_other_answer(next.code, next.guesses)) {
+    std::optional<Puzzle> next = changed_puzzle(current.puzzle, engine);
+    if (!next) {
       continue;
     }
     // A looser count never brings a way measured only to the bound nearer: not worth grading.
-    if (current.measure.stopped && count_slack(next.guesses) > current.slack) {
+    if (current.measure.stopped && count_slack(next->guesses) > current.slack) {
       continue;
     }
     // Too hard but measured to its end: a change is kept only if its way costs no more, so
@@ -158,7 +200,7 @@ std::optional<GradedPuzzle> build_toward_grade(const Puzzle& start, Difficulty d
         !current.measure.stopped && effort_of(current.measure) > band.most
             ? effort_of(current.measure)
             : bound;
-    Point next_point = graded(std::move(next), band, this_bound);
+    Point next_point = graded(std::move(*next), band, this_bound);
     ++graded_count;
     since_graded = 0;
     if (next_point.distance < current.distance) {
