@@ -14,10 +14,14 @@ GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size) {
 
 std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
                                                Difficulty difficulty) {
-  const Puzzle start = generate_random_puzzle(engine, size);
+  // Where drawing is slow the walk starts, and starts again, from a puzzle walked to one answer.
+  const auto fresh = [&engine, size] {
+    return unique_draws_are_rare(size) ? walk_to_unique_puzzle(engine, size)
+                                       : generate_random_puzzle(engine, size);
+  };
+  const Puzzle start = fresh();
   return build_toward_grade(
-      start, difficulty, engine,
-      [&engine, size] { return std::optional<Puzzle>{generate_random_puzzle(engine, size)}; },
+      start, difficulty, engine, [&fresh] { return std::optional<Puzzle>{fresh()}; },
       grade_search_limit(size.digits));
 }
 

@@ -54,7 +54,8 @@ constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
 
 // The engine's random puzzle when it has `difficulty`, else one built toward it from there
 // (build_toward_grade, starting again from the engine's next random puzzle when stuck);
-// nothing when grade_search_limit puzzles graded had none.
+// nothing when grade_search_limit puzzles graded had none. Where unique draws are rare (ten
+// digits, six people) the puzzles it starts from are walked to one answer instead of drawn.
 // Precondition: is_puzzle_size(size).
 std::optional<GradedPuzzle> generate_puzzle_of(RandomEngine& engine, Size size,
                                                Difficulty difficulty);

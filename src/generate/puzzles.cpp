@@ -8,8 +8,10 @@
 
 #include "generate/detail/different_guesses.hpp"
 #include "generate/guess.hpp"
+#include "generate/guess_change.hpp"
 #include "generate/random_code.hpp"
 #include "puzzle/expects.hpp"
+#include "puzzle/solver.hpp"
 #include "puzzle/uniqueness.hpp"
 
 namespace safe_puzzle {
@@ -23,6 +25,54 @@ Puzzle generate_random_puzzle(RandomEngine& engine, Size size) {
     generate_guesses(puzzle.code, engine, puzzle.guesses);
     if (has_no_other_answer(puzzle.code, puzzle.guesses)) {
       return puzzle;
+    }
+  }
+}
+
+namespace {
+
+// Changes tried on one code and its guesses before the walk starts again from new ones: at ten
+// digits and six people a walk took a median of 400 changes, at most about 6,000 in 100 seeds.
+constexpr int WALK_CHANGES = 20'000;
+
+bool has_repeat(std::span<const Guess> guesses) {
+  for (std::size_t index = 0; index < guesses.size(); ++index) {
+    if (std::find(guesses.begin() + static_cast<std::ptrdiff_t>(index) + 1, guesses.end(),
+                  guesses[index]) != guesses.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Puzzle walk_to_unique_puzzle(RandomEngine& engine, Size size) {
+  SAFE_PUZZLE_EXPECTS(is_puzzle_size(size));
+  Puzzle puzzle;
+  puzzle.guesses.resize(static_cast<std::size_t>(size.people));
+  for (;;) {
+    puzzle.code = random_code(engine, size.digits);
+    generate_guesses(puzzle.code, engine, puzzle.guesses);
+    std::size_t fitting = count_fitting_codes(puzzle.guesses);
+    for (int change = 0; change < WALK_CHANGES; ++change) {
+      if (fitting == 1 && !has_repeat(puzzle.guesses)) {
+        return puzzle;
+      }
+      const std::size_t person = draw_below(engine, static_cast<std::uint32_t>(size.people));
+      const std::optional<Guess> changed =
+          changed_guess(puzzle.code, puzzle.guesses[person], engine);
+      if (!changed) {
+        continue;
+      }
+      const Guess before = puzzle.guesses[person];
+      puzzle.guesses[person] = *changed;
+      const std::size_t now_fitting = count_fitting_codes(puzzle.guesses);
+      if (now_fitting <= fitting) {
+        fitting = now_fitting;
+      } else {
+        puzzle.guesses[person] = before;
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "generate/random.hpp"
+#include "puzzle/expects.hpp"
 #include "puzzle/sizes.hpp"
 #include "puzzle/types.hpp"
 
@@ -24,6 +25,20 @@ inline constexpr std::size_t MAX_GUESS_DRAWS = 1'000;
 // often enough.
 // Precondition: is_puzzle_size(size).
 Puzzle generate_random_puzzle(RandomEngine& engine, Size size);
+
+// Whether drawing whole puzzles of the size at random is slow: ten digits and six people leave
+// one answer once in 120,000 draws, 0.2 s a puzzle (1 s at the 95th percentile); every other
+// size offered needs fewer than 11,000 draws, under 2 ms (README, "Sizes").
+constexpr bool unique_draws_are_rare(Size size) noexcept {
+  return size.digits == MAX_CODE_LENGTH && size.people == fewest_people(MAX_CODE_LENGTH);
+}
+
+// A random code with a guess per person, different from each other, made its only answer by
+// changing one guess at a time (changed_guess), each change kept when no more codes fit than
+// before: at ten digits and six people a median of 5 ms against 200 ms by drawing. Not the
+// puzzles generate_random_puzzle gives, so only where no seed has named a puzzle before.
+// Precondition: is_puzzle_size(size).
+Puzzle walk_to_unique_puzzle(RandomEngine& engine, Size size);
 
 // A different guess per person that together make `code` the only answer, or nothing after
 // `max_attempts` attempts without success.
