@@ -47,6 +47,16 @@ std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep
   return removes;
 }
 
+// Whether another place than `position` may hold one of `digits`.
+bool elsewhere(const Knowledge& knowledge, int position, DigitSet digits) {
+  for (int other = 0; other < knowledge.length; ++other) {
+    if (other != position && (knowledge.digits[other] & digits) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // A guess holding one digit at several places cannot be right at two of them: the code's digits
@@ -56,6 +66,9 @@ std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep
 std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     const Guess& digits = knowledge.guesses[guess];
+    if (is_code(digits)) {
+      continue;  // no digit twice, the usual case: looked at once rather than digit by digit
+    }
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       unsigned holding = 0;
       for (int position = 0; position < knowledge.length; ++position) {
@@ -86,6 +99,9 @@ std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
       continue;
     }
     const Digit digit = first_digit(digits);
+    if (!elsewhere(knowledge, position, digits)) {
+      continue;  // nothing to take: the step is not built
+    }
     Step step = step_of(RuleId::DigitTaken);
     for (int other = 0; other < knowledge.length; ++other) {
       if (other != position && has_digit(knowledge.digits[other], digit)) {
@@ -105,8 +121,9 @@ std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
 std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int position = 0; position < knowledge.length; ++position) {
-      if (has_digit(knowledge.digits[position], knowledge.guesses[guess][position])) {
-        continue;
+      if (has_digit(knowledge.digits[position], knowledge.guesses[guess][position]) ||
+          (knowledge.pairs[guess] & pairs_of(knowledge).covering[position]) == 0) {
+        continue;  // the digit may be there, or no pair left holds the place
       }
       Step step = step_of(RuleId::DigitRuledOut);
       step.removes = pairs_failing(
@@ -127,8 +144,9 @@ std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
 std::optional<Step> find_known_digit(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int position = 0; position < knowledge.length; ++position) {
-      if (knowledge.digits[position] != digit_bit(knowledge.guesses[guess][position])) {
-        continue;
+      if (knowledge.digits[position] != digit_bit(knowledge.guesses[guess][position]) ||
+          (knowledge.pairs[guess] & ~pairs_of(knowledge).covering[position]) == 0) {
+        continue;  // the digit is not known there, or every pair left holds the place
       }
       Step step = step_of(RuleId::KnownDigit);
       step.removes = pairs_failing(
@@ -148,15 +166,15 @@ namespace {
 // The places in every pair a guess has left, and those in none.
 MatchMask places_in_every_pair(const Knowledge& knowledge, PairSet pairs) {
   unsigned common = (1U << static_cast<unsigned>(knowledge.length)) - 1U;
-  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-    common &= has_pair(pairs, index) ? pairs_of(knowledge).masks[index] : common;
+  for (; pairs != 0; pairs &= pairs - 1) {
+    common &= pairs_of(knowledge).masks[static_cast<std::size_t>(std::countr_zero(pairs))];
   }
   return static_cast<MatchMask>(common);
 }
 MatchMask places_in_some_pair(const Knowledge& knowledge, PairSet pairs) {
   unsigned some = 0;
-  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-    some |= has_pair(pairs, index) ? pairs_of(knowledge).masks[index] : 0U;
+  for (; pairs != 0; pairs &= pairs - 1) {
+    some |= pairs_of(knowledge).masks[static_cast<std::size_t>(std::countr_zero(pairs))];
   }
   return static_cast<MatchMask>(some);
 }
@@ -172,12 +190,24 @@ std::optional<Step> find_right_in_every_case(const Knowledge& knowledge) {
       continue;
     }
     const MatchMask common = places_in_every_pair(knowledge, pairs);
+    // Without the digit the pairs themselves are wrong: digit-ruled-out says so.
+    const auto settles = [&](int position) {
+      const Digit digit = knowledge.guesses[guess][position];
+      const DigitSet digits = knowledge.digits[position];
+      return has_place(common, position) && has_digit(digits, digit) && digits != digit_bit(digit);
+    };
+    bool any = false;
+    for (int position = 0; position < knowledge.length && !any; ++position) {
+      any = settles(position);
+    }
+    if (!any) {
+      continue;  // the usual case: the step is not built
+    }
     Step step = step_of(RuleId::RightInEveryCase);
     for (int position = 0; position < knowledge.length; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
       const DigitSet digits = knowledge.digits[position];
-      // Without the digit the pairs themselves are wrong: digit-ruled-out says so.
-      if (!has_place(common, position) || !has_digit(digits, digit) || digits == digit_bit(digit)) {
+      if (!settles(position)) {
         continue;
       }
       name_cell(step, knowledge, guess, position);
@@ -204,6 +234,14 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge) {
       continue;
     }
     const MatchMask some = places_in_some_pair(knowledge, pairs);
+    bool any = false;
+    for (int position = 0; position < knowledge.length && !any; ++position) {
+      any = !has_place(some, position) &&
+            has_digit(knowledge.digits[position], knowledge.guesses[guess][position]);
+    }
+    if (!any) {
+      continue;  // the usual case: the step is not built
+    }
     Step step = step_of(RuleId::WrongInEveryCase);
     for (int position = 0; position < knowledge.length; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
@@ -247,17 +285,34 @@ struct PairDigits {
   }
 };
 
-PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right, int length) {
+// Rows hold ALL_DIGITS past the code's last place, so that the loops below run over every
+// entry, a fixed count the compiler unrolls: ten digits are neither none nor one, and a fit
+// never turns on them.
+static_assert(DIGIT_COUNT > 1);
+
+PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right) {
   PlaceDigits both{};
-  for (int position = 0; position < length; ++position) {
+  for (std::size_t position = 0; position < both.size(); ++position) {
     both[position] = static_cast<DigitSet>(left[position] & right[position]);
   }
   return both;
 }
 
-// fit_together for two rows of digits intersected.
-bool rows_fit(const PlaceDigits& left, const PlaceDigits& right, int length) {
-  return places_fit(intersected(left, right, length), length);
+// fit_together for two rows of digits intersected: places_fit without a branch per place, the
+// searches' innermost test. `twice` gathers the digits left alone at a place that an earlier
+// place was left alone with too.
+bool rows_fit(const PlaceDigits& left, const PlaceDigits& right) {
+  bool empty = false;
+  unsigned alone = 0;
+  unsigned twice = 0;
+  for (std::size_t position = 0; position < left.size(); ++position) {
+    const unsigned digits = static_cast<unsigned>(left[position] & right[position]);
+    empty |= digits == 0;
+    const unsigned single = (digits & (digits - 1)) == 0 ? digits : 0U;
+    twice |= alone & single;
+    alone |= single;
+  }
+  return !empty && twice == 0;
 }
 
 PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
@@ -272,6 +327,7 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
       }
       // As digits_allowed has it: a right place holds the guess's digit, any other does not.
       PlaceDigits& row = table.rows[table.at(guess, index)];
+      row.fill(ALL_DIGITS);
       for (int position = 0; position < knowledge.length; ++position) {
         const DigitSet digit = digit_bit(knowledge.guesses[guess][position]);
         const DigitSet allowed =
@@ -290,7 +346,7 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
         const int index = std::countr_zero(own);
         for (PairSet left = knowledge.pairs[other]; left != 0; left &= left - 1) {
           const int other_index = std::countr_zero(left);
-          if (rows_fit(table.row(guess, index), table.row(other, other_index), knowledge.length)) {
+          if (rows_fit(table.row(guess, index), table.row(other, other_index))) {
             table.fitting[table.at(guess, index) * table.people + other] |= PairSet{1}
                                                                             << other_index;
             table.fitting[table.at(other, other_index) * table.people + guess] |= PairSet{1}
@@ -304,11 +360,11 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
 }
 
 // Whether some pair of `other` fits together with `digits` (see fit_together).
-bool some_pair_fits(const Knowledge& knowledge, const PairDigits& table, const PlaceDigits& digits,
-                    int other, PairSet candidates) {
+bool some_pair_fits(const PairDigits& table, const PlaceDigits& digits, int other,
+                    PairSet candidates) {
   for (; candidates != 0; candidates &= candidates - 1) {
     const int index = std::countr_zero(candidates);
-    if (rows_fit(digits, table.row(other, index), knowledge.length)) {
+    if (rows_fit(digits, table.row(other, index))) {
       return true;
     }
   }
@@ -327,16 +383,16 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
     const PlaceDigits& own = table.row(guess, index);
     const int first = others[0];
     if (others.size() == 1) {
-      return some_pair_fits(knowledge, table, own, first, knowledge.pairs[first]);
+      return some_pair_fits(table, own, first, knowledge.pairs[first]);
     }
     const int second = others[1];
     const PairSet seconds = knowledge.pairs[second] & table.fits(guess, index, second);
     for (PairSet firsts = knowledge.pairs[first] & table.fits(guess, index, first); firsts != 0;
          firsts &= firsts - 1) {
       const int first_index = std::countr_zero(firsts);
-      if (some_pair_fits(knowledge, table,
-                         intersected(own, table.row(first, first_index), knowledge.length), second,
-                         seconds & table.fits(first, first_index, second))) {
+      const PairSet both = seconds & table.fits(first, first_index, second);
+      if (both != 0 &&
+          some_pair_fits(table, intersected(own, table.row(first, first_index)), second, both)) {
         return true;
       }
     }
