@@ -298,21 +298,13 @@ PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right) {
   return both;
 }
 
-// fit_together for two rows of digits intersected: places_fit without a branch per place, the
-// searches' innermost test. `twice` gathers the digits left alone at a place that an earlier
-// place was left alone with too.
+// fit_together for two rows of digits intersected.
 bool rows_fit(const PlaceDigits& left, const PlaceDigits& right) {
-  bool empty = false;
-  unsigned alone = 0;
-  unsigned twice = 0;
+  PlacesFitCheck check;
   for (std::size_t position = 0; position < left.size(); ++position) {
-    const unsigned digits = static_cast<unsigned>(left[position] & right[position]);
-    empty |= digits == 0;
-    const unsigned single = (digits & (digits - 1)) == 0 ? digits : 0U;
-    twice |= alone & single;
-    alone |= single;
+    check.add(static_cast<unsigned>(left[position] & right[position]));
   }
-  return !empty && twice == 0;
+  return check.fits();
 }
 
 PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {

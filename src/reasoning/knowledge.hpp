@@ -53,6 +53,23 @@ std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge);
 // the guess's digit, any other place does not), and no digit is left as the only one of two
 // places. A necessary condition, never a sufficient one: it never rules out the answer.
 bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices);
+// places_fit's check gathered place by place, without a branch: the searches' innermost test.
+// `twice` gathers the digits left alone at a place that an earlier place was left alone with
+// too.
+struct PlacesFitCheck {
+  bool empty = false;
+  unsigned alone = 0;
+  unsigned twice = 0;
+
+  constexpr void add(unsigned digits) noexcept {
+    empty |= digits == 0;
+    const unsigned single = (digits & (digits - 1)) == 0 ? digits : 0U;
+    twice |= alone & single;
+    alone |= single;
+  }
+  constexpr bool fits() const noexcept { return !empty && twice == 0; }
+};
+
 // The check fit_together makes, on the digits each place keeps: no place left empty, no digit
 // left as the only one of two places. The first `length` entries count.
 bool places_fit(std::span<const DigitSet> digits, int length);
