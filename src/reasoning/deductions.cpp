@@ -307,6 +307,31 @@ bool rows_fit(const PlaceDigits& left, const PlaceDigits& right) {
   return check.fits();
 }
 
+// A sieve before rows_fit: the pairs of `candidates`, pairs of guess `other`, that leave no place
+// empty with `digits`. Such a pair holds no place where `digits` lacks the guess's digit, and
+// every place where `digits` holds that digit alone (or nothing), for there it would keep none;
+// rows_fit makes the same test with the rest. `digits` {0,2} {3} {5,6} {0,7} and a guess 1357
+// (four places, pairs {1,3} {1,4} {2,4}): place 1 lacks its 1, so the pair avoids place 1; place
+// 2 holds its 3 alone, so the pair holds place 2: {2,4} alone is left to test.
+PairSet pairs_leaving_no_place_empty(const Knowledge& knowledge, const PlaceDigits& digits,
+                                     int other, PairSet candidates) {
+  const Guess& guess = knowledge.guesses[other];
+  unsigned lacking = 0;  // places where the guess's digit is not among `digits`
+  unsigned needing = 0;  // places where `digits` holds nothing but the guess's digit
+  for (int position = 0; position < knowledge.length; ++position) {
+    const unsigned digit = digit_bit(guess[position]);
+    const unsigned place = 1U << static_cast<unsigned>(position);
+    lacking |= (digits[position] & digit) == 0 ? place : 0U;
+    needing |= (digits[position] & ~digit) == 0 ? place : 0U;
+  }
+  const PairList& pairs = pairs_of(knowledge);
+  PairSet kept = candidates & pairs_avoiding_table(knowledge.length)[lacking];
+  for (; needing != 0 && kept != 0; needing &= needing - 1) {
+    kept &= pairs.covering[static_cast<std::size_t>(std::countr_zero(needing))];
+  }
+  return kept;
+}
+
 PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
   PairDigits table;
   const PairList& pairs = pairs_of(knowledge);
@@ -336,7 +361,9 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
     for (int other = guess + 1; other < guess_count(knowledge); ++other) {
       for (PairSet own = knowledge.pairs[guess]; own != 0; own &= own - 1) {
         const int index = std::countr_zero(own);
-        for (PairSet left = knowledge.pairs[other]; left != 0; left &= left - 1) {
+        for (PairSet left = pairs_leaving_no_place_empty(knowledge, table.row(guess, index), other,
+                                                         knowledge.pairs[other]);
+             left != 0; left &= left - 1) {
           const int other_index = std::countr_zero(left);
           if (rows_fit(table.row(guess, index), table.row(other, other_index))) {
             table.fitting[table.at(guess, index) * table.people + other] |= PairSet{1}
@@ -352,9 +379,10 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
 }
 
 // Whether some pair of `other` fits together with `digits` (see fit_together).
-bool some_pair_fits(const PairDigits& table, const PlaceDigits& digits, int other,
-                    PairSet candidates) {
-  for (; candidates != 0; candidates &= candidates - 1) {
+bool some_pair_fits(const Knowledge& knowledge, const PairDigits& table, const PlaceDigits& digits,
+                    int other, PairSet candidates) {
+  for (candidates = pairs_leaving_no_place_empty(knowledge, digits, other, candidates);
+       candidates != 0; candidates &= candidates - 1) {
     const int index = std::countr_zero(candidates);
     if (rows_fit(digits, table.row(other, index))) {
       return true;
@@ -375,7 +403,7 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
     const PlaceDigits& own = table.row(guess, index);
     const int first = others[0];
     if (others.size() == 1) {
-      return some_pair_fits(table, own, first, knowledge.pairs[first]);
+      return some_pair_fits(knowledge, table, own, first, knowledge.pairs[first]);
     }
     const int second = others[1];
     const PairSet seconds = knowledge.pairs[second] & table.fits(guess, index, second);
@@ -384,7 +412,8 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
       const int first_index = std::countr_zero(firsts);
       const PairSet both = seconds & table.fits(first, first_index, second);
       if (both != 0 &&
-          some_pair_fits(table, intersected(own, table.row(first, first_index)), second, both)) {
+          some_pair_fits(knowledge, table, intersected(own, table.row(first, first_index)), second,
+                         both)) {
         return true;
       }
     }
