@@ -271,7 +271,8 @@ using PlaceDigits = std::array<DigitSet, MAX_CODE_LENGTH>;
 
 struct PairDigits {
   std::size_t people = 0;
-  std::vector<PlaceDigits> rows;  // guess g's pair i at g * MAX_PAIR_COUNT + i
+  std::span<const PairSet> avoiding;  // pairs_avoiding_table of the length
+  std::vector<PlaceDigits> rows;      // guess g's pair i at g * MAX_PAIR_COUNT + i
   // When asked for: the pairs left to guess h that fit together with guess g's pair i, at
   // (g * MAX_PAIR_COUNT + i) * people + h.
   std::vector<PairSet> fitting;
@@ -313,8 +314,8 @@ bool rows_fit(const PlaceDigits& left, const PlaceDigits& right) {
 // rows_fit makes the same test with the rest. `digits` {0,2} {3} {5,6} {0,7} and a guess 1357
 // (four places, pairs {1,3} {1,4} {2,4}): place 1 lacks its 1, so the pair avoids place 1; place
 // 2 holds its 3 alone, so the pair holds place 2: {2,4} alone is left to test.
-PairSet pairs_leaving_no_place_empty(const Knowledge& knowledge, const PlaceDigits& digits,
-                                     int other, PairSet candidates) {
+PairSet pairs_leaving_no_place_empty(const Knowledge& knowledge, const PairDigits& table,
+                                     const PlaceDigits& digits, int other, PairSet candidates) {
   const Guess& guess = knowledge.guesses[other];
   unsigned lacking = 0;  // places where the guess's digit is not among `digits`
   unsigned needing = 0;  // places where `digits` holds nothing but the guess's digit
@@ -325,7 +326,7 @@ PairSet pairs_leaving_no_place_empty(const Knowledge& knowledge, const PlaceDigi
     needing |= (digits[position] & ~digit) == 0 ? place : 0U;
   }
   const PairList& pairs = pairs_of(knowledge);
-  PairSet kept = candidates & pairs_avoiding_table(knowledge.length)[lacking];
+  PairSet kept = candidates & table.avoiding[lacking];
   for (; needing != 0 && kept != 0; needing &= needing - 1) {
     kept &= pairs.covering[static_cast<std::size_t>(std::countr_zero(needing))];
   }
@@ -336,6 +337,7 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
   PairDigits table;
   const PairList& pairs = pairs_of(knowledge);
   table.people = knowledge.guesses.size();
+  table.avoiding = pairs_avoiding_table(knowledge.length);
   table.rows.resize(table.people * MAX_PAIR_COUNT);
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int index = 0; index < pairs.count; ++index) {
@@ -361,8 +363,8 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
     for (int other = guess + 1; other < guess_count(knowledge); ++other) {
       for (PairSet own = knowledge.pairs[guess]; own != 0; own &= own - 1) {
         const int index = std::countr_zero(own);
-        for (PairSet left = pairs_leaving_no_place_empty(knowledge, table.row(guess, index), other,
-                                                         knowledge.pairs[other]);
+        for (PairSet left = pairs_leaving_no_place_empty(knowledge, table, table.row(guess, index),
+                                                         other, knowledge.pairs[other]);
              left != 0; left &= left - 1) {
           const int other_index = std::countr_zero(left);
           if (rows_fit(table.row(guess, index), table.row(other, other_index))) {
@@ -378,24 +380,53 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
   return table;
 }
 
-// Whether some pair of `other` fits together with `digits` (see fit_together).
-bool some_pair_fits(const Knowledge& knowledge, const PairDigits& table, const PlaceDigits& digits,
-                    int other, PairSet candidates) {
-  for (candidates = pairs_leaving_no_place_empty(knowledge, digits, other, candidates);
+// The first pair of `candidates`, pairs of `other`, that fits together with `digits` (see
+// fit_together), or -1.
+int fitting_pair(const Knowledge& knowledge, const PairDigits& table, const PlaceDigits& digits,
+                 int other, PairSet candidates) {
+  if (is_single(candidates)) {
+    const int index = std::countr_zero(candidates);  // no sieve needed
+    return rows_fit(digits, table.row(other, index)) ? index : -1;
+  }
+  for (candidates = pairs_leaving_no_place_empty(knowledge, table, digits, other, candidates);
        candidates != 0; candidates &= candidates - 1) {
     const int index = std::countr_zero(candidates);
     if (rows_fit(digits, table.row(other, index))) {
-      return true;
+      return index;
     }
   }
-  return false;
+  return -1;
 }
+
+// The pairs a three-guess search has seen supported, per guess and two others: a pair of A that
+// fits together with a pair of B and one of C shows those two supported as well, B's with A and
+// C, C's with A and B, in the same state. Each unordered three of guesses is searched three
+// times, once per guess that may lose pairs; what one search found, the others need not.
+struct Witnesses {
+  std::size_t people = 0;
+  std::vector<PairSet> supported;  // at (guess * people + one) * people + other, both orders
+
+  explicit Witnesses(std::size_t guesses)
+      : people(guesses), supported(guesses * guesses * guesses, 0) {}
+  std::size_t at(int guess, int one, int other) const {
+    return (static_cast<std::size_t>(guess) * people + static_cast<std::size_t>(one)) * people +
+           static_cast<std::size_t>(other);
+  }
+  bool has(int guess, int one, int other, int index) const {
+    return has_pair(supported[at(guess, one, other)], index);
+  }
+  void add(int guess, int one, int other, int index) {
+    supported[at(guess, one, other)] |= PairSet{1} << index;
+    supported[at(guess, other, one)] |= PairSet{1} << index;
+  }
+};
 
 // The pairs of `guess` that no choice of pairs of the one or two `others` fits together with
 // (see fit_together), as a step of `rule`; nothing when every pair has such a choice. Three
 // guesses need the table's fits.
 std::optional<Step> pairs_without_support(const Knowledge& knowledge, const PairDigits& table,
-                                          int guess, std::span<const int> others, RuleId rule) {
+                                          int guess, std::span<const int> others, RuleId rule,
+                                          Witnesses* witnesses = nullptr) {
   SAFE_PUZZLE_EXPECTS(others.size() == 1 || (others.size() == 2 && !table.fitting.empty()));
   const PairList& pairs = pairs_of(knowledge);
   // Tries the others' pairs in turn, the first other outermost.
@@ -403,17 +434,26 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
     const PlaceDigits& own = table.row(guess, index);
     const int first = others[0];
     if (others.size() == 1) {
-      return some_pair_fits(knowledge, table, own, first, knowledge.pairs[first]);
+      return fitting_pair(knowledge, table, own, first, knowledge.pairs[first]) >= 0;
     }
     const int second = others[1];
+    if (witnesses != nullptr && witnesses->has(guess, first, second, index)) {
+      return true;
+    }
     const PairSet seconds = knowledge.pairs[second] & table.fits(guess, index, second);
     for (PairSet firsts = knowledge.pairs[first] & table.fits(guess, index, first); firsts != 0;
          firsts &= firsts - 1) {
       const int first_index = std::countr_zero(firsts);
       const PairSet both = seconds & table.fits(first, first_index, second);
-      if (both != 0 &&
-          some_pair_fits(knowledge, table, intersected(own, table.row(first, first_index)), second,
-                         both)) {
+      const int third =
+          both == 0 ? -1
+                    : fitting_pair(knowledge, table,
+                                   intersected(own, table.row(first, first_index)), second, both);
+      if (third >= 0) {
+        if (witnesses != nullptr) {
+          witnesses->add(first, guess, second, first_index);
+          witnesses->add(second, guess, first, third);
+        }
         return true;
       }
     }
@@ -474,6 +514,7 @@ namespace {
 // The first `limit` such steps, every one of them for a limit of 0.
 std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_t limit) {
   const PairDigits table = pair_digits(knowledge, true);
+  Witnesses witnesses(knowledge.guesses.size());
   std::vector<Step> steps;
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int first = 0; first < guess_count(knowledge); ++first) {
@@ -482,8 +523,8 @@ std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_
           continue;
         }
         const std::array<int, 2> others{first, second};
-        if (auto step =
-                pairs_without_support(knowledge, table, guess, others, RuleId::ThreeGuesses)) {
+        if (auto step = pairs_without_support(knowledge, table, guess, others, RuleId::ThreeGuesses,
+                                              &witnesses)) {
           steps.push_back(std::move(*step));
           if (steps.size() == limit) {
             return steps;
