@@ -269,9 +269,22 @@ namespace {
 // and 0.41 s after.
 using PlaceDigits = std::array<DigitSet, MAX_CODE_LENGTH>;
 
+// For a guess and another, by places (bit k for place k): where the first guess's digit, as a right
+// place or as a wrong one, leaves the other's digit possible, and where it leaves nothing but
+// that digit (or nothing at all). What the sieve below needs of a pair of the first guess.
+struct PlaceSieve {
+  unsigned keeps_if_right = 0;   // the two digits are one, and the place may hold it
+  unsigned keeps_if_wrong = 0;   // the two differ, and the place may hold the other's
+  unsigned forces_if_right = 0;  // the two are one, or the place cannot hold the first's
+  unsigned forces_if_wrong = 0;  // the place may hold none but the two digits
+};
+
 struct PairDigits {
   std::size_t people = 0;
+  const PairList* pairs = nullptr;    // of the length
+  unsigned all_places = 0;            // the code's places, as a set
   std::span<const PairSet> avoiding;  // pairs_avoiding_table of the length
+  std::vector<PlaceSieve> sieves;     // guess g and other h at g * people + h
   std::vector<PlaceDigits> rows;      // guess g's pair i at g * MAX_PAIR_COUNT + i
   // When asked for: the pairs left to guess h that fit together with guess g's pair i, at
   // (g * MAX_PAIR_COUNT + i) * people + h.
@@ -281,6 +294,9 @@ struct PairDigits {
     return static_cast<std::size_t>(guess) * MAX_PAIR_COUNT + static_cast<std::size_t>(index);
   }
   const PlaceDigits& row(int guess, int index) const { return rows[at(guess, index)]; }
+  const PlaceSieve& sieve(int guess, int other) const {
+    return sieves[static_cast<std::size_t>(guess) * people + static_cast<std::size_t>(other)];
+  }
   PairSet fits(int guess, int index, int other) const {
     return fitting[at(guess, index) * people + static_cast<std::size_t>(other)];
   }
@@ -309,35 +325,56 @@ bool rows_fit(const PlaceDigits& left, const PlaceDigits& right) {
 }
 
 // A sieve before rows_fit: the pairs of `candidates`, pairs of guess `other`, that leave no place
-// empty with `digits`. Such a pair holds no place where `digits` lacks the guess's digit, and
-// every place where `digits` holds that digit alone (or nothing), for there it would keep none;
-// rows_fit makes the same test with the rest. `digits` {0,2} {3} {5,6} {0,7} and a guess 1357
-// (four places, pairs {1,3} {1,4} {2,4}): place 1 lacks its 1, so the pair avoids place 1; place
-// 2 holds its 3 alone, so the pair holds place 2: {2,4} alone is left to test.
-PairSet pairs_leaving_no_place_empty(const Knowledge& knowledge, const PairDigits& table,
-                                     const PlaceDigits& digits, int other, PairSet candidates) {
-  const Guess& guess = knowledge.guesses[other];
-  unsigned lacking = 0;  // places where the guess's digit is not among `digits`
-  unsigned needing = 0;  // places where `digits` holds nothing but the guess's digit
-  for (int position = 0; position < knowledge.length; ++position) {
-    const unsigned digit = digit_bit(guess[position]);
-    const unsigned place = 1U << static_cast<unsigned>(position);
-    lacking |= (digits[position] & digit) == 0 ? place : 0U;
-    needing |= (digits[position] & ~digit) == 0 ? place : 0U;
-  }
-  const PairList& pairs = pairs_of(knowledge);
+// empty with the row of guess `guess`'s pair `index`. Such a pair holds no place where the row
+// lacks the other's digit, and every place where the row holds that digit alone (or nothing),
+// for there it would keep none; rows_fit makes the same test with the rest. A row {0,2} {3}
+// {5,6} {0,7} and another guess 1357 (four places, pairs {1,3} {1,4} {2,4}): place 1 lacks its 1,
+// so the pair avoids place 1; place 2 holds its 3 alone, so the pair holds place 2: {2,4} alone
+// is left to test. By places, with the guess's PlaceSieve, for every place at once.
+PairSet pairs_leaving_no_place_empty(const PairDigits& table, int guess, int index, int other,
+                                     PairSet candidates) {
+  const PlaceSieve& sieve = table.sieve(guess, other);
+  const unsigned right = table.pairs->masks[static_cast<std::size_t>(index)];
+  const unsigned wrong = table.all_places & ~right;
+  const unsigned lacking =
+      table.all_places & ~((right & sieve.keeps_if_right) | (wrong & sieve.keeps_if_wrong));
+  unsigned needing = (right & sieve.forces_if_right) | (wrong & sieve.forces_if_wrong);
   PairSet kept = candidates & table.avoiding[lacking];
   for (; needing != 0 && kept != 0; needing &= needing - 1) {
-    kept &= pairs.covering[static_cast<std::size_t>(std::countr_zero(needing))];
+    kept &= table.pairs->covering[static_cast<std::size_t>(std::countr_zero(needing))];
   }
   return kept;
+}
+
+PlaceSieve place_sieve(const Knowledge& knowledge, int guess, int other) {
+  PlaceSieve sieve;
+  for (int position = 0; position < knowledge.length; ++position) {
+    const DigitSet digits = knowledge.digits[position];
+    const Digit own = knowledge.guesses[guess][position];
+    const Digit theirs = knowledge.guesses[other][position];
+    const unsigned place = 1U << static_cast<unsigned>(position);
+    sieve.keeps_if_right |= own == theirs && has_digit(digits, own) ? place : 0U;
+    sieve.keeps_if_wrong |= own != theirs && has_digit(digits, theirs) ? place : 0U;
+    sieve.forces_if_right |= own == theirs || !has_digit(digits, own) ? place : 0U;
+    sieve.forces_if_wrong |= (digits & ~(digit_bit(own) | digit_bit(theirs))) == 0 ? place : 0U;
+  }
+  return sieve;
 }
 
 PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
   PairDigits table;
   const PairList& pairs = pairs_of(knowledge);
   table.people = knowledge.guesses.size();
+  table.pairs = &pairs;
+  table.all_places = (1U << static_cast<unsigned>(knowledge.length)) - 1U;
   table.avoiding = pairs_avoiding_table(knowledge.length);
+  table.sieves.resize(table.people * table.people);
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    for (int other = 0; other < guess_count(knowledge); ++other) {
+      table.sieves[static_cast<std::size_t>(guess) * table.people +
+                   static_cast<std::size_t>(other)] = place_sieve(knowledge, guess, other);
+    }
+  }
   table.rows.resize(table.people * MAX_PAIR_COUNT);
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int index = 0; index < pairs.count; ++index) {
@@ -363,8 +400,8 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
     for (int other = guess + 1; other < guess_count(knowledge); ++other) {
       for (PairSet own = knowledge.pairs[guess]; own != 0; own &= own - 1) {
         const int index = std::countr_zero(own);
-        for (PairSet left = pairs_leaving_no_place_empty(knowledge, table, table.row(guess, index),
-                                                         other, knowledge.pairs[other]);
+        for (PairSet left =
+                 pairs_leaving_no_place_empty(table, guess, index, other, knowledge.pairs[other]);
              left != 0; left &= left - 1) {
           const int other_index = std::countr_zero(left);
           if (rows_fit(table.row(guess, index), table.row(other, other_index))) {
@@ -382,14 +419,9 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
 
 // The first pair of `candidates`, pairs of `other`, that fits together with `digits` (see
 // fit_together), or -1.
-int fitting_pair(const Knowledge& knowledge, const PairDigits& table, const PlaceDigits& digits,
-                 int other, PairSet candidates) {
-  if (is_single(candidates)) {
-    const int index = std::countr_zero(candidates);  // no sieve needed
-    return rows_fit(digits, table.row(other, index)) ? index : -1;
-  }
-  for (candidates = pairs_leaving_no_place_empty(knowledge, table, digits, other, candidates);
-       candidates != 0; candidates &= candidates - 1) {
+int fitting_pair(const PairDigits& table, const PlaceDigits& digits, int other,
+                 PairSet candidates) {
+  for (; candidates != 0; candidates &= candidates - 1) {
     const int index = std::countr_zero(candidates);
     if (rows_fit(digits, table.row(other, index))) {
       return index;
@@ -434,7 +466,9 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
     const PlaceDigits& own = table.row(guess, index);
     const int first = others[0];
     if (others.size() == 1) {
-      return fitting_pair(knowledge, table, own, first, knowledge.pairs[first]) >= 0;
+      return fitting_pair(table, own, first,
+                          pairs_leaving_no_place_empty(table, guess, index, first,
+                                                       knowledge.pairs[first])) >= 0;
     }
     const int second = others[1];
     if (witnesses != nullptr && witnesses->has(guess, first, second, index)) {
@@ -446,9 +480,9 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
       const int first_index = std::countr_zero(firsts);
       const PairSet both = seconds & table.fits(first, first_index, second);
       const int third =
-          both == 0 ? -1
-                    : fitting_pair(knowledge, table,
-                                   intersected(own, table.row(first, first_index)), second, both);
+          both == 0
+              ? -1
+              : fitting_pair(table, intersected(own, table.row(first, first_index)), second, both);
       if (third >= 0) {
         if (witnesses != nullptr) {
           witnesses->add(first, guess, second, first_index);
