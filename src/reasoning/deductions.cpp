@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "puzzle/expects.hpp"
 
@@ -267,7 +268,10 @@ namespace {
 // that a third guess is tried only with pairs that fit each of the first two. On ten random
 // puzzles of ten digits and seven people, grading took 1.77 s of processor time before both
 // and 0.41 s after.
-using PlaceDigits = std::array<DigitSet, MAX_CODE_LENGTH>;
+// A row has two registers' worth of places, eight in each (see rows_fit).
+constexpr std::size_t ROW_PLACES = 16;
+static_assert(ROW_PLACES >= MAX_CODE_LENGTH);
+using PlaceDigits = std::array<DigitSet, ROW_PLACES>;
 
 // For a guess and another, by places (bit k for place k): where the first guess's digit, as a right
 // place or as a wrong one, leaves the other's digit possible, and where it leaves nothing but
@@ -302,9 +306,8 @@ struct PairDigits {
   }
 };
 
-// Rows hold ALL_DIGITS past the code's last place, so that the loops below run over every
-// entry, a fixed count the compiler unrolls: ten digits are neither none nor one, and a fit
-// never turns on them.
+// Rows hold ALL_DIGITS past the code's last place, so that the tests below work on every entry
+// at once: ten digits are neither none nor one, and a fit never turns on them.
 static_assert(DIGIT_COUNT > 1);
 
 PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right) {
@@ -315,13 +318,56 @@ PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right) {
   return both;
 }
 
-// fit_together for two rows of digits intersected.
+// Eight places' digits side by side, as the compilers' vector extension holds them: one
+// operation works on all eight, on every processor (where it has no such registers, the
+// compiler does the places one by one).
+using EightPlaces = std::uint16_t __attribute__((vector_size(16)));
+static_assert(sizeof(EightPlaces) * 2 == sizeof(PlaceDigits) &&
+              sizeof(DigitSet) == sizeof(std::uint16_t));
+
+EightPlaces eight_places(const DigitSet* digits) {
+  EightPlaces places;
+  std::memcpy(&places, digits, sizeof places);
+  return places;
+}
+
+// Whether every place of the vector is not 0.
+bool none_empty(EightPlaces places) {
+  std::array<std::uint64_t, 2> halves{};
+  const EightPlaces empty = reinterpret_cast<EightPlaces>(places == 0);
+  std::memcpy(halves.data(), &empty, sizeof empty);
+  return (halves[0] | halves[1]) == 0;
+}
+
+// fit_together for two rows of digits intersected, the searches' innermost test, eight places
+// at a time: no place left empty, and no digit left alone at two places, which PlacesFitCheck
+// tells by the sum and the union of the digits left alone ({4}, {5}, {4} add up to 64 but join
+// into 48). Sixteen places are added two by two into eight 16-bit lanes, those as two 64-bit
+// halves into four, and the four, times 0x0001000100010001, into the top 16 bits; the places
+// past the code's hold ALL_DIGITS, never alone, so at most ten digits of at most 512 are added,
+// and no sum on the way carries out of its lane.
+static_assert(MAX_CODE_LENGTH * (1U << (DIGIT_COUNT - 1)) < (1U << 16));
 bool rows_fit(const PlaceDigits& left, const PlaceDigits& right) {
-  PlacesFitCheck check;
-  for (std::size_t position = 0; position < left.size(); ++position) {
-    check.add(static_cast<unsigned>(left[position] & right[position]));
+  const EightPlaces low = eight_places(left.data()) & eight_places(right.data());
+  const EightPlaces high = eight_places(left.data() + 8) & eight_places(right.data() + 8);
+  if (!none_empty(low) || !none_empty(high)) {
+    return false;
   }
-  return check.fits();
+  const auto alone = [](EightPlaces digits) {
+    return digits & reinterpret_cast<EightPlaces>((digits & (digits - 1)) == 0);
+  };
+  const EightPlaces sums = alone(low) + alone(high);
+  const EightPlaces unions = alone(low) | alone(high);
+  std::array<std::uint64_t, 2> sum_halves{};
+  std::array<std::uint64_t, 2> union_halves{};
+  std::memcpy(sum_halves.data(), &sums, sizeof sums);
+  std::memcpy(union_halves.data(), &unions, sizeof unions);
+  constexpr std::uint64_t EACH_LANE = 0x0001000100010001U;
+  const std::uint64_t sum = ((sum_halves[0] + sum_halves[1]) * EACH_LANE) >> 48U;
+  std::uint64_t joined = union_halves[0] | union_halves[1];
+  joined |= joined >> 32U;
+  joined |= joined >> 16U;
+  return sum == (joined & 0xFFFFU);
 }
 
 // A sieve before rows_fit: the pairs of `candidates`, pairs of guess `other`, that leave no place
