@@ -736,8 +736,11 @@ std::optional<Step> next_step(const Knowledge& knowledge, int highest_level, Cou
       continue;
     }
     if (auto step = rule.find(knowledge)) {
-      return rule.id == RuleId::Split ? split_or_smaller(knowledge, std::move(*step), highest_level)
-                                      : step;
+      // Not one conditional expression: that would copy `step`, its lists and all.
+      if (rule.id == RuleId::Split) {
+        return split_or_smaller(knowledge, std::move(*step), highest_level);
+      }
+      return step;
     }
   }
   return std::nullopt;
@@ -748,20 +751,26 @@ std::vector<Step> three_guess_steps(const Knowledge& knowledge) {
 }
 
 void apply_step(Knowledge& knowledge, Step& step) {
-  const Knowledge before = knowledge;
+  // Only the pairs are a list to copy; most steps remove none, and leave them as they are.
+  const bool removes_pairs = std::any_of(
+      step.removes.begin(), step.removes.end(),
+      [](const Candidate& candidate) { return std::holds_alternative<PairCandidate>(candidate); });
+  const std::vector<PairSet> pairs_before =
+      removes_pairs ? knowledge.pairs : std::vector<PairSet>{};
+  const std::array<DigitSet, MAX_CODE_LENGTH> digits_before = knowledge.digits;
   for (const Candidate& candidate : step.removes) {
     rule_out(knowledge, candidate);
   }
   step.fixes.clear();
-  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+  for (int guess = 0; removes_pairs && guess < guess_count(knowledge); ++guess) {
     const PairSet pairs = knowledge.pairs[guess];
-    if (is_single(pairs) && pairs != before.pairs[guess]) {
+    if (is_single(pairs) && pairs != pairs_before[guess]) {
       step.fixes.emplace_back(PairCandidate{guess, first_pair(knowledge, pairs)});
     }
   }
   for (int position = 0; position < knowledge.length; ++position) {
     const DigitSet digits = knowledge.digits[position];
-    if (is_single(digits) && digits != before.digits[position]) {
+    if (is_single(digits) && digits != digits_before[position]) {
       step.fixes.emplace_back(DigitCandidate{position, first_digit(digits)});
     }
   }
@@ -769,6 +778,7 @@ void apply_step(Knowledge& knowledge, Step& step) {
 
 std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting counting,
                               const StepSeen& seen) {
+  Knowledge before;  // assigned, not made anew, each step: its lists keep their room
   for (;;) {
     if (auto dead_end = find_dead_end(knowledge)) {
       return dead_end;
@@ -781,7 +791,7 @@ std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting 
       apply_step(knowledge, *step);
       continue;
     }
-    const Knowledge before = knowledge;
+    before = knowledge;
     apply_step(knowledge, *step);
     seen(before, *step);
   }
