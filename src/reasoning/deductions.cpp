@@ -289,13 +289,14 @@ struct PairDigits {
   unsigned all_places = 0;            // the code's places, as a set
   std::span<const PairSet> avoiding;  // pairs_avoiding_table of the length
   std::vector<PlaceSieve> sieves;     // guess g and other h at g * people + h
-  std::vector<PlaceDigits> rows;      // guess g's pair i at g * MAX_PAIR_COUNT + i
+  std::vector<PlaceDigits> rows;      // guess g's pair i at g * pairs->count + i
   // When asked for: the pairs left to guess h that fit together with guess g's pair i, at
-  // (g * MAX_PAIR_COUNT + i) * people + h.
+  // (g * pairs->count + i) * people + h.
   std::vector<PairSet> fitting;
 
   std::size_t at(int guess, int index) const {
-    return static_cast<std::size_t>(guess) * MAX_PAIR_COUNT + static_cast<std::size_t>(index);
+    return static_cast<std::size_t>(guess) * static_cast<std::size_t>(pairs->count) +
+           static_cast<std::size_t>(index);
   }
   const PlaceDigits& row(int guess, int index) const { return rows[at(guess, index)]; }
   const PlaceSieve& sieve(int guess, int other) const {
@@ -421,7 +422,7 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
                    static_cast<std::size_t>(other)] = place_sieve(knowledge, guess, other);
     }
   }
-  table.rows.resize(table.people * MAX_PAIR_COUNT);
+  table.rows.resize(table.people * static_cast<std::size_t>(pairs.count));
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int index = 0; index < pairs.count; ++index) {
       if (!has_pair(knowledge.pairs[guess], index)) {
