@@ -424,18 +424,22 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
   }
   table.rows.resize(table.people * static_cast<std::size_t>(pairs.count));
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
-    for (int index = 0; index < pairs.count; ++index) {
-      if (!has_pair(knowledge.pairs[guess], index)) {
-        continue;
-      }
-      // As digits_allowed has it: a right place holds the guess's digit, any other does not.
+    // As digits_allowed has it: a right place holds the guess's digit, any other does not. The
+    // row of the guess wrong everywhere, then each pair's two right places.
+    const Guess& digits = knowledge.guesses[guess];
+    PlaceDigits wrong{};
+    wrong.fill(ALL_DIGITS);
+    for (int position = 0; position < knowledge.length; ++position) {
+      wrong[position] =
+          static_cast<DigitSet>(knowledge.digits[position] & ~digit_bit(digits[position]));
+    }
+    for (PairSet left = knowledge.pairs[guess]; left != 0; left &= left - 1) {
+      const int index = std::countr_zero(left);
       PlaceDigits& row = table.rows[table.at(guess, index)];
-      row.fill(ALL_DIGITS);
-      for (int position = 0; position < knowledge.length; ++position) {
-        const DigitSet digit = digit_bit(knowledge.guesses[guess][position]);
-        const DigitSet allowed =
-            has_place(pairs.masks[index], position) ? digit : static_cast<DigitSet>(~digit);
-        row[position] = static_cast<DigitSet>(knowledge.digits[position] & allowed);
+      row = wrong;
+      for (const int position : pairs.positions[static_cast<std::size_t>(index)]) {
+        row[position] =
+            static_cast<DigitSet>(knowledge.digits[position] & digit_bit(digits[position]));
       }
     }
   }
