@@ -651,6 +651,28 @@ TEST(Trial, NestedWhenOneSuppositionIsNotEnough) {
   ASSERT_TRUE(inner->assumption.has_value());
   EXPECT_TRUE(std::holds_alternative<DigitCandidate>(*inner->assumption));
   expect_false_of_every_code_left(knowledge, trial->removes.front());
+  // Its size is that of the rules' first walk from the supposition, the inner trial left out.
+  EXPECT_EQ(trial->checks, trial_checks(knowledge, *trial->assumption));
+}
+
+// A trial keeps the checks of its chain as it follows the supposition: the same as following
+// it again, in the states where random puzzles of nine and ten digits need trials.
+TEST(Trial, KeepsTheChecksOfFollowingItsSupposition) {
+  int trials = 0;
+  for (const Size size : {Size{9, 6}, Size{10, 7}}) {
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+      RandomEngine engine = seeded_engine(seed);
+      Knowledge knowledge = initial_knowledge(generate_random_puzzle(engine, size).guesses);
+      while (!settle(knowledge, THREE_GUESSES) && !is_solved(knowledge)) {
+        std::optional<Step> trial = find_trial(knowledge, 1);
+        ASSERT_TRUE(trial.has_value());
+        EXPECT_EQ(trial->checks, trial_checks(knowledge, *trial->assumption));
+        ++trials;
+        apply_step(knowledge, *trial);
+      }
+    }
+  }
+  EXPECT_GT(trials, 3);
 }
 
 // What trial_order's argument says: with every guess told its right places, the one-guess

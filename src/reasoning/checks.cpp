@@ -85,6 +85,9 @@ int step_checks(const Knowledge& before, const Step& step) {
       return std::max(checks, 1);
     }
     case RuleId::Trial:
+      if (step.checks) {
+        return *step.checks;
+      }
       return step.assumption ? trial_checks(before, *step.assumption) : NO_BOUND;
     default:
       return 1;

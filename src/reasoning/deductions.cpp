@@ -644,12 +644,21 @@ namespace {
 
 // The supposition `assumed` followed with the rules up to three guesses and, when `depth` > 1,
 // trials of depth - 1: where it ends in a contradiction, if it does.
+// `checks` adds up the checks of the first settling, the one trial_checks follows.
 std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int depth,
-                              std::vector<Step>& chain) {
+                              std::vector<Step>& chain, int& checks) {
   suppose(knowledge, assumed);
-  const auto keep = [&chain](const Knowledge&, Step& step) { chain.push_back(std::move(step)); };
+  bool first = true;
+  const auto keep = [&chain, &checks, &first](const Knowledge& before, Step& step) {
+    if (first) {
+      checks = add_checks(checks, step_checks(before, step));
+    }
+    chain.push_back(std::move(step));
+  };
   for (;;) {
-    if (auto dead_end = settle(knowledge, THREE_GUESSES, Counting::Used, keep)) {
+    const std::optional<DeadEnd> dead_end = settle(knowledge, THREE_GUESSES, Counting::Used, keep);
+    first = false;
+    if (dead_end) {
       return dead_end;
     }
     if (depth <= 1 || is_solved(knowledge)) {
@@ -821,8 +830,10 @@ void fold_consequences(Knowledge& knowledge, Step& step) {
 std::optional<Step> find_trial(const Knowledge& knowledge, int depth) {
   for (const Candidate& assumed : trial_order(knowledge)) {
     std::vector<Step> chain;
-    if (auto dead_end = follow(knowledge, assumed, depth, chain)) {
+    int checks = 0;
+    if (auto dead_end = follow(knowledge, assumed, depth, chain, checks)) {
       Step step = step_of(RuleId::Trial);
+      step.checks = checks;
       step.supposing = std::move(chain);
       step.removes = {assumed};
       step.assumption = assumed;
