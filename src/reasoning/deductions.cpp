@@ -267,7 +267,9 @@ namespace {
 // of combinations; for it the table also holds which pairs of two guesses fit together, so
 // that a third guess is tried only with pairs that fit each of the first two. On ten random
 // puzzles of ten digits and seven people, grading took 1.77 s of processor time before both
-// and 0.41 s after.
+// and 0.41 s after. The sieve of pairs by places, the fit tested eight places at a time and the
+// witnesses below took measure_reasoning from 48 to about 10 ms a puzzle of ten digits and
+// seven people (bench/reasoning_bench.cpp, one run).
 // A row has two registers' worth of places, eight in each (see rows_fit).
 constexpr std::size_t ROW_PLACES = 16;
 static_assert(ROW_PLACES >= MAX_CODE_LENGTH);
