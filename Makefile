@@ -38,8 +38,8 @@ test_suites = test-native test-windows
 test_jobs = build tests windows
 
 .PHONY: all run test test-native test-huge-lines test-windows packages check-packages check \
-  format-check tidy test-sanitize test-tsan fuzz memcheck bench bench-build bench-check bench-sizes \
-  clean
+  format-check tidy test-sanitize test-tsan fuzz memcheck bench bench-build bench-check \
+  bench-reasoning bench-sizes clean
 
 all:
 	$(call need,build)
@@ -146,11 +146,15 @@ bench-build:
 	$(call need,build bench)
 	$(call configure,bench,$(build)-bench)
 	cmake --build $(build)-bench -j $(JOBS) --target safe-puzzle-bench safe-puzzle-sizes-bench \
-	  safe-puzzle-size-table
+	  safe-puzzle-size-table safe-puzzle-reasoning-bench
 
 # The README's speed table of every size: a thousand single puzzles per size.
 bench-sizes: bench-build
 	$(build)-bench/bench/safe-puzzle-sizes-bench
+
+# measure_reasoning per size on a fixed corpus: what grading a puzzle costs.
+bench-reasoning: bench-build
+	$(build)-bench/bench/safe-puzzle-reasoning-bench
 
 # The benchmark's own check of the solver against the oracle on its corpus, then every benchmark
 # timed briefly: a few seconds, for CI. `make bench` gives the figures to quote.
@@ -158,6 +162,7 @@ bench-check: bench-build
 	$(build)-bench/bench/safe-puzzle-bench --benchmark_repetitions=1 --benchmark_min_time=0.1
 	$(build)-bench/bench/safe-puzzle-sizes-bench --benchmark_repetitions=3 \
 	  --benchmark_min_time=0.1 --benchmark_filter=-10x6
+	$(build)-bench/bench/safe-puzzle-reasoning-bench --benchmark_min_time=0.1
 
 clean:
 	rm -rf $(build) $(addprefix $(build)-,dev windows sanitize tsan fuzz memcheck tidy bench) $(web_build)

@@ -132,7 +132,8 @@ TEST(GuessChange, KeepsTheRightPlaces) {
 
 // Every grade a size offers is built on asking, at its usual people and its fewest: the code
 // its only answer (the oracle), the grade what the reasoning says, the same puzzle for the same
-// seed; and a seed's random puzzle comes back as it is when it has the grade asked for.
+// seed; and a seed's random puzzle comes back as it is when it has the grade asked for (but
+// where unique draws are rare, which start from a puzzle walked to one answer).
 TEST(GradeSearch, BuildsEveryOfferedGradeAtEverySize) {
   for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
     for (const int people : {default_people(digits), fewest_people(digits)}) {
@@ -152,7 +153,7 @@ TEST(GradeSearch, BuildsEveryOfferedGradeAtEverySize) {
           EXPECT_EQ(random_puzzle_of_seed(seed, size, grade.difficulty), built);
         }
         const GradedPuzzle random = *random_puzzle_of_seed(seed, size, std::nullopt);
-        if (random.difficulty == grade.difficulty) {
+        if (random.difficulty == grade.difficulty && !unique_draws_are_rare(size)) {
           EXPECT_EQ(built->puzzle, random.puzzle);
         }
       }

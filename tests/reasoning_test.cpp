@@ -651,6 +651,28 @@ TEST(Trial, NestedWhenOneSuppositionIsNotEnough) {
   ASSERT_TRUE(inner->assumption.has_value());
   EXPECT_TRUE(std::holds_alternative<DigitCandidate>(*inner->assumption));
   expect_false_of_every_code_left(knowledge, trial->removes.front());
+  // Its size is that of the rules' first walk from the supposition, the inner trial left out.
+  EXPECT_EQ(trial->checks, trial_checks(knowledge, *trial->assumption));
+}
+
+// A trial keeps the checks of its chain as it follows the supposition: the same as following
+// it again, in the states where random puzzles of nine and ten digits need trials.
+TEST(Trial, KeepsTheChecksOfFollowingItsSupposition) {
+  int trials = 0;
+  for (const Size size : {Size{9, 6}, Size{10, 7}}) {
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+      RandomEngine engine = seeded_engine(seed);
+      Knowledge knowledge = initial_knowledge(generate_random_puzzle(engine, size).guesses);
+      while (!settle(knowledge, THREE_GUESSES) && !is_solved(knowledge)) {
+        std::optional<Step> trial = find_trial(knowledge, 1);
+        ASSERT_TRUE(trial.has_value());
+        EXPECT_EQ(trial->checks, trial_checks(knowledge, *trial->assumption));
+        ++trials;
+        apply_step(knowledge, *trial);
+      }
+    }
+  }
+  EXPECT_GT(trials, 3);
 }
 
 // What trial_order's argument says: with every guess told its right places, the one-guess
@@ -903,6 +925,129 @@ TEST(BriefPath, SaysEachFixedPlaceOnceAndKeepsStepsShort) {
       EXPECT_EQ(std::count(full.begin(), full.end(), '\n'),
                 1 + std::count(then.begin(), then.end(), '\n'));
     }
+  }
+}
+
+// The pair searches, with their table, sieve and shortcuts, find what their rules say: the
+// pairs of a guess that no choice of the others' pairs fits together with (see fit_together),
+// tried here choice by choice, in states where random puzzles of seven to ten digits leave the
+// rules up to two guesses.
+std::vector<Candidate> unsupported_by_every_choice(const Knowledge& knowledge, int guess,
+                                                   std::vector<int> others) {
+  const PairList& pairs = pairs_of(knowledge);
+  std::vector<Candidate> removed;
+  for (int index = 0; index < pairs.count; ++index) {
+    if (!has_pair(knowledge.pairs[guess], index)) {
+      continue;
+    }
+    std::vector<PairCandidate> choice{PairCandidate{guess, pairs.masks[index]}};
+    // Tries every pair left to each other guess in turn, depth first.
+    const auto some_fit = [&](const auto& self, std::size_t other) -> bool {
+      if (other == others.size()) {
+        return fit_together(knowledge, choice);
+      }
+      for (int pick = 0; pick < pairs.count; ++pick) {
+        if (has_pair(knowledge.pairs[others[other]], pick)) {
+          choice.push_back(PairCandidate{others[other], pairs.masks[pick]});
+          const bool fits = self(self, other + 1);
+          choice.pop_back();
+          if (fits) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
+    if (!some_fit(some_fit, 0)) {
+      removed.emplace_back(choice.front());
+    }
+  }
+  return removed;
+}
+
+TEST(PairSearches, FindWhatTryingEveryChoiceFinds) {
+  int states = 0;
+  for (const Size size : {Size{7, 4}, Size{8, 5}, Size{9, 6}, Size{10, 7}}) {
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+      RandomEngine engine = seeded_engine(seed);
+      Knowledge knowledge = initial_knowledge(generate_random_puzzle(engine, size).guesses);
+      for (const int level : {ONE_GUESS, TWO_GUESSES}) {
+        if (settle(knowledge, level) || is_solved(knowledge)) {
+          continue;
+        }
+        ++states;
+        const int people = static_cast<int>(knowledge.guesses.size());
+        // Two guesses: the first step, in the rule's order.
+        std::optional<Step> expected_two;
+        for (int guess = 0; guess < people && !expected_two; ++guess) {
+          for (int other = 0; other < people && !expected_two; ++other) {
+            if (other == guess) {
+              continue;
+            }
+            std::vector<Candidate> removed = unsupported_by_every_choice(knowledge, guess, {other});
+            if (!removed.empty()) {
+              expected_two = Step{};
+              expected_two->guesses = {guess, other};
+              expected_two->removes = std::move(removed);
+            }
+          }
+        }
+        const std::optional<Step> two = find_two_guesses(knowledge);
+        ASSERT_EQ(two.has_value(), expected_two.has_value())
+            << size.digits << " " << seed << " " << level;
+        if (two) {
+          EXPECT_EQ(two->guesses, expected_two->guesses);
+          EXPECT_EQ(two->removes, expected_two->removes);
+        }
+        // Three guesses: every step of the round, in its order.
+        std::vector<std::pair<std::vector<int>, std::vector<Candidate>>> expected_three;
+        for (int guess = 0; guess < people; ++guess) {
+          for (int first = 0; first < people; ++first) {
+            for (int second = first + 1; second < people; ++second) {
+              if (first != guess && second != guess) {
+                std::vector<Candidate> removed =
+                    unsupported_by_every_choice(knowledge, guess, {first, second});
+                if (!removed.empty()) {
+                  expected_three.emplace_back(std::vector<int>{guess, first, second},
+                                              std::move(removed));
+                }
+              }
+            }
+          }
+        }
+        const std::vector<Step> three = three_guess_steps(knowledge);
+        ASSERT_EQ(three.size(), expected_three.size())
+            << size.digits << " " << seed << " " << level;
+        for (std::size_t index = 0; index < three.size(); ++index) {
+          EXPECT_EQ(three[index].guesses, expected_three[index].first);
+          EXPECT_EQ(three[index].removes, expected_three[index].second);
+        }
+      }
+    }
+  }
+  EXPECT_GT(states, 8);
+}
+
+// Place 10 may hold only 1, 2 or 3, and A, B and C show those there, each wrong there in its one
+// case left: any two of them leave place 10 a digit, all three none. Only the three-guess rule
+// sees it, at a place past the first eight that its search looks at side by side.
+TEST(PairSearches, ThreeGuessesWrongAtAPlaceOfThreeDigits) {
+  Knowledge knowledge = initial_knowledge(
+      std::vector<Guess>{code_of("4567890231"), code_of("5678901342"), code_of("6789012453")});
+  const PairList& pairs = pairs_of(knowledge);
+  const std::array<std::array<int, 2>, 3> cases{{{0, 2}, {3, 5}, {1, 8}}};
+  for (std::size_t guess = 0; guess < cases.size(); ++guess) {
+    knowledge.pairs[guess] = PairSet{1}
+                             << pair_index(pairs, mask_of({cases[guess][0], cases[guess][1]}));
+  }
+  knowledge.digits[9] = digit_bit(1) | digit_bit(2) | digit_bit(3);
+  EXPECT_FALSE(find_two_guesses(knowledge).has_value());
+  const std::vector<Step> three = three_guess_steps(knowledge);
+  ASSERT_EQ(three.size(), 3U);
+  for (std::size_t guess = 0; guess < cases.size(); ++guess) {
+    EXPECT_EQ(three[guess].removes,
+              (std::vector<Candidate>{PairCandidate{static_cast<int>(guess),
+                                                    mask_of({cases[guess][0], cases[guess][1]})}}));
   }
 }
 

@@ -2,6 +2,7 @@
 // grade.hpp), which the grade adds up and the solver weighs a split against the alternatives by.
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "reasoning/deductions.hpp"
 #include "reasoning/grade.hpp"
@@ -15,16 +16,25 @@ namespace {
 // The checks of `removed` against every pair `first` has left and, for each that agrees with
 // it, every pair `second` has left.
 int chain_checks(const Knowledge& knowledge, const PairCandidate& removed, int first, int second) {
+  // fit_together of `removed` and each pair of `first`, the digits `removed` allows found once.
+  std::array<DigitSet, MAX_CODE_LENGTH> allowed{};
+  const std::array<PairCandidate, 1> supposed{removed};
+  for (int position = 0; position < knowledge.length; ++position) {
+    allowed[position] = digits_allowed(knowledge, supposed, position);
+  }
+  const Guess& guess = knowledge.guesses[first];
+  const int seconds = count_of(knowledge.pairs[second]);
   int checks = 0;
-  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-    if (!has_pair(knowledge.pairs[first], index)) {
-      continue;
-    }
+  for (PairSet left = knowledge.pairs[first]; left != 0; left &= left - 1) {
+    const MatchMask places = pairs_of(knowledge).masks[std::countr_zero(left)];
     ++checks;
-    const std::array<PairCandidate, 2> chosen{
-        removed, PairCandidate{first, pairs_of(knowledge).masks[index]}};
-    if (fit_together(knowledge, chosen)) {
-      checks += count_of(knowledge.pairs[second]);
+    PlacesFitCheck check;
+    for (int position = 0; position < knowledge.length; ++position) {
+      const unsigned digit = digit_bit(guess[position]);
+      check.add(allowed[position] & (has_place(places, position) ? digit : ~digit));
+    }
+    if (check.fits()) {
+      checks += seconds;
     }
   }
   return checks;
@@ -75,6 +85,9 @@ int step_checks(const Knowledge& before, const Step& step) {
       return std::max(checks, 1);
     }
     case RuleId::Trial:
+      if (step.checks) {
+        return *step.checks;
+      }
       return step.assumption ? trial_checks(before, *step.assumption) : NO_BOUND;
     default:
       return 1;

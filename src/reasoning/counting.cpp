@@ -17,6 +17,7 @@
 // all; A is not right at both neighbours, so places 5 and 6 hold 3 at most and all places 8,
 // exactly the 8 there are.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <vector>
@@ -41,10 +42,15 @@ std::vector<MatchMask> open_places(const Knowledge& knowledge) {
   return open;
 }
 
-// The state with what a count looks at: which guesses may still be right where.
+using DigitPairCounts = std::array<std::array<int, DIGIT_COUNT>, DIGIT_COUNT>;
+
+// The state with what a count looks at: which guesses may still be right where, and the size of
+// every group, counted once per count rather than once per question.
 struct Groups {
   const Knowledge& knowledge;
   std::vector<MatchMask> open = open_places(knowledge);
+  std::array<std::array<int, DIGIT_COUNT>, MAX_CODE_LENGTH> sizes = group_sizes();
+  std::array<int, MAX_CODE_LENGTH> largest = largest_groups();
 
   // Whether the guess shows `digit` at `position`, the place may hold it, and the guess may
   // still be right there: a member of the place's group of that digit.
@@ -53,33 +59,49 @@ struct Groups {
            has_digit(knowledge.digits[position], digit) && has_place(open[guess], position);
   }
 
-  int group_size(int position, Digit digit) const {
-    int size = 0;
+  // A guess is in one group of a place at most, that of its own digit there.
+  std::array<std::array<int, DIGIT_COUNT>, MAX_CODE_LENGTH> group_sizes() const {
+    std::array<std::array<int, DIGIT_COUNT>, MAX_CODE_LENGTH> counted{};
     for (std::size_t guess = 0; guess < knowledge.guesses.size(); ++guess) {
-      size += in_group(guess, position, digit) ? 1 : 0;
+      for (int position = 0; position < knowledge.length; ++position) {
+        const Digit digit = knowledge.guesses[guess][position];
+        counted[position][digit] += in_group(guess, position, digit) ? 1 : 0;
+      }
     }
-    return size;
+    return counted;
   }
 
-  int largest_group(int position) const {
-    int largest = 0;
-    for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
-      largest = std::max(largest, group_size(position, digit));
+  std::array<int, MAX_CODE_LENGTH> largest_groups() const {
+    std::array<int, MAX_CODE_LENGTH> most{};
+    for (int position = 0; position < knowledge.length; ++position) {
+      most[position] = *std::max_element(sizes[position].begin(), sizes[position].end());
     }
-    return largest;
+    return most;
+  }
+
+  int group_size(int position, Digit digit) const { return sizes[position][digit]; }
+
+  int largest_group(int position) const { return largest[position]; }
+
+  // Per digit of `position` and digit of the next place, the guesses in both groups.
+  DigitPairCounts in_both(int position) const {
+    DigitPairCounts both{};
+    for (std::size_t guess = 0; guess < knowledge.guesses.size(); ++guess) {
+      const Digit digit = knowledge.guesses[guess][position];
+      const Digit next_digit = knowledge.guesses[guess][position + 1];
+      both[digit][next_digit] +=
+          in_group(guess, position, digit) && in_group(guess, position + 1, next_digit) ? 1 : 0;
+    }
+    return both;
   }
 
   // The right guesses two neighbouring places hold together with `digit` and `next_digit`: no
-  // guess is right at both, and one digit is never at both.
-  int together(int position, Digit digit, Digit next_digit) const {
+  // guess is right at both, and one digit is never at both. `both` is in_both(position).
+  int together(const DigitPairCounts& both, int position, Digit digit, Digit next_digit) const {
     if (digit == next_digit) {
       return 0;
     }
-    int size = 0;
-    for (std::size_t guess = 0; guess < knowledge.guesses.size(); ++guess) {
-      size += in_group(guess, position, digit) || in_group(guess, position + 1, next_digit) ? 1 : 0;
-    }
-    return size;
+    return sizes[position][digit] + sizes[position + 1][next_digit] - both[digit][next_digit];
   }
 
   // The first guess in the group of `digit` at `position` and of `next_digit` at the next place,
@@ -144,12 +166,13 @@ std::vector<NeighbourBound> neighbour_bounds(const Groups& groups,
     if (!clashing[position]) {
       continue;
     }
+    const DigitPairCounts both = groups.in_both(position);
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
         if (has_digit(knowledge.digits[position], digit) &&
             has_digit(knowledge.digits[position + 1], next_digit)) {
           together[position] =
-              std::max(together[position], groups.together(position, digit, next_digit));
+              std::max(together[position], groups.together(both, position, digit, next_digit));
         }
       }
     }
@@ -216,11 +239,12 @@ Tally count_with(const Groups& groups) {
     bound.fewest_right = std::max(0, bound.most_right - slack);
     tally.fewest_right[first] = std::max(0, bound.fewest_right - largest[second]);
     tally.fewest_right[second] = std::max(0, bound.fewest_right - largest[first]);
+    const DigitPairCounts both = groups.in_both(first);
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       for (Digit next_digit = 0; next_digit < DIGIT_COUNT; ++next_digit) {
         if (has_digit(knowledge.digits[first], digit) &&
             has_digit(knowledge.digits[second], next_digit) && digit != next_digit &&
-            groups.together(first, digit, next_digit) >= bound.fewest_right) {
+            groups.together(both, first, digit, next_digit) >= bound.fewest_right) {
           bound.digits_left = static_cast<DigitSet>(bound.digits_left | digit_bit(digit));
           bound.next_digits_left =
               static_cast<DigitSet>(bound.next_digits_left | digit_bit(next_digit));

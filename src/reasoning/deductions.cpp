@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "puzzle/expects.hpp"
 
@@ -47,6 +48,16 @@ std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep
   return removes;
 }
 
+// Whether another place than `position` may hold one of `digits`.
+bool elsewhere(const Knowledge& knowledge, int position, DigitSet digits) {
+  for (int other = 0; other < knowledge.length; ++other) {
+    if (other != position && (knowledge.digits[other] & digits) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // A guess holding one digit at several places cannot be right at two of them: the code's digits
@@ -56,6 +67,9 @@ std::vector<Candidate> pairs_failing(const Knowledge& knowledge, int guess, Keep
 std::optional<Step> find_repeated_digit(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     const Guess& digits = knowledge.guesses[guess];
+    if (is_code(digits)) {
+      continue;  // no digit twice, the usual case: looked at once rather than digit by digit
+    }
     for (Digit digit = 0; digit < DIGIT_COUNT; ++digit) {
       unsigned holding = 0;
       for (int position = 0; position < knowledge.length; ++position) {
@@ -86,6 +100,9 @@ std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
       continue;
     }
     const Digit digit = first_digit(digits);
+    if (!elsewhere(knowledge, position, digits)) {
+      continue;  // nothing to take: the step is not built
+    }
     Step step = step_of(RuleId::DigitTaken);
     for (int other = 0; other < knowledge.length; ++other) {
       if (other != position && has_digit(knowledge.digits[other], digit)) {
@@ -105,8 +122,9 @@ std::optional<Step> find_digit_taken(const Knowledge& knowledge) {
 std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int position = 0; position < knowledge.length; ++position) {
-      if (has_digit(knowledge.digits[position], knowledge.guesses[guess][position])) {
-        continue;
+      if (has_digit(knowledge.digits[position], knowledge.guesses[guess][position]) ||
+          (knowledge.pairs[guess] & pairs_of(knowledge).covering[position]) == 0) {
+        continue;  // the digit may be there, or no pair left holds the place
       }
       Step step = step_of(RuleId::DigitRuledOut);
       step.removes = pairs_failing(
@@ -127,8 +145,9 @@ std::optional<Step> find_digit_ruled_out(const Knowledge& knowledge) {
 std::optional<Step> find_known_digit(const Knowledge& knowledge) {
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int position = 0; position < knowledge.length; ++position) {
-      if (knowledge.digits[position] != digit_bit(knowledge.guesses[guess][position])) {
-        continue;
+      if (knowledge.digits[position] != digit_bit(knowledge.guesses[guess][position]) ||
+          (knowledge.pairs[guess] & ~pairs_of(knowledge).covering[position]) == 0) {
+        continue;  // the digit is not known there, or every pair left holds the place
       }
       Step step = step_of(RuleId::KnownDigit);
       step.removes = pairs_failing(
@@ -148,15 +167,15 @@ namespace {
 // The places in every pair a guess has left, and those in none.
 MatchMask places_in_every_pair(const Knowledge& knowledge, PairSet pairs) {
   unsigned common = (1U << static_cast<unsigned>(knowledge.length)) - 1U;
-  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-    common &= has_pair(pairs, index) ? pairs_of(knowledge).masks[index] : common;
+  for (; pairs != 0; pairs &= pairs - 1) {
+    common &= pairs_of(knowledge).masks[static_cast<std::size_t>(std::countr_zero(pairs))];
   }
   return static_cast<MatchMask>(common);
 }
 MatchMask places_in_some_pair(const Knowledge& knowledge, PairSet pairs) {
   unsigned some = 0;
-  for (int index = 0; index < pairs_of(knowledge).count; ++index) {
-    some |= has_pair(pairs, index) ? pairs_of(knowledge).masks[index] : 0U;
+  for (; pairs != 0; pairs &= pairs - 1) {
+    some |= pairs_of(knowledge).masks[static_cast<std::size_t>(std::countr_zero(pairs))];
   }
   return static_cast<MatchMask>(some);
 }
@@ -172,12 +191,24 @@ std::optional<Step> find_right_in_every_case(const Knowledge& knowledge) {
       continue;
     }
     const MatchMask common = places_in_every_pair(knowledge, pairs);
+    // Without the digit the pairs themselves are wrong: digit-ruled-out says so.
+    const auto settles = [&](int position) {
+      const Digit digit = knowledge.guesses[guess][position];
+      const DigitSet digits = knowledge.digits[position];
+      return has_place(common, position) && has_digit(digits, digit) && digits != digit_bit(digit);
+    };
+    bool any = false;
+    for (int position = 0; position < knowledge.length && !any; ++position) {
+      any = settles(position);
+    }
+    if (!any) {
+      continue;  // the usual case: the step is not built
+    }
     Step step = step_of(RuleId::RightInEveryCase);
     for (int position = 0; position < knowledge.length; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
       const DigitSet digits = knowledge.digits[position];
-      // Without the digit the pairs themselves are wrong: digit-ruled-out says so.
-      if (!has_place(common, position) || !has_digit(digits, digit) || digits == digit_bit(digit)) {
+      if (!settles(position)) {
         continue;
       }
       name_cell(step, knowledge, guess, position);
@@ -204,6 +235,14 @@ std::optional<Step> find_wrong_in_every_case(const Knowledge& knowledge) {
       continue;
     }
     const MatchMask some = places_in_some_pair(knowledge, pairs);
+    bool any = false;
+    for (int position = 0; position < knowledge.length && !any; ++position) {
+      any = !has_place(some, position) &&
+            has_digit(knowledge.digits[position], knowledge.guesses[guess][position]);
+    }
+    if (!any) {
+      continue;  // the usual case: the step is not built
+    }
     Step step = step_of(RuleId::WrongInEveryCase);
     for (int position = 0; position < knowledge.length; ++position) {
       const Digit digit = knowledge.guesses[guess][position];
@@ -228,55 +267,181 @@ namespace {
 // of combinations; for it the table also holds which pairs of two guesses fit together, so
 // that a third guess is tried only with pairs that fit each of the first two. On ten random
 // puzzles of ten digits and seven people, grading took 1.77 s of processor time before both
-// and 0.41 s after.
-using PlaceDigits = std::array<DigitSet, MAX_CODE_LENGTH>;
+// and 0.41 s after. The sieve of pairs by places, the fit tested eight places at a time and the
+// witnesses below took measure_reasoning from 48 to about 10 ms a puzzle of ten digits and
+// seven people (bench/reasoning_bench.cpp, one run).
+// A row has two registers' worth of places, eight in each (see rows_fit).
+constexpr std::size_t ROW_PLACES = 16;
+static_assert(ROW_PLACES >= MAX_CODE_LENGTH);
+using PlaceDigits = std::array<DigitSet, ROW_PLACES>;
+
+// For a guess and another, by places (bit k for place k): where the first guess's digit, as a right
+// place or as a wrong one, leaves the other's digit possible, and where it leaves nothing but
+// that digit (or nothing at all). What the sieve below needs of a pair of the first guess.
+struct PlaceSieve {
+  unsigned keeps_if_right = 0;   // the two digits are one, and the place may hold it
+  unsigned keeps_if_wrong = 0;   // the two differ, and the place may hold the other's
+  unsigned forces_if_right = 0;  // the two are one, or the place cannot hold the first's
+  unsigned forces_if_wrong = 0;  // the place may hold none but the two digits
+};
 
 struct PairDigits {
   std::size_t people = 0;
-  std::vector<PlaceDigits> rows;  // guess g's pair i at g * MAX_PAIR_COUNT + i
+  const PairList* pairs = nullptr;    // of the length
+  unsigned all_places = 0;            // the code's places, as a set
+  std::span<const PairSet> avoiding;  // pairs_avoiding_table of the length
+  std::vector<PlaceSieve> sieves;     // guess g and other h at g * people + h
+  std::vector<PlaceDigits> rows;      // guess g's pair i at g * pairs->count + i
   // When asked for: the pairs left to guess h that fit together with guess g's pair i, at
-  // (g * MAX_PAIR_COUNT + i) * people + h.
+  // (g * pairs->count + i) * people + h.
   std::vector<PairSet> fitting;
 
   std::size_t at(int guess, int index) const {
-    return static_cast<std::size_t>(guess) * MAX_PAIR_COUNT + static_cast<std::size_t>(index);
+    return static_cast<std::size_t>(guess) * static_cast<std::size_t>(pairs->count) +
+           static_cast<std::size_t>(index);
   }
   const PlaceDigits& row(int guess, int index) const { return rows[at(guess, index)]; }
+  const PlaceSieve& sieve(int guess, int other) const {
+    return sieves[static_cast<std::size_t>(guess) * people + static_cast<std::size_t>(other)];
+  }
   PairSet fits(int guess, int index, int other) const {
     return fitting[at(guess, index) * people + static_cast<std::size_t>(other)];
   }
 };
 
-PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right, int length) {
+// Rows hold ALL_DIGITS past the code's last place, so that the tests below work on every entry
+// at once: ten digits are neither none nor one, and a fit never turns on them.
+static_assert(DIGIT_COUNT > 1);
+
+PlaceDigits intersected(const PlaceDigits& left, const PlaceDigits& right) {
   PlaceDigits both{};
-  for (int position = 0; position < length; ++position) {
+  for (std::size_t position = 0; position < both.size(); ++position) {
     both[position] = static_cast<DigitSet>(left[position] & right[position]);
   }
   return both;
 }
 
-// fit_together for two rows of digits intersected.
-bool rows_fit(const PlaceDigits& left, const PlaceDigits& right, int length) {
-  return places_fit(intersected(left, right, length), length);
+// Eight places' digits side by side, as the compilers' vector extension holds them: one
+// operation works on all eight, on every processor (where it has no such registers, the
+// compiler does the places one by one).
+using EightPlaces = std::uint16_t __attribute__((vector_size(16)));
+static_assert(sizeof(EightPlaces) * 2 == sizeof(PlaceDigits) &&
+              sizeof(DigitSet) == sizeof(std::uint16_t));
+
+EightPlaces eight_places(const DigitSet* digits) {
+  EightPlaces places;
+  std::memcpy(&places, digits, sizeof places);
+  return places;
+}
+
+// Whether every place of the vector is not 0.
+bool none_empty(EightPlaces places) {
+  std::array<std::uint64_t, 2> halves{};
+  const EightPlaces empty = reinterpret_cast<EightPlaces>(places == 0);
+  std::memcpy(halves.data(), &empty, sizeof empty);
+  return (halves[0] | halves[1]) == 0;
+}
+
+// fit_together for two rows of digits intersected, the searches' innermost test, eight places
+// at a time: no place left empty, and no digit left alone at two places, which PlacesFitCheck
+// tells by the sum and the union of the digits left alone ({4}, {5}, {4} add up to 64 but join
+// into 48). Sixteen places are added two by two into eight 16-bit lanes, those as two 64-bit
+// halves into four, and the four, times 0x0001000100010001, into the top 16 bits; the places
+// past the code's hold ALL_DIGITS, never alone, so at most ten digits of at most 512 are added,
+// and no sum on the way carries out of its lane.
+static_assert(MAX_CODE_LENGTH * (1U << (DIGIT_COUNT - 1)) < (1U << 16));
+bool rows_fit(const PlaceDigits& left, const PlaceDigits& right) {
+  const EightPlaces low = eight_places(left.data()) & eight_places(right.data());
+  const EightPlaces high = eight_places(left.data() + 8) & eight_places(right.data() + 8);
+  if (!none_empty(low) || !none_empty(high)) {
+    return false;
+  }
+  const auto alone = [](EightPlaces digits) {
+    return digits & reinterpret_cast<EightPlaces>((digits & (digits - 1)) == 0);
+  };
+  const EightPlaces sums = alone(low) + alone(high);
+  const EightPlaces unions = alone(low) | alone(high);
+  std::array<std::uint64_t, 2> sum_halves{};
+  std::array<std::uint64_t, 2> union_halves{};
+  std::memcpy(sum_halves.data(), &sums, sizeof sums);
+  std::memcpy(union_halves.data(), &unions, sizeof unions);
+  constexpr std::uint64_t EACH_LANE = 0x0001000100010001U;
+  const std::uint64_t sum = ((sum_halves[0] + sum_halves[1]) * EACH_LANE) >> 48U;
+  std::uint64_t joined = union_halves[0] | union_halves[1];
+  joined |= joined >> 32U;
+  joined |= joined >> 16U;
+  return sum == (joined & 0xFFFFU);
+}
+
+// A sieve before rows_fit: the pairs of `candidates`, pairs of guess `other`, that leave no place
+// empty with the row of guess `guess`'s pair `index`. Such a pair holds no place where the row
+// lacks the other's digit, and every place where the row holds that digit alone (or nothing),
+// for there it would keep none; rows_fit makes the same test with the rest. A row {0,2} {3}
+// {5,6} {0,7} and another guess 1357 (four places, pairs {1,3} {1,4} {2,4}): place 1 lacks its 1,
+// so the pair avoids place 1; place 2 holds its 3 alone, so the pair holds place 2: {2,4} alone
+// is left to test. By places, with the guess's PlaceSieve, for every place at once.
+PairSet pairs_leaving_no_place_empty(const PairDigits& table, int guess, int index, int other,
+                                     PairSet candidates) {
+  const PlaceSieve& sieve = table.sieve(guess, other);
+  const unsigned right = table.pairs->masks[static_cast<std::size_t>(index)];
+  const unsigned wrong = table.all_places & ~right;
+  const unsigned lacking =
+      table.all_places & ~((right & sieve.keeps_if_right) | (wrong & sieve.keeps_if_wrong));
+  unsigned needing = (right & sieve.forces_if_right) | (wrong & sieve.forces_if_wrong);
+  PairSet kept = candidates & table.avoiding[lacking];
+  for (; needing != 0 && kept != 0; needing &= needing - 1) {
+    kept &= table.pairs->covering[static_cast<std::size_t>(std::countr_zero(needing))];
+  }
+  return kept;
+}
+
+PlaceSieve place_sieve(const Knowledge& knowledge, int guess, int other) {
+  PlaceSieve sieve;
+  for (int position = 0; position < knowledge.length; ++position) {
+    const DigitSet digits = knowledge.digits[position];
+    const Digit own = knowledge.guesses[guess][position];
+    const Digit theirs = knowledge.guesses[other][position];
+    const unsigned place = 1U << static_cast<unsigned>(position);
+    sieve.keeps_if_right |= own == theirs && has_digit(digits, own) ? place : 0U;
+    sieve.keeps_if_wrong |= own != theirs && has_digit(digits, theirs) ? place : 0U;
+    sieve.forces_if_right |= own == theirs || !has_digit(digits, own) ? place : 0U;
+    sieve.forces_if_wrong |= (digits & ~(digit_bit(own) | digit_bit(theirs))) == 0 ? place : 0U;
+  }
+  return sieve;
 }
 
 PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
   PairDigits table;
   const PairList& pairs = pairs_of(knowledge);
   table.people = knowledge.guesses.size();
-  table.rows.resize(table.people * MAX_PAIR_COUNT);
+  table.pairs = &pairs;
+  table.all_places = (1U << static_cast<unsigned>(knowledge.length)) - 1U;
+  table.avoiding = pairs_avoiding_table(knowledge.length);
+  table.sieves.resize(table.people * table.people);
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
-    for (int index = 0; index < pairs.count; ++index) {
-      if (!has_pair(knowledge.pairs[guess], index)) {
-        continue;
-      }
-      // As digits_allowed has it: a right place holds the guess's digit, any other does not.
+    for (int other = 0; other < guess_count(knowledge); ++other) {
+      table.sieves[static_cast<std::size_t>(guess) * table.people +
+                   static_cast<std::size_t>(other)] = place_sieve(knowledge, guess, other);
+    }
+  }
+  table.rows.resize(table.people * static_cast<std::size_t>(pairs.count));
+  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+    // As digits_allowed has it: a right place holds the guess's digit, any other does not. The
+    // row of the guess wrong everywhere, then each pair's two right places.
+    const Guess& digits = knowledge.guesses[guess];
+    PlaceDigits wrong{};
+    wrong.fill(ALL_DIGITS);
+    for (int position = 0; position < knowledge.length; ++position) {
+      wrong[position] =
+          static_cast<DigitSet>(knowledge.digits[position] & ~digit_bit(digits[position]));
+    }
+    for (PairSet left = knowledge.pairs[guess]; left != 0; left &= left - 1) {
+      const int index = std::countr_zero(left);
       PlaceDigits& row = table.rows[table.at(guess, index)];
-      for (int position = 0; position < knowledge.length; ++position) {
-        const DigitSet digit = digit_bit(knowledge.guesses[guess][position]);
-        const DigitSet allowed =
-            has_place(pairs.masks[index], position) ? digit : static_cast<DigitSet>(~digit);
-        row[position] = static_cast<DigitSet>(knowledge.digits[position] & allowed);
+      row = wrong;
+      for (const int position : pairs.positions[static_cast<std::size_t>(index)]) {
+        row[position] =
+            static_cast<DigitSet>(knowledge.digits[position] & digit_bit(digits[position]));
       }
     }
   }
@@ -288,9 +453,11 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
     for (int other = guess + 1; other < guess_count(knowledge); ++other) {
       for (PairSet own = knowledge.pairs[guess]; own != 0; own &= own - 1) {
         const int index = std::countr_zero(own);
-        for (PairSet left = knowledge.pairs[other]; left != 0; left &= left - 1) {
+        for (PairSet left =
+                 pairs_leaving_no_place_empty(table, guess, index, other, knowledge.pairs[other]);
+             left != 0; left &= left - 1) {
           const int other_index = std::countr_zero(left);
-          if (rows_fit(table.row(guess, index), table.row(other, other_index), knowledge.length)) {
+          if (rows_fit(table.row(guess, index), table.row(other, other_index))) {
             table.fitting[table.at(guess, index) * table.people + other] |= PairSet{1}
                                                                             << other_index;
             table.fitting[table.at(other, other_index) * table.people + guess] |= PairSet{1}
@@ -303,23 +470,48 @@ PairDigits pair_digits(const Knowledge& knowledge, bool with_fits) {
   return table;
 }
 
-// Whether some pair of `other` fits together with `digits` (see fit_together).
-bool some_pair_fits(const Knowledge& knowledge, const PairDigits& table, const PlaceDigits& digits,
-                    int other, PairSet candidates) {
+// The first pair of `candidates`, pairs of `other`, that fits together with `digits` (see
+// fit_together), or -1.
+int fitting_pair(const PairDigits& table, const PlaceDigits& digits, int other,
+                 PairSet candidates) {
   for (; candidates != 0; candidates &= candidates - 1) {
     const int index = std::countr_zero(candidates);
-    if (rows_fit(digits, table.row(other, index), knowledge.length)) {
-      return true;
+    if (rows_fit(digits, table.row(other, index))) {
+      return index;
     }
   }
-  return false;
+  return -1;
 }
+
+// The pairs a three-guess search has seen supported, per guess and two others: a pair of A that
+// fits together with a pair of B and one of C shows those two supported as well, B's with A and
+// C, C's with A and B, in the same state. Each unordered three of guesses is searched three
+// times, once per guess that may lose pairs; what one search found, the others need not.
+struct Witnesses {
+  std::size_t people = 0;
+  std::vector<PairSet> supported;  // at (guess * people + one) * people + other, both orders
+
+  explicit Witnesses(std::size_t guesses)
+      : people(guesses), supported(guesses * guesses * guesses, 0) {}
+  std::size_t at(int guess, int one, int other) const {
+    return (static_cast<std::size_t>(guess) * people + static_cast<std::size_t>(one)) * people +
+           static_cast<std::size_t>(other);
+  }
+  bool has(int guess, int one, int other, int index) const {
+    return has_pair(supported[at(guess, one, other)], index);
+  }
+  void add(int guess, int one, int other, int index) {
+    supported[at(guess, one, other)] |= PairSet{1} << index;
+    supported[at(guess, other, one)] |= PairSet{1} << index;
+  }
+};
 
 // The pairs of `guess` that no choice of pairs of the one or two `others` fits together with
 // (see fit_together), as a step of `rule`; nothing when every pair has such a choice. Three
 // guesses need the table's fits.
 std::optional<Step> pairs_without_support(const Knowledge& knowledge, const PairDigits& table,
-                                          int guess, std::span<const int> others, RuleId rule) {
+                                          int guess, std::span<const int> others, RuleId rule,
+                                          Witnesses* witnesses = nullptr) {
   SAFE_PUZZLE_EXPECTS(others.size() == 1 || (others.size() == 2 && !table.fitting.empty()));
   const PairList& pairs = pairs_of(knowledge);
   // Tries the others' pairs in turn, the first other outermost.
@@ -327,16 +519,28 @@ std::optional<Step> pairs_without_support(const Knowledge& knowledge, const Pair
     const PlaceDigits& own = table.row(guess, index);
     const int first = others[0];
     if (others.size() == 1) {
-      return some_pair_fits(knowledge, table, own, first, knowledge.pairs[first]);
+      return fitting_pair(table, own, first,
+                          pairs_leaving_no_place_empty(table, guess, index, first,
+                                                       knowledge.pairs[first])) >= 0;
     }
     const int second = others[1];
+    if (witnesses != nullptr && witnesses->has(guess, first, second, index)) {
+      return true;
+    }
     const PairSet seconds = knowledge.pairs[second] & table.fits(guess, index, second);
     for (PairSet firsts = knowledge.pairs[first] & table.fits(guess, index, first); firsts != 0;
          firsts &= firsts - 1) {
       const int first_index = std::countr_zero(firsts);
-      if (some_pair_fits(knowledge, table,
-                         intersected(own, table.row(first, first_index), knowledge.length), second,
-                         seconds & table.fits(first, first_index, second))) {
+      const PairSet both = seconds & table.fits(first, first_index, second);
+      const int third =
+          both == 0
+              ? -1
+              : fitting_pair(table, intersected(own, table.row(first, first_index)), second, both);
+      if (third >= 0) {
+        if (witnesses != nullptr) {
+          witnesses->add(first, guess, second, first_index);
+          witnesses->add(second, guess, first, third);
+        }
         return true;
       }
     }
@@ -397,6 +601,7 @@ namespace {
 // The first `limit` such steps, every one of them for a limit of 0.
 std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_t limit) {
   const PairDigits table = pair_digits(knowledge, true);
+  Witnesses witnesses(knowledge.guesses.size());
   std::vector<Step> steps;
   for (int guess = 0; guess < guess_count(knowledge); ++guess) {
     for (int first = 0; first < guess_count(knowledge); ++first) {
@@ -405,8 +610,8 @@ std::vector<Step> three_guess_steps_up_to(const Knowledge& knowledge, std::size_
           continue;
         }
         const std::array<int, 2> others{first, second};
-        if (auto step =
-                pairs_without_support(knowledge, table, guess, others, RuleId::ThreeGuesses)) {
+        if (auto step = pairs_without_support(knowledge, table, guess, others, RuleId::ThreeGuesses,
+                                              &witnesses)) {
           steps.push_back(std::move(*step));
           if (steps.size() == limit) {
             return steps;
@@ -441,12 +646,21 @@ namespace {
 
 // The supposition `assumed` followed with the rules up to three guesses and, when `depth` > 1,
 // trials of depth - 1: where it ends in a contradiction, if it does.
+// `checks` adds up the checks of the first settling, the one trial_checks follows.
 std::optional<DeadEnd> follow(Knowledge knowledge, const Candidate& assumed, int depth,
-                              std::vector<Step>& chain) {
+                              std::vector<Step>& chain, int& checks) {
   suppose(knowledge, assumed);
-  const auto keep = [&chain](const Knowledge&, Step& step) { chain.push_back(std::move(step)); };
+  bool first = true;
+  const auto keep = [&chain, &checks, &first](const Knowledge& before, Step& step) {
+    if (first) {
+      checks = add_checks(checks, step_checks(before, step));
+    }
+    chain.push_back(std::move(step));
+  };
   for (;;) {
-    if (auto dead_end = settle(knowledge, THREE_GUESSES, Counting::Used, keep)) {
+    const std::optional<DeadEnd> dead_end = settle(knowledge, THREE_GUESSES, Counting::Used, keep);
+    first = false;
+    if (dead_end) {
       return dead_end;
     }
     if (depth <= 1 || is_solved(knowledge)) {
@@ -538,8 +752,11 @@ std::optional<Step> next_step(const Knowledge& knowledge, int highest_level, Cou
       continue;
     }
     if (auto step = rule.find(knowledge)) {
-      return rule.id == RuleId::Split ? split_or_smaller(knowledge, std::move(*step), highest_level)
-                                      : step;
+      // Not one conditional expression: that would copy `step`, its lists and all.
+      if (rule.id == RuleId::Split) {
+        return split_or_smaller(knowledge, std::move(*step), highest_level);
+      }
+      return step;
     }
   }
   return std::nullopt;
@@ -550,20 +767,26 @@ std::vector<Step> three_guess_steps(const Knowledge& knowledge) {
 }
 
 void apply_step(Knowledge& knowledge, Step& step) {
-  const Knowledge before = knowledge;
+  // Only the pairs are a list to copy; most steps remove none, and leave them as they are.
+  const bool removes_pairs = std::any_of(
+      step.removes.begin(), step.removes.end(),
+      [](const Candidate& candidate) { return std::holds_alternative<PairCandidate>(candidate); });
+  const std::vector<PairSet> pairs_before =
+      removes_pairs ? knowledge.pairs : std::vector<PairSet>{};
+  const std::array<DigitSet, MAX_CODE_LENGTH> digits_before = knowledge.digits;
   for (const Candidate& candidate : step.removes) {
     rule_out(knowledge, candidate);
   }
   step.fixes.clear();
-  for (int guess = 0; guess < guess_count(knowledge); ++guess) {
+  for (int guess = 0; removes_pairs && guess < guess_count(knowledge); ++guess) {
     const PairSet pairs = knowledge.pairs[guess];
-    if (is_single(pairs) && pairs != before.pairs[guess]) {
+    if (is_single(pairs) && pairs != pairs_before[guess]) {
       step.fixes.emplace_back(PairCandidate{guess, first_pair(knowledge, pairs)});
     }
   }
   for (int position = 0; position < knowledge.length; ++position) {
     const DigitSet digits = knowledge.digits[position];
-    if (is_single(digits) && digits != before.digits[position]) {
+    if (is_single(digits) && digits != digits_before[position]) {
       step.fixes.emplace_back(DigitCandidate{position, first_digit(digits)});
     }
   }
@@ -571,6 +794,7 @@ void apply_step(Knowledge& knowledge, Step& step) {
 
 std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting counting,
                               const StepSeen& seen, const StopWhen& stop) {
+  Knowledge before;  // assigned, not made anew, each step: its lists keep their room
   for (;;) {
     if (stop && stop()) {
       return std::nullopt;
@@ -586,7 +810,7 @@ std::optional<DeadEnd> settle(Knowledge& knowledge, int highest_level, Counting 
       apply_step(knowledge, *step);
       continue;
     }
-    const Knowledge before = knowledge;
+    before = knowledge;
     apply_step(knowledge, *step);
     seen(before, *step);
   }
@@ -611,8 +835,10 @@ void fold_consequences(Knowledge& knowledge, Step& step) {
 std::optional<Step> find_trial(const Knowledge& knowledge, int depth) {
   for (const Candidate& assumed : trial_order(knowledge)) {
     std::vector<Step> chain;
-    if (auto dead_end = follow(knowledge, assumed, depth, chain)) {
+    int checks = 0;
+    if (auto dead_end = follow(knowledge, assumed, depth, chain, checks)) {
       Step step = step_of(RuleId::Trial);
+      step.checks = checks;
       step.supposing = std::move(chain);
       step.removes = {assumed};
       step.assumption = assumed;

@@ -114,25 +114,19 @@ DigitSet digits_allowed(const Knowledge& knowledge, std::span<const PairCandidat
 
 bool places_fit(std::span<const DigitSet> digits, int length) {
   SAFE_PUZZLE_EXPECTS(length >= 0 && static_cast<std::size_t>(length) <= digits.size());
-  DigitSet placed = 0;  // the digits already left as the only one of a place
+  PlacesFitCheck check;
   for (int position = 0; position < length; ++position) {
-    const DigitSet allowed = digits[position];
-    if (allowed == 0 || (is_single(allowed) && (placed & allowed) != 0)) {
-      return false;
-    }
-    if (is_single(allowed)) {
-      placed = static_cast<DigitSet>(placed | allowed);
-    }
+    check.add(digits[position]);
   }
-  return true;
+  return check.fits();
 }
 
 bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices) {
-  std::array<DigitSet, MAX_CODE_LENGTH> allowed{};
+  PlacesFitCheck check;
   for (int position = 0; position < knowledge.length; ++position) {
-    allowed[position] = digits_allowed(knowledge, choices, position);
+    check.add(digits_allowed(knowledge, choices, position));
   }
-  return places_fit(allowed, knowledge.length);
+  return check.fits();
 }
 
 void suppose(Knowledge& knowledge, const Candidate& candidate) {

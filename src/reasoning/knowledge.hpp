@@ -53,6 +53,32 @@ std::optional<DeadEnd> find_dead_end(const Knowledge& knowledge);
 // the guess's digit, any other place does not), and no digit is left as the only one of two
 // places. A necessary condition, never a sufficient one: it never rules out the answer.
 bool fit_together(const Knowledge& knowledge, std::span<const PairCandidate> choices);
+// places_fit's check gathered place by place, without a branch and without one place's result
+// waiting for the last's: the searches' innermost test. The digits left alone at a place are
+// added up as well as joined, and their sum equals their union exactly when no digit comes
+// twice, as a sum of bits has a carry wherever two are the same: places left {4}, {5} and {4}
+// add up to 16 + 32 + 16 = 64 but join into 48.
+struct PlacesFitCheck {
+  bool empty = false;
+  unsigned sum = 0;
+  unsigned joined = 0;
+
+  constexpr void add(unsigned digits) noexcept {
+    empty |= digits == 0;
+    const unsigned single = (digits & (digits - 1)) == 0 ? digits : 0U;
+    sum += single;
+    joined |= single;
+  }
+  constexpr bool fits() const noexcept { return !empty && sum == joined; }
+};
+static_assert([] {
+  PlacesFitCheck check;
+  for (const unsigned digits : {1U << 4U, 1U << 5U, 1U << 4U}) {
+    check.add(digits);
+  }
+  return check.sum == 64 && check.joined == 48 && !check.fits();
+}());
+
 // The check fit_together makes, on the digits each place keeps: no place left empty, no digit
 // left as the only one of two places. The first `length` entries count.
 bool places_fit(std::span<const DigitSet> digits, int length);

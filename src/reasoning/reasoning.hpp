@@ -186,6 +186,9 @@ struct Step {
   // A trial's assumption and where following it ran into a contradiction.
   std::optional<Candidate> assumption;
   std::optional<DeadEnd> dead_end;
+  // A trial: what trial_checks gives for its assumption in the state it was found in (see
+  // grade.hpp), worked out as the trial followed it, so that weighing it needs no second walk.
+  std::optional<int> checks;
   // A count of right places: what it counted.
   std::optional<Tally> tally;
   // What follows at once from the step's removals, in order, each with its own rule, removals,
