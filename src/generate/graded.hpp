@@ -17,12 +17,12 @@ namespace safe_puzzle {
 GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size);
 
 // The puzzles a search for a grade grades before it gives up, per length of code: a bound on
-// the wait of a few seconds where a grade is missing, as grading one puzzle of the search takes
-// a few hundredths of a millisecond at four to six digits, about a tenth at seven, a few
-// milliseconds at ten (bench/grade_search.cpp). A grade a length offers is reached long before
-// (README, "Grades for every size").
+// the wait of one to four seconds where a grade is missing, as grading one puzzle of the search
+// takes about 0.01 ms at four digits, 0.05 at seven, 0.2 at eight and 0.5 to 1 at nine and ten
+// (bench/grade_search.cpp). A grade a length offers is reached long before: the most any of 100
+// seeds took was 10/6 medium's, 1.3 s (README, "Grades for every size").
 inline constexpr std::array<int, MAX_CODE_LENGTH + 1> GRADE_SEARCH_LIMITS{
-    0, 0, 0, 0, 20'000, 20'000, 20'000, 20'000, 10'000, 3'000, 2'000};
+    0, 0, 0, 0, 20'000, 20'000, 20'000, 20'000, 10'000, 5'000, 5'000};
 
 // Precondition: is_code_length(digits).
 constexpr int grade_search_limit(int digits) noexcept {
