@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { ARTIFACTS, goto } from './support.mjs';
-import { CODE, SEED, native, site, typeCode, useSite, withPage } from './look-support.mjs';
+import { CODE, SEED, lines, native, site, typeCode, useSite, withPage } from './look-support.mjs';
 
 useSite();
 
@@ -109,6 +109,69 @@ test('a sheet of eight seven-digit puzzles: two pages of four boards, then the a
     assert.equal(await page.inputValue('#sheet-seed'), '1000');
     // One page to look at, as a small image.
     const image = spawnSync('pdftoppm', ['-png', '-r', '50', '-f', '1', '-l', '1', sheet.file, path.join(ARTIFACTS, 'print-sheet')]);
+    assert.equal(image.status, 0, String(image.stderr));
+  });
+});
+
+// In English, with the worked solutions: the key gives each answer, then its steps as
+// `solve --steps` writes them and the grade.
+test('a sheet in English with the worked solutions in the key', async () => {
+  await withPage(async (page) => {
+    await page.addInitScript(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
+    await goto(page, `${site.server.origin}/#seed=${SEED}`);
+    await page.click('#language');
+    await page.$eval('#tools', (tools) => { tools.open = true; });
+    await page.fill('#sheet-count', '2');
+    await page.fill('#sheet-seed', '1000');
+    await page.check('#sheet-solutions');
+    await page.click('#print-sheet');
+    await page.waitForFunction(() => window.printed === 1);
+    const sheet = await printed(page, 'sheet-english');
+    assert.match(sheet.pages[0], /Name: _+\s+Date: _+/);
+    const solutions = await page.$$eval('.sheet-key > ol > li', (items) => items.map((item) => ({
+      answer: item.querySelector('.sheet-answer').innerText,
+      steps: [...item.querySelectorAll('.sheet-steps li')].map((line) => line.innerText),
+      grade: item.querySelector('.sheet-grade').innerText,
+    })));
+    ['1000', '1001'].forEach((number, index) => {
+      const guesses = runs(native(['random', '--seed', number]).split('答案')[0], 7);
+      const solved = lines(native(['solve', '--steps', '--lang', 'en', ...guesses]));
+      const code = /The one code that fits: (\d{7})/.exec(solved.join('\n'))[1];
+      const steps = solved.slice(solved.indexOf('The reasoning:') + 1, -1).map((line) => line.trim());
+      assert.deepEqual(solutions[index], { answer: `Puzzle ${index + 1} (number ${number}): ${code}`, steps, grade: solved.at(-1) });
+      assert.doesNotMatch(squeezed(sheet.pages[0]), new RegExp(code));
+      assert.match(sheet.pages.slice(1).join(''), new RegExp(`Puzzle ${index + 1} \\(number ${number}\\): ${code}`));
+    });
+    assert.match(sheet.pages.at(-1), /To print this sheet again: first number 1000, 7 digits, 4 people, any grade, 2 puzzles\./);
+  });
+});
+
+// Larger boards take more room: ten people's rows leave two boards to a page, none split.
+test('a sheet of ten-digit puzzles of ten people: two boards to a page', async () => {
+  await withPage(async (page) => {
+    await page.addInitScript(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
+    await goto(page, `${site.server.origin}/#seed=${SEED}`);
+    await page.$eval('#tools', (tools) => { tools.open = true; });
+    await page.fill('#sheet-count', '3');
+    await page.selectOption('#sheet-digits', '10');
+    await page.selectOption('#sheet-people', '10');
+    assert.deepEqual(await page.$$eval('#sheet-grade option', (options) => options.map((option) => option.value)), ['', 'expert']);
+    await page.fill('#sheet-seed', '7');
+    await page.click('#print-sheet');
+    await page.waitForFunction(() => window.printed === 1, null, { timeout: 60000 });
+    const sheet = await printed(page, 'sheet-ten');
+    assert.equal(sheet.pages.length, 3, sheet.pages.join('\n----\n'));
+    ['7', '8', '9'].forEach((number, index) => {
+      const expected = native(['random', '--seed', number, '--digits', '10', '--people', '10']);
+      const code = /答案: (\d{10})/.exec(expected)[1];
+      const puzzlePage = sheet.pages[index < 2 ? 0 : 1];
+      assert.match(puzzlePage, new RegExp(`第 ${index + 1} 題（題號 ${number}）`));
+      runs(expected.split('答案')[0], 10).forEach((guess, row) => assert.match(squeezed(puzzlePage), new RegExp('ABCDEFGHIJ'[row] + guess)));
+      for (const text of sheet.pages.slice(0, 2)) assert.doesNotMatch(squeezed(text), new RegExp(code));
+      assert.match(sheet.pages[2], new RegExp(`第 ${index + 1} 題（題號 ${number}）：${code}`));
+    });
+    assert.match(sheet.pages[2], /再印同一份：起始題號 7、10 位數、10 人、任何難度、3 題。/);
+    const image = spawnSync('pdftoppm', ['-png', '-r', '50', '-f', '1', '-l', '1', sheet.file, path.join(ARTIFACTS, 'print-sheet-ten')]);
     assert.equal(image.status, 0, String(image.stderr));
   });
 });

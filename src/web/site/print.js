@@ -24,11 +24,12 @@ function board({ guesses, labels }) {
   return table;
 }
 
-// A puzzle's worked solution for the key: the steps as the page lists them, then the grade.
+// A puzzle's worked solution for the key: the steps as `solve --steps` writes them, a line
+// each (a step's cases indented under it), then the grade.
 function solution(pathText) {
   const lines = pathText.split('\n').filter((line) => line !== '');
   const steps = element('ol', '', 'sheet-steps');
-  steps.append(...lines.slice(1, -1).map((line) => element('li', line)));
+  steps.append(...lines.slice(1, -1).map((line) => element('li', line.trim(), /^\s/.test(line) ? 'sheet-case' : '')));
   return [steps, element('p', lines.at(-1), 'sheet-grade')];
 }
 
