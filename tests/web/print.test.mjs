@@ -146,32 +146,45 @@ test('a sheet in English with the worked solutions in the key', async () => {
   });
 });
 
-// Larger boards take more room: ten people's rows leave two boards to a page, none split.
-test('a sheet of ten-digit puzzles of ten people: two boards to a page', async () => {
-  await withPage(async (page) => {
-    await page.addInitScript(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
-    await goto(page, `${site.server.origin}/#seed=${SEED}`);
-    await page.$eval('#tools', (tools) => { tools.open = true; });
-    await page.fill('#sheet-count', '3');
-    await page.selectOption('#sheet-digits', '10');
-    await page.selectOption('#sheet-people', '10');
-    assert.deepEqual(await page.$$eval('#sheet-grade option', (options) => options.map((option) => option.value)), ['', 'expert']);
-    await page.fill('#sheet-seed', '7');
-    await page.click('#print-sheet');
-    await page.waitForFunction(() => window.printed === 1, null, { timeout: 60000 });
-    const sheet = await printed(page, 'sheet-ten');
-    assert.equal(sheet.pages.length, 3, sheet.pages.join('\n----\n'));
-    ['7', '8', '9'].forEach((number, index) => {
-      const expected = native(['random', '--seed', number, '--digits', '10', '--people', '10']);
-      const code = /答案: (\d{10})/.exec(expected)[1];
-      const puzzlePage = sheet.pages[index < 2 ? 0 : 1];
-      assert.match(puzzlePage, new RegExp(`第 ${index + 1} 題（題號 ${number}）`));
-      runs(expected.split('答案')[0], 10).forEach((guess, row) => assert.match(squeezed(puzzlePage), new RegExp('ABCDEFGHIJ'[row] + guess)));
-      for (const text of sheet.pages.slice(0, 2)) assert.doesNotMatch(squeezed(text), new RegExp(code));
-      assert.match(sheet.pages[2], new RegExp(`第 ${index + 1} 題（題號 ${number}）：${code}`));
+// Larger boards take more room: eight people's rows still leave four boards to a page, ten
+// people's two; no board is split across pages.
+test('sheets of larger puzzles: four boards to a page up to eight people, two for nine or ten', async () => {
+  for (const { digits, people, count, perPage } of [
+    { digits: 8, people: 8, count: 5, perPage: 4 },
+    { digits: 10, people: 10, count: 3, perPage: 2 },
+  ]) {
+    await withPage(async (page) => {
+      await page.addInitScript(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
+      await goto(page, `${site.server.origin}/#seed=${SEED}`);
+      await page.$eval('#tools', (tools) => { tools.open = true; });
+      await page.fill('#sheet-count', String(count));
+      await page.selectOption('#sheet-digits', String(digits));
+      await page.selectOption('#sheet-people', String(people));
+      if (digits === 10) {
+        assert.deepEqual(await page.$$eval('#sheet-grade option', (options) => options.map((option) => option.value)), ['', 'expert']);
+      }
+      await page.fill('#sheet-seed', '7');
+      await page.click('#print-sheet');
+      await page.waitForFunction(() => window.printed === 1, null, { timeout: 60000 });
+      const sheet = await printed(page, `sheet-${digits}`);
+      const puzzlePages = Math.ceil(count / perPage);
+      assert.equal(sheet.pages.length, puzzlePages + 1, sheet.pages.join('\n----\n'));
+      const key = sheet.pages.at(-1);
+      const labels = 'ABCDEFGHIJ';
+      Array.from({ length: count }, (_, index) => String(7 + index)).forEach((number, index) => {
+        const expected = native(['random', '--seed', number, '--digits', String(digits), '--people', String(people)]);
+        const code = new RegExp(`答案: (\\d{${digits}})`).exec(expected)[1];
+        const puzzlePage = sheet.pages[Math.floor(index / perPage)];
+        assert.match(puzzlePage, new RegExp(`第 ${index + 1} 題（題號 ${number}）`));
+        runs(expected.split('答案')[0], digits).forEach((guess, row) => assert.match(squeezed(puzzlePage), new RegExp(labels[row] + guess)));
+        for (const text of sheet.pages.slice(0, -1)) assert.doesNotMatch(squeezed(text), new RegExp(code));
+        assert.match(key, new RegExp(`第 ${index + 1} 題（題號 ${number}）：${code}`));
+      });
+      assert.match(key, new RegExp(`再印同一份：起始題號 7、${digits} 位數、${people} 人、任何難度、${count} 題。`));
+      if (digits === 10) {
+        const image = spawnSync('pdftoppm', ['-png', '-r', '50', '-f', '1', '-l', '1', sheet.file, path.join(ARTIFACTS, 'print-sheet-ten')]);
+        assert.equal(image.status, 0, String(image.stderr));
+      }
     });
-    assert.match(sheet.pages[2], /再印同一份：起始題號 7、10 位數、10 人、任何難度、3 題。/);
-    const image = spawnSync('pdftoppm', ['-png', '-r', '50', '-f', '1', '-l', '1', sheet.file, path.join(ARTIFACTS, 'print-sheet-ten')]);
-    assert.equal(image.status, 0, String(image.stderr));
-  });
+  }
 });
