@@ -1010,7 +1010,7 @@ $('print-sheet').addEventListener('click', async () => {
       if (!loaded.ok) throw new Error(loaded.text ?? loaded.error);
       if (grade && loaded.difficulty !== grade) continue;
       const list = loaded.guesses.join(',');
-      const { code } = call('web_give_up', list);
+      const { code } = await work('web_give_up', list);
       const steps = solutions ? pathText(await work('web_path', list, language)) : undefined;
       puzzles.push({ number, guesses: loaded.guesses, labels: loaded.labels, code, pathText: steps });
     }
