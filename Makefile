@@ -4,9 +4,9 @@
 #   make           builds the program (the release build, in BUILD_DIR)
 #   make run       builds the program and starts it
 #   make test      every test suite: native (GoogleTest, the end-to-end cases, the terminal test
-#                  under tmux), the Windows build's under Wine, then the web page's in Chromium;
-#                  a suite that cannot run fails it. test-native, test-windows and test-web run
-#                  one suite on purpose.
+#                  under tmux), the Windows build's under Wine, then the web page's in Chromium
+#                  and Firefox; a suite that cannot run fails it. test-native, test-windows and
+#                  test-web run one suite on purpose.
 #   make web       the web page, compiled to WebAssembly, in WEB_DIR/site; make serve serves it
 #   make packages  the .deb and the .tar.gz, and the Windows .zip once the Windows build exists
 #   make check     formatting, clang-tidy, sanitizers (address, undefined, thread), fuzzing and
@@ -169,7 +169,8 @@ clean:
 
 # The web page: the core compiled to WebAssembly by Debian's emscripten into a static site in
 # WEB_DIR/site; its browser tests and speed script drive Debian's Chromium through
-# playwright-core (npm ci, from package-lock.json). emcc needs Debian's node modules (acorn).
+# playwright-core, and one game Debian's Firefox ESR through puppeteer-core (npm ci, from
+# package-lock.json). emcc needs Debian's node modules (acorn).
 WEB_DIR ?= build-web
 WEB_PORT ?= 8000
 web_build := $(abspath $(WEB_DIR))

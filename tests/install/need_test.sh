@@ -81,7 +81,7 @@ run_case two_jobs_share_a_package "cmake make g++ libfmt-dev nlohmann-json3-dev 
 apt-get install -y --no-install-recommends -qq libcli11-dev tmux python3 python3-pytest" \
   "installing libcli11-dev (to build and run the program), tmux python3 python3-pytest (for the native tests)"
 # node and npm count when their commands are found, from whatever source.
-web_packages="emscripten chromium fonts-noto-cjk python3"
+web_packages="emscripten chromium firefox-esr fonts-noto-cjk poppler-utils python3"
 run_case node_from_elsewhere "$web_packages" "apt-get node npm" 0 0 web 0 "" ""
 run_case node_missing "$web_packages" "apt-get npm" 0 0 web 0 \
   "apt-get update -qq

@@ -187,19 +187,24 @@ test('printing gives the puzzle as a clean sheet, and a sheet of several puzzles
     await page.emulateMedia({ media: 'print' });
     assert.equal(await visible('#play'), false);
     assert.equal(await visible('#sheet'), true);
-    const puzzles = await page.$$eval('.sheet-puzzle', (blocks) => blocks.map((block) => block.innerText));
+    const puzzles = await page.$$eval('.sheet-puzzle', (blocks) => blocks.map((block) => ({
+      heading: block.querySelector('h3').innerText,
+      rows: [...block.querySelectorAll('tbody tr')].map((row) => row.innerText.replace(/\s+/g, '')),
+      answer: block.querySelector('.answer-line').innerText,
+    })));
     assert.equal(puzzles.length, 3);
     const key = lines(await page.innerText('.sheet-key'));
     assert.equal(key[0], '答案');
-    puzzles.forEach((text, index) => {
-      const number = /^第 \d 題（題號 (\d+)）/.exec(text)[1];
+    puzzles.forEach((item, index) => {
+      const number = /^第 \d 題（題號 (\d+)）$/.exec(item.heading)[1];
       const expected = native(['random', '--seed', number]);
       assert.match(expected, /\n難度：易\n/);
-      // Each puzzle as random writes it, under its own name for the seed, then the answer line.
-      assert.deepEqual(lines(text).slice(1, -1), [`題號: ${number}`, ...lines(expected.slice(expected.indexOf('\n') + 1, expected.indexOf('\n答案:')))]);
-      assert.equal(lines(text).at(-1), '答案：＿＿＿＿＿＿＿');
+      // Each puzzle's board as random draws it, a row a person, then the answer line.
+      const guesses = [...expected.matchAll(/([A-D]) 猜 (\d{7})/g)].map((match) => match[1] + match[2]);
+      assert.deepEqual(item.rows, guesses);
+      assert.equal(item.answer, '答案：＿＿＿＿＿＿＿');
       assert.equal(key[index + 1], `第 ${index + 1} 題（題號 ${number}）：${/答案: (\d{7})/.exec(expected)[1]}`);
-      if (index > 0) assert.ok(BigInt(number) > BigInt(/題號 (\d+)/.exec(puzzles[index - 1])[1]));
+      if (index > 0) assert.ok(BigInt(number) > BigInt(/題號 (\d+)/.exec(puzzles[index - 1].heading)[1]));
     });
     assert.equal(await page.$eval('.sheet-key', (node) => getComputedStyle(node).breakBefore), 'page');
     await page.screenshot({ path: path.join(ARTIFACTS, 'look-sheet.png'), fullPage: true });

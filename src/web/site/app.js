@@ -3,7 +3,8 @@
 import createSafePuzzle from './safe-puzzle.js';
 import { pageTexts } from './texts.js';
 import { focusCell, moveByKey, noteFocus, placeTabStop } from './board.js';
-import { printSheet } from './print.js';
+import { SHEET_MOST, printSheet } from './print.js';
+import { printTexts } from './print_texts.js';
 import { setUpTheme } from './theme.js';
 import { hintCells, hintEntryText, renderHintAids } from './hints.js';
 import { ask, dismiss } from './confirm.js';
@@ -43,7 +44,7 @@ const unlessCancelled = (error) => {
 
 const SIZES = call('web_constants');
 const TEXTS = pageTexts(SIZES);
-for (const words of [keepingTexts, playTexts, returnTexts]) {
+for (const words of [keepingTexts, playTexts, returnTexts, printTexts]) {
   for (const [name, texts] of Object.entries(words)) Object.assign(TEXTS[name], texts);
 }
 const STORE = { language: 'safe-puzzle.language', mode: 'safe-puzzle.mode', timer: 'safe-puzzle.timer', howTo: 'safe-puzzle.how-to' };
@@ -820,11 +821,11 @@ function renderChrome() {
   }
 }
 
-// The grade menus: a new puzzle's offers the grades of the digits chosen, the sheet's those of
-// its puzzles' usual size; a choice no longer offered becomes any grade.
+// The grade menus: a new puzzle's and the sheet's offer the grades of the digits chosen beside
+// them; a choice no longer offered becomes any grade.
 function renderGrades() {
   const lists = [[$('grade'), offeredGrades(Number($('digits').value) || SIZES.classicDigits)],
-    [$('sheet-grade'), offeredGrades(SIZES.classicDigits)]];
+    [$('sheet-grade'), offeredGrades(Number($('sheet-digits').value) || SIZES.classicDigits)]];
   for (const [select, grades] of lists) {
     const chosen = select.value;
     select.replaceChildren(...['', ...grades].map((grade) => Object.assign(document.createElement('option'), {
@@ -849,6 +850,15 @@ function fillNumbers(select, first, last, chosen) {
 function chooseSize({ digits, people }) {
   fillNumbers($('digits'), SIZES.minDigits, SIZES.maxDigits, digits);
   fillNumbers($('people'), fewestPeople(digits), digits, people);
+  renderGrades();
+}
+
+// The sheet's size, chosen as a new puzzle's is: its digits, then the people those can have,
+// kept while they fit.
+function chooseSheetSize(digits, people) {
+  fillNumbers($('sheet-digits'), SIZES.minDigits, SIZES.maxDigits, digits);
+  const fits = people >= fewestPeople(digits) && people <= digits;
+  fillNumbers($('sheet-people'), fewestPeople(digits), digits, fits ? people : defaultPeople(digits));
   renderGrades();
 }
 
@@ -963,32 +973,53 @@ $('board').addEventListener('focusin', (event) => {
   if (cell) noteFocus(cell);
 });
 $('print-puzzle').addEventListener('click', () => window.print());
+// What was played on the board (marks, hints, the answer once shown) prints only when asked,
+// for this print and any other of the puzzle until unticked.
+$('print-marks').addEventListener('change', () => document.body.classList.toggle('print-marks', $('print-marks').checked));
+$('sheet-digits').addEventListener('change', () => {
+  const digits = Number($('sheet-digits').value);
+  chooseSheetSize(digits, defaultPeople(digits));
+});
+// The first number of a sheet, as typed; a new random one when none is, or what is typed is no
+// number. The field then holds it, so the same sheet prints again.
+function sheetStart() {
+  const field = $('sheet-seed');
+  const text = typed(field.value).trim();
+  const start = /^\d{1,20}$/.test(text) && BigInt(text) <= BigInt(SIZES.largestSeed) ? BigInt(text) : BigInt(randomSeed()) % 1000000n;
+  field.value = start.toString();
+  return start;
+}
 $('print-sheet').addEventListener('click', async () => {
   const grade = $('sheet-grade').value;
-  const count = Math.min(Math.max(Number($('sheet-count').value) || 1, 1), 20);
-  let next = BigInt(randomSeed()) % 1000000n;
-  // Rising numbers from a random one, each the puzzle of its own number (a sheet of a grade
-  // keeps the numbers whose puzzle has that grade), so its number alone opens it again.
+  const count = Math.min(Math.max(Number($('sheet-count').value) || 1, 1), SHEET_MOST);
+  const digits = $('sheet-digits').value;
+  const people = $('sheet-people').value;
+  const solutions = $('sheet-solutions').checked;
+  const start = sheetStart();
+  const largest = BigInt(SIZES.largestSeed);
+  let next = start;
+  // Rising numbers from the first, each the puzzle of its own number at the sheet's size (a
+  // sheet of a grade keeps the numbers whose puzzle has that grade), so its number alone opens
+  // it again, and the first number, the size and the grade give the same sheet again.
   const puzzles = [];
   try {
     while (puzzles.length < count) {
       const number = next.toString();
-      next += 1n;
-      const loaded = await work('web_seed_puzzle', number, '', '');
-      if (!grade || loaded.difficulty === grade) {
-        puzzles.push({ number, statement: statementText(loaded), code: call('web_give_up', loaded.guesses.join(',')).code });
-      }
+      next = next === largest ? 0n : next + 1n;
+      const loaded = await work('web_seed_puzzle', number, digits, people);
+      if (!loaded.ok) throw new Error(loaded.text ?? loaded.error);
+      if (grade && loaded.difficulty !== grade) continue;
+      const list = loaded.guesses.join(',');
+      const { code } = await work('web_give_up', list);
+      const steps = solutions ? pathText(await work('web_path', list, language)) : undefined;
+      puzzles.push({ number, guesses: loaded.guesses, labels: loaded.labels, code, pathText: steps });
     }
   } catch (error) {
     unlessCancelled(error);
     return;
   }
-  printSheet($('sheet'), {
-    count,
-    puzzle: (index) => puzzles[index],
-    words: t(),
-    gradeName: grade ? t().gradeOption(GRADES.find((known) => known.difficulty === grade)) : '',
-  });
+  const gradeName = grade ? t().gradeOption(GRADES.find((known) => known.difficulty === grade)) : '';
+  printSheet($('sheet'), { puzzles, words: t(), gradeName, again: { seed: start.toString(), grade: gradeName || t().anyGrade } });
 });
 $('cancel-work').addEventListener('click', () => worker.cancel());
 $('how-to-open').addEventListener('click', showHowTo);
@@ -1076,6 +1107,7 @@ $('digits').addEventListener('change', () => {
 $('make-code').addEventListener('input', renderMakePeople);
 
 chooseSize({ digits: SIZES.classicDigits, people: SIZES.classicPeople });
+chooseSheetSize(SIZES.classicDigits, SIZES.classicPeople);
 renderMakePeople();
 // A desktop has room for the tools; a phone shows them when asked.
 $('tools').open = matchMedia('(min-width: 1024px)').matches;
