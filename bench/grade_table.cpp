@@ -1,8 +1,8 @@
 // The grade table of the README: 10,000 random puzzles of the menu's generator, puzzle k drawn
 // by the engine seeded with k, graded and reasoned out. Per grade: the share, the share of the
-// grade's puzzles that need a trial, and the medians of the hardest step's checks, of all the
-// way's checks (the figure of effort), of the three-guess rounds and of the path's numbered
-// steps. Then where the hardest step's checks fall over all puzzles, to place the bounds.
+// grade's puzzles that need a trial, and the medians of the effort the grade is read from, of
+// the hardest step's checks, of all the way's checks, of the three-guess rounds and of the
+// path's numbered steps. Then where the hardest step's checks fall over all puzzles.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -25,6 +25,7 @@ struct GradeFigures {
   int with_trial = 0;
   std::vector<int> hardest;
   std::vector<int> checks;
+  std::vector<int> efforts;
   std::vector<int> rounds;
   std::vector<int> steps;
 };
@@ -55,14 +56,15 @@ int run() {
     figures.with_trial += measure.trials > 0 ? 1 : 0;
     figures.hardest.push_back(measure.hardest_step);
     figures.checks.push_back(measure.checks);
+    figures.efforts.push_back(effort_of(measure));
     figures.rounds.push_back(measure.three_guess_rounds);
     figures.steps.push_back(static_cast<int>(path->steps.size()));
     hardest.push_back(measure.hardest_step);
   }
   std::printf(
-      "| grade | effort | share | with a trial | median hardest step | median checks "
-      "(effort) | median three-guess rounds | median steps |\n"
-      "|---|---|---|---|---|---|---|---|\n");
+      "| grade | effort | share | with a trial | median effort | median hardest step | median "
+      "checks | median three-guess rounds | median steps |\n"
+      "|---|---|---|---|---|---|---|---|---|\n");
   int fewest = 0;
   for (const Grade& grade : GRADES) {
     const GradeFigures& figures = grades[static_cast<std::size_t>(grade.difficulty)];
@@ -70,11 +72,12 @@ int run() {
         grade.most_effort == NO_BOUND
             ? std::to_string(fewest) + " or more"
             : std::to_string(fewest) + "-" + std::to_string(grade.most_effort);
-    std::printf("| %s (%s) | %s | %.1f%% | %.1f%% | %d | %d | %d | %d |\n",
+    std::printf("| %s (%s) | %s | %.1f%% | %.1f%% | %d | %d | %d | %d | %d |\n",
                 std::string{grade.name}.c_str(), std::string{grade.label}.c_str(), bound.c_str(),
                 100.0 * figures.puzzles / PUZZLES,
                 figures.puzzles == 0 ? 0.0 : 100.0 * figures.with_trial / figures.puzzles,
-                median(figures.hardest), median(figures.checks), median(figures.rounds),
+                median(figures.efforts), median(figures.hardest), median(figures.checks),
+                median(figures.rounds),
                 median(figures.steps));
     fewest = grade.most_effort + 1;
   }
