@@ -130,6 +130,27 @@ TEST(GuessChange, KeepsTheRightPlaces) {
   }
 }
 
+// A puzzle walked to one answer has it (the oracle), with different guesses that fit its code,
+// the same from the same seed.
+TEST(GradeSearch, PuzzlesWalkedToOneAnswerHaveIt) {
+  for (const auto& [size, puzzles] : {std::pair{Size{10, 6}, 3}, std::pair{Size{6, 3}, 20}}) {
+    RandomEngine engine = seeded_engine(77);
+    RandomEngine twin = seeded_engine(77);
+    for (int count = 0; count < puzzles; ++count) {
+      const Puzzle puzzle = walk_to_unique_puzzle(engine, size);
+      EXPECT_EQ(puzzle.size(), size);
+      EXPECT_EQ(brute_force_solve(puzzle.guesses), std::vector<Code>{puzzle.code});
+      for (std::size_t index = 0; index < puzzle.guesses.size(); ++index) {
+        EXPECT_TRUE(guess_fits_code(puzzle.code, puzzle.guesses[index]));
+        for (std::size_t other = index + 1; other < puzzle.guesses.size(); ++other) {
+          EXPECT_NE(puzzle.guesses[index], puzzle.guesses[other]);
+        }
+      }
+      EXPECT_EQ(walk_to_unique_puzzle(twin, size), puzzle);
+    }
+  }
+}
+
 // Every grade a size offers is built on asking, at its usual people and its fewest: the code
 // its only answer (the oracle), the grade what the reasoning says, the same puzzle for the same
 // seed; and a seed's random puzzle comes back as it is when it has the grade asked for (but

@@ -35,16 +35,6 @@ namespace {
 // digits and six people a walk took a median of 400 changes, at most about 6,000 in 100 seeds.
 constexpr int WALK_CHANGES = 20'000;
 
-bool has_repeat(std::span<const Guess> guesses) {
-  for (std::size_t index = 0; index < guesses.size(); ++index) {
-    if (std::find(guesses.begin() + static_cast<std::ptrdiff_t>(index) + 1, guesses.end(),
-                  guesses[index]) != guesses.end()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 Puzzle walk_to_unique_puzzle(RandomEngine& engine, Size size) {
@@ -56,7 +46,7 @@ Puzzle walk_to_unique_puzzle(RandomEngine& engine, Size size) {
     generate_guesses(puzzle.code, engine, puzzle.guesses);
     std::size_t fitting = count_fitting_codes(puzzle.guesses);
     for (int change = 0; change < WALK_CHANGES; ++change) {
-      if (fitting == 1 && !has_repeat(puzzle.guesses)) {
+      if (fitting == 1 && !detail::has_repeated_guess(puzzle.guesses)) {
         return puzzle;
       }
       const std::size_t person = draw_below(engine, static_cast<std::uint32_t>(size.people));

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "generate/detail/different_guesses.hpp"
 #include "generate/guess_change.hpp"
 #include "puzzle/expects.hpp"
 #include "puzzle/uniqueness.hpp"
@@ -94,16 +95,6 @@ Point graded(Puzzle puzzle, Band band, int bound) {
   return point;
 }
 
-bool has_repeat(std::span<const Guess> guesses) {
-  for (std::size_t index = 0; index < guesses.size(); ++index) {
-    if (std::find(guesses.begin() + static_cast<std::ptrdiff_t>(index) + 1, guesses.end(),
-                  guesses[index]) != guesses.end()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // One guess of the puzzle changed (changed_guess), or nothing when that change leaves another
 // answer, repeats a guess or could not be made.
 std::optional<Puzzle> changed_puzzle(const Puzzle& puzzle, RandomEngine& engine) {
@@ -114,7 +105,7 @@ std::optional<Puzzle> changed_puzzle(const Puzzle& puzzle, RandomEngine& engine)
   }
   Puzzle next = puzzle;
   next.guesses[person] = *changed;
-  if (has_repeat(next.guesses) || !has_no_other_answer(next.code, next.guesses)) {
+  if (detail::has_repeated_guess(next.guesses) || !has_no_other_answer(next.code, next.guesses)) {
     return std::nullopt;
   }
   return next;

@@ -25,4 +25,14 @@ bool draw_different_guesses(std::span<Guess> guesses, Draw draw) {
   return kept == guesses.size();
 }
 
+// Whether two of the guesses are the same.
+inline bool has_repeated_guess(std::span<const Guess> guesses) {
+  for (auto guess = guesses.begin(); guess != guesses.end(); ++guess) {
+    if (std::find(guess + 1, guesses.end(), *guess) != guesses.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace safe_puzzle::detail
