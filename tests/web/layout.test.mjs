@@ -196,7 +196,7 @@ test('printing gives the puzzle as a clean sheet, and a sheet of several puzzles
       const expected = native(['random', '--seed', number]);
       assert.match(expected, /\n難度：易\n/);
       // Each puzzle as random writes it, under its own name for the seed, then the answer line.
-      assert.deepEqual(lines(text).slice(1, -1), [`題號: ${number}`, ...lines(expected.slice(expected.indexOf('\n') + 1, expected.indexOf('\n答案:')))]);
+      assert.deepEqual(lines(text).slice(1, -1), [`題號：${number}`, ...lines(expected.slice(expected.indexOf('\n') + 1, expected.indexOf('\n答案:')))]);
       assert.equal(lines(text).at(-1), '答案：＿＿＿＿＿＿＿');
       assert.equal(key[index + 1], `第 ${index + 1} 題（題號 ${number}）：${/答案: (\d{7})/.exec(expected)[1]}`);
       if (index > 0) assert.ok(BigInt(number) > BigInt(/題號 (\d+)/.exec(puzzles[index - 1])[1]));

@@ -88,7 +88,7 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
       // writes them.
       const statement = lines(await page.innerText('#statement'));
       const written = lines(expected.slice(0, expected.indexOf('\n答案:')));
-      assert.deepEqual(statement, [`題號: ${seed}`, ...written.slice(1)]);
+      assert.deepEqual(statement, [`題號：${seed}`, ...written.slice(1)]);
       assert.equal(written[0], `種子：${seed}`);
       assert.match(statement[1], GRADE_LINE);
       const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
@@ -322,7 +322,7 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
       await goto(page, `${server.origin}/${link}`);
       assert.equal(await page.getAttribute('#puzzle-link', 'href'), link);
       const statement = lines(await page.innerText('#statement'));
-      assert.deepEqual(statement.slice(0, 2), [`題號: ${SEED}`, `難度：${label}`]);
+      assert.deepEqual(statement.slice(0, 2), [`題號：${SEED}`, `難度：${label}`]);
       const shown = await boardGuesses(page);
       if (grade !== own) assert.notDeepEqual(shown, guesses);
       // The grade of its reasoning, as solve mode gives it too.

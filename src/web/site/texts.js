@@ -56,7 +56,7 @@ export const pageTexts = (sizes) => {
       cell: (label, position, digit, mark, states) =>
         `${label} 第 ${position + 1} 位：${digit}${mark ? `，標記為${mark === 'r' ? '對' : '錯'}` : ''}` +
         `${states.conflict ? '，與其他標記衝突' : ''}${{ rests: '，提示這一步根據的格子', changes: '，提示這一步定出對錯的格子' }[states.hinted] ?? ''}${states.revealed ? '，答案的正確位置' : ''}`,
-      seedLine: (seed) => `題號: ${seed}`,
+      seedLine: (seed) => `題號：${seed}`,
       badSeed: (error) => `連結中的題號「${error.value}」不正確：必須是 0 到 ${sizes.largestSeed} 的整數。已換上新題目。`,
       badGuesses: (error) =>
         error.error === 'count'
