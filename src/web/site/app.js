@@ -425,10 +425,9 @@ function renderBoard(found) {
 function entryText(entry) {
   const { kind, result } = entry;
   if (kind === 'hint') return hintText(entry);
-  if (!english()) return trimStory(result.text);
-  const asked = ['wrong', 'invalid', 'right'].includes(kind) ? kind : 'answer';
-  const value = kind === 'invalid' ? result.reason : result.code ?? '';
-  const text = call('web_entry_text', puzzle.guesses.join(','), asked, value, entry.tries ?? 0, entry.hints ?? 0, language, sizeOf(puzzle.guesses).digits);
+  // A code, the answer: the game's words, replayed in the page's language.
+  if (kind !== 'invalid') return trimStory(result.text ?? '');
+  const text = call('web_entry_text', 'invalid', result.reason, sizeOf(puzzle.guesses).digits, language);
   return text.ok ? trimStory(text.text) : '';
 }
 
@@ -769,7 +768,7 @@ function renderSolve() {
   }
   renderSolveBoard(result);
   // One code: the board shows each guess's right places; otherwise what the core says of them.
-  const reason = result.outcome === 'unique' ? '' : english() ? trimStory(puzzleTexts(result).outcome).replace(/^.*\n?/, '') : result.explanation;
+  const reason = result.outcome === 'unique' ? '' : result.explanation;
   output.textContent = `${result.verdict}${reason}`;
   if (result.linkable) {
     const link = linkOf({ guesses: result.guesses });
@@ -792,13 +791,12 @@ function renderMake() {
     return;
   }
   if (!result.ok) {
-    const kind = result.reason ? 'invalid' : 'no-puzzle';
-    output.textContent = english() ? trimStory(call('web_entry_text', '', kind, result.reason ?? '', 0, 0, language, result.length ?? '').text) : result.text.trim();
+    output.textContent = result.text.trim();
     return;
   }
   // The made puzzle's grade first, as a seed's puzzle shows it.
   const made = puzzleTexts({ guesses: result.guesses, difficulty: result.difficulty });
-  output.textContent = made.gradeLine + (english() ? trimStory(made.codeStory) : trimStory(result.story));
+  output.textContent = made.gradeLine + trimStory(made.codeStory);
   const link = linkOf({ guesses: result.guesses });
   $('make-link').href = link;
   $('make-link').textContent = new URL(link, location.href).href;
@@ -1015,27 +1013,33 @@ $('solve-form').addEventListener('submit', (event) => {
   event.preventDefault();
   solve(typed($('solve-guesses').value));
 });
+// A made puzzle comes with its grade; why none was made is in the language asked, so it is asked
+// again, of the same seed, when the language changes.
 let makeAsked = 0;
-$('make-form').addEventListener('submit', async (event) => {
-  event.preventDefault();
+let makeQuestion = null;
+async function make(question) {
   makeAsked += 1;
   const asked = makeAsked;
+  makeQuestion = question;
   try {
-    const result = await work('web_make', typed($('make-code').value), randomSeed(), $('make-people').value);
-    // The made puzzle's grade, from its reasoning.
-    if (result.ok) result.difficulty = (await work('web_path', result.guesses.join(','), language)).difficulty;
+    const result = await work('web_make', question.code, question.seed, question.people, language);
     if (asked !== makeAsked) return;
     makeResult = result;
     renderMake();
   } catch (error) {
     unlessCancelled(error);
   }
+}
+$('make-form').addEventListener('submit', (event) => {
+  event.preventDefault();
+  make({ code: typed($('make-code').value), seed: randomSeed(), people: $('make-people').value });
 });
 $('language').addEventListener('click', () => {
   language = english() ? 'zh-Hant' : 'en';
   store.set(STORE.language, language);
   // The solved guesses' steps are sentences: ask for them again in the new language.
   if (solveResult?.ok) solve(solveResult.guesses.join(' '));
+  if (makeResult && !makeResult.ok && makeResult.error !== 'size') make(makeQuestion);
   renderAll();
 });
 for (const button of document.querySelectorAll('[data-mode]')) {
