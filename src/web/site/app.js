@@ -360,13 +360,15 @@ function noteConflicts() {
   return result.ok ? result.conflicts : [];
 }
 
-function renderBoard(found) {
-  const board = $('board');
+// The board's rows, built once a puzzle: a render then changes its cells' marks, names and
+// highlights in place, so the page lays out only what changed and the focus stays where it is.
+let builtBoard = null; // { key, cells: [[cell, guess, position]] }
+function buildBoard(board) {
+  const key = `${puzzle.guesses.join(',')}|${puzzle.labels.join(',')}`;
+  if (builtBoard?.key === key && board.contains(builtBoard.cells[0]?.[0] ?? null)) return builtBoard.cells;
   board.replaceChildren();
   // The rows' columns (style.css): set through the CSS object model, which the page's CSP allows.
   board.style.setProperty('--digits', String(sizeOf(puzzle.guesses).digits));
-  const { restsOn, changes, revealed } = cellFlags();
-  const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
   // The places' numbers, which every hint names: shown, not read out, as each cell's name
   // says its place.
   const columns = document.createElement('div');
@@ -375,6 +377,7 @@ function renderBoard(found) {
   columns.append(document.createElement('span'),
     ...Array.from({ length: sizeOf(puzzle.guesses).digits }, (_, p) => Object.assign(document.createElement('span'), { textContent: String(p + 1) })));
   board.append(columns);
+  const cells = [];
   puzzle.guesses.forEach((guess, g) => {
     const row = document.createElement('div');
     row.className = 'row';
@@ -385,36 +388,55 @@ function renderBoard(found) {
     name.textContent = puzzle.labels[g];
     row.append(name);
     [...guess].forEach((digit, p) => {
-      const index = g * guess.length + p;
-      const mark = game.marks[index] === '.' ? '' : game.marks[index];
       const cell = document.createElement('button');
       cell.type = 'button';
       cell.className = 'cell';
       cell.textContent = digit;
       cell.dataset.guess = g;
       cell.dataset.position = p;
-      cell.dataset.mark = mark;
-      const key = `${g},${p}`;
-      // A cell the step settles says so, even where the step also rests on it.
-      const hinted = (changes.has(key) && 'changes') || (restsOn.has(key) && 'rests') || null;
-      const states = { hinted, revealed: revealed.has(key), conflict: inConflict.has(key) };
-      // Once the answer is on the board, a mark that says otherwise is shown as the player's mistake.
-      const mistaken = revealed.size > 0 && mark !== '' && (mark === 'r') !== states.revealed;
-      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states) + (mistaken ? t().mistaken : ''));
-      cell.classList.toggle('mistaken', mistaken);
-      cell.classList.toggle('hint-rests', restsOn.has(key));
-      cell.classList.toggle('hint-changes', changes.has(key));
-      cell.classList.toggle('revealed', states.revealed);
-      cell.classList.toggle('conflict', states.conflict);
-      cell.disabled = puzzle.outcome !== 'unique';
       const slot = document.createElement('span');
       slot.className = 'slot';
       slot.setAttribute('role', 'gridcell');
       slot.append(cell);
       row.append(slot);
+      cells.push([cell, g, p]);
     });
     board.append(row);
   });
+  builtBoard = { key, cells };
+  return cells;
+}
+
+// An attribute set only when it changes: an unchanged board costs the page no work.
+const setAttributeIf = (node, name, value) => {
+  if (node.getAttribute(name) !== value) node.setAttribute(name, value);
+};
+
+function renderBoard(found) {
+  const board = $('board');
+  const cells = buildBoard(board);
+  const { restsOn, changes, revealed } = cellFlags();
+  const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
+  const length = sizeOf(puzzle.guesses).digits;
+  for (const [cell, g, p] of cells) {
+    const index = g * length + p;
+    const mark = game.marks[index] === '.' ? '' : game.marks[index];
+    const digit = puzzle.guesses[g][p];
+    const key = `${g},${p}`;
+    // A cell the step settles says so, even where the step also rests on it.
+    const hinted = (changes.has(key) && 'changes') || (restsOn.has(key) && 'rests') || null;
+    const states = { hinted, revealed: revealed.has(key), conflict: inConflict.has(key) };
+    // Once the answer is on the board, a mark that says otherwise is shown as the player's mistake.
+    const mistaken = revealed.size > 0 && mark !== '' && (mark === 'r') !== states.revealed;
+    setAttributeIf(cell, 'data-mark', mark);
+    setAttributeIf(cell, 'aria-label', t().cell(puzzle.labels[g], p, digit, mark, states) + (mistaken ? t().mistaken : ''));
+    cell.classList.toggle('mistaken', mistaken);
+    cell.classList.toggle('hint-rests', restsOn.has(key));
+    cell.classList.toggle('hint-changes', changes.has(key));
+    cell.classList.toggle('revealed', states.revealed);
+    cell.classList.toggle('conflict', states.conflict);
+    cell.disabled = puzzle.outcome !== 'unique';
+  }
   placeTabStop(board);
   const lastHint = entries().findLast((entry) => entry.kind === 'hint');
   // A game over has no hint to explain and no cases left to count.
@@ -446,6 +468,11 @@ function statementText(loaded) {
   return number + texts.gradeLine + trimStory(texts.story);
 }
 
+// Whether a box's paragraphs are these texts, read without laying the page out (as innerText
+// would, once a render, which a board of ten digits makes long).
+const showsTexts = (box, texts) =>
+  box.children.length === texts.length && texts.every((text, index) => box.children[index].textContent === text);
+
 function renderPlay() {
   const statement = $('statement');
   const texts = puzzleTexts(puzzle);
@@ -460,14 +487,14 @@ function renderPlay() {
   renderBoard([...found, ...inNotes]);
   renderNotes($('notes-grid'), { places: sizeOf(puzzle.guesses).digits, notes: game.notes, conflicts: inNotes, disabled: puzzle.outcome !== 'unique', language });
   const noteList = $('notes-conflicts');
-  if (noteList.innerText !== inNotes.map((c) => c.text).join('\n') || noteList.children.length !== inNotes.length) {
+  if (!showsTexts(noteList, inNotes.map((c) => c.text))) {
     noteList.replaceChildren(...inNotes.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
   }
   $('fill-notes').disabled = !played();
   $('clear-notes').disabled = puzzle.outcome !== 'unique';
   const list = $('conflicts');
   // A live region: only a change is spoken, so it is left alone when the rules broken are the same.
-  if (list.innerText !== found.map((c) => c.text).join('\n') || list.children.length !== found.length) {
+  if (!showsTexts(list, found.map((c) => c.text))) {
     list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
   }
   $('log').replaceChildren(...entries().map((entry) => {
@@ -507,9 +534,12 @@ function renderCurrent() {
   box.hidden = !latest;
   box.className = `current ${latest?.classList[1] ?? ''}`;
   box.textContent = latest?.textContent ?? '';
-  box.scrollTop = 0;
-  if (box.scrollHeight > box.clientHeight) box.tabIndex = 0;
-  else box.removeAttribute('tabindex');
+  // Measured at the next frame, with the layout the frame does anyway, not one more now.
+  requestAnimationFrame(() => {
+    box.scrollTop = 0;
+    if (box.scrollHeight > box.clientHeight) box.tabIndex = 0;
+    else box.removeAttribute('tabindex');
+  });
 }
 
 // The end of a solved game: tries, hints, the time it took and the grade, with the next puzzle
