@@ -71,13 +71,16 @@ const SAMPLES = {
   digit: [[2, 5, true, true], [0, 1, false, false]],
 };
 
+// The English samples of a text that passes the core's sentence on.
+const ENGLISH_SAMPLES = { ...SAMPLES, hint: [['Count the right places: only place 3 is left.']] };
+
 // Every text a value gives, with its name: a function's for each of its samples.
-function* texts(name, value) {
+function* texts(name, value, samples = SAMPLES) {
   if (typeof value === 'string') yield [name, value];
-  else if (Array.isArray(value)) for (const [index, item] of value.entries()) yield* texts(`${name}[${index}]`, item);
+  else if (Array.isArray(value)) for (const [index, item] of value.entries()) yield* texts(`${name}[${index}]`, item, samples);
   else if (typeof value === 'function') {
-    for (const args of SAMPLES[name] ?? [[1, 2, 3, 4]]) yield* texts(`${name}(${JSON.stringify(args)})`, value(...args));
-  } else if (value && typeof value === 'object') for (const [key, item] of Object.entries(value)) yield* texts(`${name}.${key}`, item);
+    for (const args of samples[name] ?? [[1, 2, 3, 4]]) yield* texts(`${name}(${JSON.stringify(args)})`, value(...args), samples);
+  } else if (value && typeof value === 'object') for (const [key, item] of Object.entries(value)) yield* texts(`${name}.${key}`, item, samples);
 }
 
 const SETS = {
@@ -96,6 +99,20 @@ test('the page\'s Chinese texts use full-width punctuation', () => {
     for (const [key, value] of Object.entries(set['zh-Hant'])) {
       for (const [name, text] of texts(key, value)) {
         for (const place of offences(text)) found.push(`${file} ${name}: …${place}…`);
+      }
+    }
+  }
+  assert.deepEqual(found, []);
+});
+
+// English keeps ASCII punctuation (and its typographic quotes and apostrophe): no full-width
+// mark, and no space inside a word's apostrophe ("safe’ s").
+test('the page\'s English texts use no full-width punctuation', () => {
+  const found = [];
+  for (const [file, set] of Object.entries(SETS)) {
+    for (const [key, value] of Object.entries(set.en)) {
+      for (const [name, text] of texts(key, value, ENGLISH_SAMPLES)) {
+        if (/[，：；？！「」『』（）、。]|’ | ’/.test(text)) found.push(`${file} ${name}: ${text}`);
       }
     }
   }
