@@ -109,14 +109,9 @@ std::string json_labels(std::size_t count) {
   return json_array(labels);
 }
 
+// The seed as the link gave it: the page words the error in its own language, with the range.
 std::string seed_error_json(std::string_view seed) {
-  return JsonObject()
-      .add("ok", false)
-      .add("error", "seed")
-      .add("value", seed)
-      .add("text", "種子「" + std::string{seed} + "」不正確：必須是 0 到 " +
-                       std::to_string(LARGEST_SEED) + " 的整數。")
-      .text();
+  return JsonObject().add("ok", false).add("error", "seed").add("value", seed).text();
 }
 
 // The grade's name (of links and the command line) and its label, as the grade menus name it.
