@@ -64,10 +64,11 @@ async function firstPuzzleTimes(browser, origin, slowdown, returning = false) {
 }
 
 // The longest main-thread tasks (Chromium's long tasks, over 50 ms) while a ten-digit puzzle is
-// opened, a cell marked, a hint taken and the language switched, on the CPU slowed as a phone's:
-// each the longest of several rounds, 0 where none was long.
+// first shown (the page loading with it), another opened, a cell marked, a hint taken and the
+// language switched, on the CPU slowed as a phone's: each the longest of several rounds, 0
+// where none was long.
 async function tenDigitTasks(browser, origin) {
-  const longest = { open: 0, mark: 0, hint: 0, language: 0 };
+  const longest = { first: 0, open: 0, mark: 0, hint: 0, language: 0 };
   for (let round = 0; round < 3; round += 1) {
     const { context, page } = await openPage(browser, origin);
     await page.addInitScript(() => {
@@ -75,9 +76,11 @@ async function tenDigitTasks(browser, origin) {
       new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((entry) => entry.duration)))
         .observe({ type: 'longtask', buffered: true });
     });
-    await goto(page, `${origin}/#seed=${FIRST_SEED}&digits=10`);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: PHONE_SLOWDOWN });
+    await goto(page, `${origin}/#seed=${FIRST_SEED}&digits=10`);
+    await page.waitForTimeout(1500);
+    longest.first = Math.max(longest.first, ...(await page.evaluate(() => window.longTasks)));
     const step = async (name, action) => {
       await page.evaluate(() => { window.longTasks = []; });
       await action();

@@ -468,6 +468,12 @@ function statementText(loaded) {
   return number + texts.gradeLine + trimStory(texts.story);
 }
 
+// A text set only when it changes: a render that leaves a box's words as they were leaves the
+// page nothing to lay out again there.
+const setText = (node, text) => {
+  if (node.textContent !== text) node.textContent = text;
+};
+
 // Whether a box's paragraphs are these texts, read without laying the page out (as innerText
 // would, once a render, which a board of ten digits makes long).
 const showsTexts = (box, texts) =>
@@ -475,13 +481,11 @@ const showsTexts = (box, texts) =>
 
 function renderPlay() {
   const statement = $('statement');
-  const texts = puzzleTexts(puzzle);
-  $('answer-line').textContent = t().answerLine(sizeOf(puzzle.guesses).digits);
-  statement.textContent = statementText(puzzle);
-  $('statement').dataset.difficulty = puzzle.difficulty ?? '';
-  if (puzzle.outcome && puzzle.outcome !== 'unique') {
-    statement.textContent += `\n\n${t().notPlayable}\n${trimStory(texts.outcome)}`;
-  }
+  setText($('answer-line'), t().answerLine(sizeOf(puzzle.guesses).digits));
+  const story = statementText(puzzle);
+  setText(statement, puzzle.outcome && puzzle.outcome !== 'unique'
+    ? `${story}\n\n${t().notPlayable}\n${trimStory(puzzleTexts(puzzle).outcome)}` : story);
+  statement.dataset.difficulty = puzzle.difficulty ?? '';
   const found = conflicts();
   const inNotes = noteConflicts();
   renderBoard([...found, ...inNotes]);
@@ -497,12 +501,11 @@ function renderPlay() {
   if (!showsTexts(list, found.map((c) => c.text))) {
     list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
   }
-  $('log').replaceChildren(...entries().map((entry) => {
-    const item = document.createElement('li');
-    item.className = `entry ${entry.kind}`;
-    item.textContent = entryText(entry);
-    return item;
-  }));
+  const log = $('log');
+  const logged = entries().map((entry) => [`entry ${entry.kind}`, entryText(entry)]);
+  if (log.children.length !== logged.length || logged.some(([kind, text], index) => log.children[index].className !== kind || log.children[index].textContent !== text)) {
+    log.replaceChildren(...logged.map(([kind, text]) => Object.assign(document.createElement('li'), { className: kind, textContent: text })));
+  }
   renderCurrent();
   const playable = puzzle.outcome === 'unique' && !game.finished;
   for (const id of ['code', 'submit', 'give-up', 'key-back']) $(id).disabled = !playable;
@@ -522,7 +525,7 @@ function renderPlay() {
   $('redo').disabled = !undo.canRedo();
   const link = $('puzzle-link');
   link.href = game.link;
-  link.textContent = new URL(game.link, location.href).href;
+  setText(link, new URL(game.link, location.href).href);
   renderNotice();
 }
 
@@ -533,7 +536,7 @@ function renderCurrent() {
   const latest = $('log').lastElementChild;
   box.hidden = !latest;
   box.className = `current ${latest?.classList[1] ?? ''}`;
-  box.textContent = latest?.textContent ?? '';
+  setText(box, latest?.textContent ?? '');
   // Measured at the next frame, with the layout the frame does anyway, not one more now.
   requestAnimationFrame(() => {
     box.scrollTop = 0;
@@ -582,7 +585,7 @@ const timerShown = () => store.get(STORE.timer) !== 'hidden';
 function renderTimer() {
   const button = $('timer');
   button.setAttribute('aria-pressed', String(timerShown()));
-  $('timer-value').textContent = timerShown() && game ? timerText() : '';
+  setText($('timer-value'), timerShown() && game ? timerText() : '');
 }
 
 // What the tools say of coming back: the daily line, the statistics and the past games. Drawn
@@ -616,14 +619,13 @@ function renderPast() {
   const touched = (saved) => saved.actions.length > 0 || /[rw]/.test(saved.marks) || /[^.]/.test(saved.notes ?? '');
   const kept = games.list().filter((saved) => saved.link === game?.link || touched(saved));
   $('past-title').textContent = t().pastTitle(kept.length);
-  const day = new Intl.DateTimeFormat(english() ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric' });
   $('past-games').replaceChildren(...kept.map((saved) => {
     const source = readHash(saved.link);
     const grade = GRADES.find((known) => known.difficulty === source.difficulty);
     const name = source.daily ? t().dailyName(dateName(source.daily, language))
       : source.seed !== undefined ? t().pastSeed(source.seed, grade && t().gradeOption(grade)) : t().pastCustom;
     const state = t().pastState[stats.outcomeOf(saved.link) ?? 'playing'];
-    const link = Object.assign(document.createElement('a'), { href: saved.link, textContent: t().pastLine(name, state, day.format(new Date(saved.played))) });
+    const link = Object.assign(document.createElement('a'), { href: saved.link, textContent: t().pastLine(name, state, dateName(today(new Date(saved.played)), language)) });
     const item = document.createElement('li');
     item.append(link);
     if (saved.link === game?.link) {
