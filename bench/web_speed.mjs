@@ -1,6 +1,7 @@
 // The web page's speed, in one run: puzzles made by the page's WebAssembly against the native
 // program's, the time from navigation to the first puzzle shown (median of several first visits,
-// on the plain CPU and slowed 4x as a phone's), and the site's size. Run by `make bench-web`,
+// on the plain CPU and slowed 4x as a phone's), the longest task of playing a ten-digit puzzle
+// on the slowed CPU, and the site's size. Run by `make bench-web`,
 // after `make web` and `make`.
 import { spawnSync } from 'node:child_process';
 import { readdirSync, statSync } from 'node:fs';
@@ -62,6 +63,39 @@ async function firstPuzzleTimes(browser, origin, slowdown, returning = false) {
   return times;
 }
 
+// The longest main-thread tasks (Chromium's long tasks, over 50 ms) while a ten-digit puzzle is
+// first shown (the page loading with it), another opened, a cell marked, a hint taken and the
+// language switched, on the CPU slowed as a phone's: each the longest of several rounds, 0
+// where none was long.
+async function tenDigitTasks(browser, origin) {
+  const longest = { first: 0, open: 0, mark: 0, hint: 0, language: 0 };
+  for (let round = 0; round < 3; round += 1) {
+    const { context, page } = await openPage(browser, origin);
+    await page.addInitScript(() => {
+      window.longTasks = [];
+      new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((entry) => entry.duration)))
+        .observe({ type: 'longtask', buffered: true });
+    });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: PHONE_SLOWDOWN });
+    await goto(page, `${origin}/#seed=${FIRST_SEED}&digits=10`);
+    await page.waitForTimeout(1500);
+    longest.first = Math.max(longest.first, ...(await page.evaluate(() => window.longTasks)));
+    const step = async (name, action) => {
+      await page.evaluate(() => { window.longTasks = []; });
+      await action();
+      await page.waitForTimeout(1500);
+      longest[name] = Math.max(longest[name], ...(await page.evaluate(() => window.longTasks)));
+    };
+    await step('open', () => page.evaluate((seed) => { location.hash = `#seed=${seed}&digits=10`; }, FIRST_SEED + 1));
+    await step('mark', () => page.click('.cell[data-guess="0"][data-position="0"]'));
+    await step('hint', () => page.click('#hint'));
+    await step('language', () => page.click('#language'));
+    await context.close();
+  }
+  return longest;
+}
+
 const server = await serve();
 const browser = await launch();
 try {
@@ -92,6 +126,8 @@ try {
   await returningBrowser.close();
   await returningServer.close();
 
+  const tasks = await tenDigitTasks(browser, server.origin);
+
   const files = readdirSync(SITE).map((name) => [name, statSync(path.join(SITE, name)).size]);
   const total = files.reduce((sum, [, size]) => sum + size, 0);
 
@@ -103,6 +139,8 @@ try {
   console.log(`  plain CPU                ${median(plain).toFixed(0)} ms (goal: at most 400 ms)`);
   console.log(`  CPU slowed ${PHONE_SLOWDOWN}x            ${median(phone).toFixed(0)} ms (goal: at most 1000 ms)`);
   console.log(`  CPU slowed ${PHONE_SLOWDOWN}x, returning ${median(returning).toFixed(0)} ms (a reload served by the offline copy)`);
+  console.log(`the longest task of a ten-digit puzzle, CPU slowed ${PHONE_SLOWDOWN}x (goal: at most 100 ms; 0: none over 50 ms):`);
+  for (const [name, duration] of Object.entries(tasks)) console.log(`  ${name.padEnd(24)} ${duration.toFixed(0)} ms`);
   console.log(`site size: ${(total / 1024).toFixed(1)} KiB (limit 300 KiB)`);
   for (const [name, size] of files) console.log(`  ${name.padEnd(22)} ${(size / 1024).toFixed(1)} KiB`);
 } finally {

@@ -148,6 +148,27 @@ TEST(PageInput, TypedCodesAreReadAtTheirOwnLength) {
   EXPECT_EQ(std::get<EntryError>(parse_typed_entry("597836", 7)), EntryError::WrongLength);
 }
 
+// The lengths and languages the page passes, and the puzzles of its lists, each read in one place.
+TEST(PageInput, LengthsLanguagesAndPlayableLists) {
+  EXPECT_EQ(entry_length_of("6"), 6);
+  EXPECT_EQ(entry_length_of("10"), 10);
+  for (const char* other : {"", "3", "11", "6 ", "x"}) {
+    EXPECT_EQ(entry_length_of(other), CLASSIC_SIZE.digits) << other;
+  }
+  EXPECT_EQ(language_of("en"), Language::English);
+  for (const char* other : {"zh-Hant", "", "EN", "fr"}) {
+    EXPECT_EQ(language_of(other), Language::TraditionalChinese) << other;
+  }
+  const std::optional<Puzzle> puzzle = playable_puzzle("9405128,3248960,5819076,8906241");
+  ASSERT_TRUE(puzzle.has_value());
+  EXPECT_EQ(puzzle->code, code_of("5208146"));
+  EXPECT_EQ(puzzle->guesses.size(), 4U);
+  // Too few guesses for a puzzle of seven digits; a guess of another length; none.
+  for (const char* list : {"9405128,3248960", "9405128,3248960,5819076,890624", ""}) {
+    EXPECT_FALSE(playable_puzzle(list).has_value()) << list;
+  }
+}
+
 // A saved game's actions are the core's own words, read by the core's one reader with the
 // limits of a game kept in storage.
 TEST(PageInput, SavedActionsAreReadOrRefusedWhole) {

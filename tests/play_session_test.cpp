@@ -503,11 +503,14 @@ TEST(SessionView, ShowsEachActionWithItsFacts) {
        // Its consequences settle no place or guess: the brief step has no line under it.
        R"(so each holds a digit guessed there.\n"})",
        R"({"kind":"right","code":"5208146","tries":2,"hints":2,)",
+       // Codes and the answer are worded in the game's language too.
+       R"("text":"\nCongratulations! 5208146 is the safe)",
        // A, right at place 3 after the count, keeps the 4 pairs with it and no neighbour.
        R"("cases":[{"count":4,"pairs":[[0,2],[2,4],[2,5],[2,6]],)",
        R"("texts":["places 1 and 3","places 3 and 5","places 3 and 6","places 3 and 7"]},)"}) {
     EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
   }
+  EXPECT_EQ(json.find("密碼"), std::string::npos) << json;
   // Per place the digits the hints left: after the count, place 3 holds only 0.
   const std::string key = R"("digits":[)";
   const std::size_t start = json.find(key) + key.size();

@@ -26,7 +26,7 @@ TEST(Views, AGeneratedPuzzleKeepsItsSeedAsTextAndItsGrade) {
   const std::string json = generated_puzzle_json(SEED, puzzle, grade_puzzle(puzzle));
   EXPECT_NE(json.find(R"("seed":"18446744073709551615")"), std::string::npos) << json;
   EXPECT_NE(json.find(R"("labels":["A","B","C","D"])"), std::string::npos) << json;
-  EXPECT_NE(json.find(R"("gradeLine":"難度：)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("difficulty":")"), std::string::npos) << json;
 }
 
 TEST(Views, AStepNamesItsCellsAsGuessAndPosition) {

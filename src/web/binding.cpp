@@ -58,12 +58,6 @@ GuessesOrError guesses_or_error(std::string_view text, std::string_view separato
   return std::get<std::vector<Guess>>(std::move(list));
 }
 
-// Guesses that make a puzzle, and so a link: as many as a puzzle of their length has people.
-bool is_puzzle_of(const std::vector<Guess>& guesses) {
-  return !guesses.empty() &&
-         is_puzzle_size(Size{guesses.front().length(), static_cast<int>(guesses.size())});
-}
-
 // The puzzle's guesses as the page keeps them: comma-separated, all of one length, as many as a
 // puzzle of that length has people.
 GuessesOrError parse_puzzle_guesses(std::string_view text) {
@@ -76,13 +70,6 @@ GuessesOrError parse_puzzle_guesses(std::string_view text) {
 }
 
 Puzzle puzzle_of(const std::vector<Guess>& guesses, const Code& code) { return {code, guesses}; }
-
-// The length of an entry in a puzzle of `digits` digits; seven when `digits` is no length.
-int length_of(std::string_view digits) {
-  const std::optional<std::uint64_t> length = parse_whole(digits, MAX_CODE_LENGTH);
-  return length && is_code_length(static_cast<int>(*length)) ? static_cast<int>(*length)
-                                                             : CLASSIC_SIZE.digits;
-}
 
 // A seed's puzzle of a size as every front end makes it, graded, or of `difficulty`.
 std::string seed_puzzle_json(const char* seed_text, const char* digits, const char* people,
@@ -236,22 +223,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_grades() {
                   .text());
 }
 
-// The puzzle of a link's guesses, "G1,G2,G3,G4": to play when one code fits them; otherwise
-// what `solve --explain` says of them.
+// The puzzle of a link's guesses, "G1,G2,G3,G4": how many codes fit them, and its grade when one
+// does, to play. Its texts, and what `solve --explain` says of guesses that are no puzzle, in
+// the page's language, are web_puzzle_texts'.
 EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
   return give(with_puzzle_guesses(list, [](const std::vector<Guess>& guesses) {
     const std::vector<Code> codes = solve_guesses(guesses);
     JsonObject object;
     object.add("ok", true)
         .add("outcome", outcome_name(codes.size()))
-        .add("story",
-             puzzle_story(puzzle_of(guesses, Code{}), random_puzzle_question(guesses.size())))
         .add_raw("guesses", json_digit_strings(guesses))
         .add_raw("labels", json_labels(guesses.size()));
-    if (codes.size() != 1) {
-      object.add("text", solve_outcome_text(guesses, codes));
-      add_explanation(object, explain_guesses(guesses), guesses);
-    } else {
+    if (codes.size() == 1) {
       add_difficulty(object, grade_puzzle(puzzle_of(guesses, codes.front())));
     }
     return object.text();
@@ -259,11 +242,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_guesses_puzzle(const char* list) {
 }
 
 // The player's entry read as `play` reads a line of a puzzle of `digits` digits: a code, the
-// quit word, or why it is no code. Whether a code is right, and the counts, come from playing it
-// through the game (web_play).
+// quit word, or why it is no code (its words, in the page's language, are web_entry_text's).
+// Whether a code is right, and the counts, come from playing it through the game (web_play).
 EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* entry_text, const char* digits) {
-  const int length = length_of(digits);
-  const DigitEntry entry = parse_typed_entry(entry_text, length);
+  const DigitEntry entry = parse_typed_entry(entry_text, entry_length_of(digits));
   if (std::holds_alternative<QuitEntry>(entry)) {
     return give(JsonObject().add("ok", true).add("kind", "quit").text());
   }
@@ -272,7 +254,6 @@ EMSCRIPTEN_KEEPALIVE const char* web_judge(const char* entry_text, const char* d
                     .add("ok", true)
                     .add("kind", "invalid")
                     .add("reason", entry_error_name(*error))
-                    .add("text", message_for(*error, code_entry_messages(length)))
                     .text());
   }
   return give(JsonObject()
@@ -296,21 +277,21 @@ EMSCRIPTEN_KEEPALIVE const char* web_path(const char* list, const char* language
   }));
 }
 
-// The answer and every guess's right places, as `play` shows them when the player gives up.
+// The answer and every guess's right places, as `play` shows them when the player gives up (its
+// words are web_play's, in the page's language).
 EMSCRIPTEN_KEEPALIVE const char* web_give_up(const char* list) {
   return give(with_one_answer(list, [](const std::vector<Guess>& guesses, const Code& answer) {
     return JsonObject()
         .add("ok", true)
         .add("code", digits_to_string(answer))
-        .add("text", answer_with_reason(puzzle_of(guesses, answer)))
         .add_raw("matches", json_matches(matches_of(answer, guesses)))
         .text();
   }));
 }
 
-// Typed guesses, separated by white space or commas: the outcome and its reason, as
-// `solve --explain` writes them, and when one code fits, the steps to it in `language` and the
-// grade, as `--steps` adds them.
+// Typed guesses, separated by white space or commas: the outcome and its reason in `language`, as
+// `solve --explain` writes them, and when one code fits, the steps to it and the grade, as
+// `--steps` adds them.
 EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* language) {
   const GuessesOrError parsed = guesses_or_error(text, ", \t\r\n");
   if (const auto* error = std::get_if<std::string>(&parsed)) {
@@ -320,39 +301,42 @@ EMSCRIPTEN_KEEPALIVE const char* web_solve(const char* text, const char* languag
   if (guesses.empty()) {
     return give(error_json("no-guesses"));
   }
+  const Language chosen = language_of(language);
   const std::vector<Code> codes = solve_guesses(guesses);
   JsonObject object;
   object.add("ok", true)
       .add("outcome", outcome_name(codes.size()))
-      .add("text", solve_outcome_text(guesses, codes))
-      .add("verdict", solve_verdict_text(codes, language_of(language)))
+      .add("text", solve_outcome_text(guesses, codes, chosen))
+      .add("verdict", solve_verdict_text(codes, chosen))
       .add_raw("guesses", json_digit_strings(guesses))
       .add_raw("labels", json_labels(guesses.size()))
       // Guesses with one answer make a puzzle to play by link when they are a puzzle's number.
       .add("linkable", codes.size() == 1 && is_puzzle_of(guesses));
   const Explanation explanation = explain_guesses(guesses);
-  add_explanation(object, explanation, guesses);
+  add_explanation(object, explanation, guesses, chosen);
   // Each guess's right places in words, beside its row of the board the page draws.
   if (const auto* one = std::get_if<OneAnswer>(&explanation)) {
     std::vector<std::string> places;
     for (const MatchMask match : one->matches) {
-      places.push_back(json_string(places_text(match, language_of(language))));
+      places.push_back(json_string(places_text(match, chosen)));
     }
     object.add_raw("places", json_array(places));
   }
   if (codes.size() == 1) {
     const std::optional<ReasoningPath> path = reason_out(guesses);
     if (path) {
-      add_path(object, *path, language_of(language));
+      add_path(object, *path, chosen);
     }
   }
   return give(object.text());
 }
 
 // A puzzle whose only answer is the typed code, for `people` people (empty: the usual number for
-// the code's length), drawn from `seed` as `for-code --seed` draws it.
+// the code's length), drawn from `seed` as `for-code --seed` draws it, with its grade; or why
+// there is none, in `language`. Its story, in the page's language, is web_puzzle_texts'.
 EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* seed_text,
-                                          const char* people) {
+                                          const char* people, const char* language) {
+  const Language chosen = language_of(language);
   const std::optional<std::uint64_t> seed = parse_seed(seed_text);
   if (!seed) {
     return give(seed_error_json(seed_text));
@@ -362,14 +346,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
   if (!std::holds_alternative<Code>(entry)) {
     const EntryError error = std::holds_alternative<EntryError>(entry) ? std::get<EntryError>(entry)
                                                                        : EntryError::WrongLength;
+    // In Chinese a code of the wrong length hears every length a code can have.
+    const EntryMessages messages =
+        chosen == Language::TraditionalChinese && error == EntryError::WrongLength
+            ? code_entry_messages_of_any_length()
+            : code_entry_messages(chosen, length);
     return give(JsonObject()
                     .add("ok", false)
                     .add("error", "code")
                     .add("reason", entry_error_name(error))
                     .add("length", static_cast<std::int64_t>(length))
-                    .add("text", message_for(error, error == EntryError::WrongLength
-                                                        ? code_entry_messages_of_any_length()
-                                                        : code_entry_messages(length)))
+                    .add("text", message_for(error, messages))
                     .text());
   }
   const Code& code = std::get<Code>(entry);
@@ -385,18 +372,16 @@ EMSCRIPTEN_KEEPALIVE const char* web_make(const char* code_text, const char* see
     return give(JsonObject()
                     .add("ok", false)
                     .add("error", "no-puzzle")
-                    .add("text", NO_PUZZLE_FOR_CODE)
+                    .add("text", std::string{in_language(chosen, NO_PUZZLE_FOR_CODE,
+                                                         NO_PUZZLE_FOR_CODE_ENGLISH)})
                     .text());
   }
-  return give(
-      JsonObject()
-          .add("ok", true)
-          .add("code", digits_to_string(puzzle->code))
-          .add("story", puzzle_story(*puzzle, code_puzzle_question(puzzle->guesses.size())) +
-                            answer_text(puzzle->code))
-          .add_raw("guesses", json_digit_strings(puzzle->guesses))
-          .add_raw("labels", json_labels(puzzle->guesses.size()))
-          .text());
+  JsonObject object;
+  object.add("ok", true)
+      .add("code", digits_to_string(puzzle->code))
+      .add_raw("guesses", json_digit_strings(puzzle->guesses))
+      .add_raw("labels", json_labels(puzzle->guesses.size()));
+  return give(add_difficulty(object, grade_puzzle(*puzzle)).text());
 }
 
 // The rules a player's marks break, each with its sentence in `language`: `marks` holds a

@@ -4,7 +4,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "generate/daily.hpp"
 #include "text/page_json.hpp"
 #include "web/give.hpp"
+#include "web/page_input.hpp"
 
 namespace safe_puzzle::web {
 
@@ -27,13 +27,11 @@ constexpr std::uint32_t LONGEST_STREAK = 3'652'059;
 // not one the page writes, so a broken record counts as no streak rather than stopping play.
 std::optional<Streak> kept_streak(std::string_view last_text, std::string_view days_text) {
   const std::optional<std::chrono::year_month_day> last = parse_date(last_text);
-  std::uint32_t days = 0;
-  const char* const end = days_text.data() + days_text.size();
-  const auto [stop, error] = std::from_chars(days_text.data(), end, days);
-  if (!last || error != std::errc{} || stop != end || days < 1 || days > LONGEST_STREAK) {
+  const std::optional<std::uint64_t> days = parse_whole(days_text, LONGEST_STREAK);
+  if (!last || !days || *days < 1) {
     return std::nullopt;
   }
-  return Streak{*last, days};
+  return Streak{*last, static_cast<std::uint32_t>(*days)};
 }
 
 std::string streak_json(std::optional<Streak> streak, std::uint32_t days_now) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
+#include "puzzle/language.hpp"
 #include "puzzle/sizes.hpp"
+#include "puzzle/solver.hpp"
 #include "text/utf8.hpp"
 
 namespace safe_puzzle::web {
@@ -34,7 +37,7 @@ std::optional<std::size_t> parse_count(std::string_view text) {
 }
 
 Language language_of(std::string_view code) {
-  return code == "en" ? Language::English : Language::TraditionalChinese;
+  return parse_language(code).value_or(Language::TraditionalChinese);
 }
 
 std::optional<Size> parse_size(std::string_view digits, std::string_view people) {
@@ -51,6 +54,12 @@ std::optional<Size> parse_size(std::string_view digits, std::string_view people)
   }
   const Size size{length, static_cast<int>(*people_count)};
   return is_puzzle_size(size) ? std::optional{size} : std::nullopt;
+}
+
+int entry_length_of(std::string_view digits) {
+  const std::optional<std::uint64_t> length = parse_whole(digits, MAX_CODE_LENGTH);
+  return length && is_code_length(static_cast<int>(*length)) ? static_cast<int>(*length)
+                                                             : CLASSIC_SIZE.digits;
 }
 
 int entry_length(std::string_view trimmed) noexcept {
@@ -103,6 +112,24 @@ GuessList parse_guess_list(std::string_view text, std::string_view separators) {
     return GuessError{guesses.size(), std::string{item}, reason, *length, other_length};
   }
   return guesses;
+}
+
+bool is_puzzle_of(const std::vector<Guess>& guesses) {
+  return !guesses.empty() &&
+         is_puzzle_size(Size{guesses.front().length(), static_cast<int>(guesses.size())});
+}
+
+std::optional<Puzzle> playable_puzzle(std::string_view list) {
+  GuessList parsed = parse_guess_list(list, ",");
+  auto* guesses = std::get_if<std::vector<Guess>>(&parsed);
+  if (guesses == nullptr || !is_puzzle_of(*guesses)) {
+    return std::nullopt;
+  }
+  const std::vector<Code> codes = solve_guesses(*guesses);
+  if (codes.size() != 1) {
+    return std::nullopt;
+  }
+  return Puzzle{codes.front(), std::move(*guesses)};
 }
 
 }  // namespace safe_puzzle::web

@@ -37,12 +37,17 @@ std::optional<std::uint64_t> parse_whole(std::string_view text, std::uint64_t la
 std::optional<std::uint64_t> parse_seed(std::string_view text);
 std::optional<std::size_t> parse_count(std::string_view text);
 
-// "en" for the English page; the program's own language for any other code.
+// The page's language as the core's codes name them ("en", "zh-Hant"); the program's own
+// language for any other code.
 Language language_of(std::string_view code);
 
 // The size of a link or a choice: `digits` and `people` in decimal, an empty one meaning the
 // usual (seven digits; default_people of the digits); nothing when they make no puzzle size.
 std::optional<Size> parse_size(std::string_view digits, std::string_view people);
+
+// The length of the entries of a puzzle of `digits` digits, as the page passes it; seven when it
+// names no length a code can have.
+int entry_length_of(std::string_view digits);
 
 // The length an entry of unknown size is read with: its own when the puzzle comes in it,
 // otherwise the nearest that the puzzle comes in, so the message names a length that works.
@@ -72,5 +77,12 @@ using GuessList = std::variant<std::vector<Guess>, GuessError>;
 // (4 to 10). With "," alone every item counts, an empty one too; with white space among them,
 // runs of separators are one.
 GuessList parse_guess_list(std::string_view text, std::string_view separators);
+
+// Guesses that make a puzzle, and so a link: as many as a puzzle of their length has people.
+bool is_puzzle_of(const std::vector<Guess>& guesses);
+
+// The puzzle of guesses as the page keeps them ("G1,G2,…", as parse_guess_list reads them with
+// ",", as many as is_puzzle_of asks) when exactly one code fits them.
+std::optional<Puzzle> playable_puzzle(std::string_view list);
 
 }  // namespace safe_puzzle::web

@@ -20,28 +20,6 @@
 #include "web/session_view.hpp"
 #include "web/views.hpp"
 
-namespace safe_puzzle::web {
-
-namespace {
-
-// The puzzle of "G1,G2,…" (all of one length) when exactly one code fits its guesses.
-std::optional<Puzzle> playable_puzzle(std::string_view list) {
-  GuessList parsed = parse_guess_list(list, ",");
-  auto* guesses = std::get_if<std::vector<Guess>>(&parsed);
-  if (guesses == nullptr || guesses->empty()) {
-    return std::nullopt;
-  }
-  const std::vector<Code> codes = solve_guesses(*guesses);
-  if (codes.size() != 1) {
-    return std::nullopt;
-  }
-  return Puzzle{codes.front(), std::move(*guesses)};
-}
-
-}  // namespace
-
-}  // namespace safe_puzzle::web
-
 using namespace safe_puzzle;
 using namespace safe_puzzle::web;
 

@@ -62,7 +62,7 @@ std::string shown_json(const Shown& shown, const Puzzle& puzzle, Language langua
             return JsonObject()
                 .add("kind", "wrong")
                 .add("code", digits_to_string(wrong.code))
-                .add("text", wrong_code_text(wrong.code, puzzle))
+                .add("text", wrong_code_text(wrong.code, puzzle, language))
                 .add_raw("verdicts", json_array(verdicts))
                 .text();
           },
@@ -72,7 +72,7 @@ std::string shown_json(const Shown& shown, const Puzzle& puzzle, Language langua
                 .add("code", digits_to_string(right.code))
                 .add("tries", static_cast<std::int64_t>(right.tries))
                 .add("hints", static_cast<std::int64_t>(right.hints))
-                .add("text", congratulation_text(right.code, right.tries, right.hints))
+                .add("text", congratulation_text(right.code, right.tries, right.hints, language))
                 .text();
           },
           [&](const HintPointer& pointer) {
@@ -108,8 +108,8 @@ std::string shown_json(const Shown& shown, const Puzzle& puzzle, Language langua
                 .add("kind", "answer")
                 .add("byHint", answer.by_hint)
                 .add("code", digits_to_string(answer.code))
-                .add("text",
-                     answer.by_hint ? answer_hint_text(answer.code) : answer_with_reason(puzzle))
+                .add("text", answer.by_hint ? answer_hint_text(answer.code, language)
+                                            : answer_with_reason(puzzle, language))
                 .add_raw("matches", json_matches(answer.code, puzzle.guesses))
                 .text();
           },

@@ -79,8 +79,8 @@ std::string json_matches(std::span<const MatchMask> matches) {
 // The explanation's facts beside its text: the right places, the guesses of a conflict, or the
 // number of codes.
 JsonObject& add_explanation(JsonObject& object, const Explanation& explanation,
-                            std::span<const Guess> guesses) {
-  object.add("explanation", explanation_text(explanation, guesses));
+                            std::span<const Guess> guesses, Language language) {
+  object.add("explanation", explanation_text(explanation, guesses, language));
   if (const auto* one = std::get_if<OneAnswer>(&explanation)) {
     object.add("code", digits_to_string(one->code)).add_raw("matches", json_matches(one->matches));
   } else if (const auto* none = std::get_if<NoAnswer>(&explanation)) {
@@ -109,21 +109,16 @@ std::string json_labels(std::size_t count) {
   return json_array(labels);
 }
 
+// The seed as the link gave it: the page words the error in its own language, with the range.
 std::string seed_error_json(std::string_view seed) {
-  return JsonObject()
-      .add("ok", false)
-      .add("error", "seed")
-      .add("value", seed)
-      .add("text", "種子「" + std::string{seed} + "」不正確：必須是 0 到 " +
-                       std::to_string(LARGEST_SEED) + " 的整數。")
-      .text();
+  return JsonObject().add("ok", false).add("error", "seed").add("value", seed).text();
 }
 
-// The grade's name and label, and its line as `random` writes it after the seed line.
+// The grade's name (of links and the command line) and its label, as the grade menus name it.
+// Its line, as `random` writes it after the seed line, is a text of web_puzzle_texts.
 JsonObject& add_difficulty(JsonObject& object, Difficulty difficulty) {
   return object.add("difficulty", difficulty_name(difficulty))
-      .add("difficultyLabel", difficulty_label(difficulty))
-      .add("gradeLine", difficulty_line(difficulty));
+      .add("difficultyLabel", difficulty_label(difficulty));
 }
 
 std::string json_cell(int guess, int position) {
@@ -177,14 +172,13 @@ JsonObject& add_path(JsonObject& object, const ReasoningPath& path, Language lan
   return add_difficulty(object, path.difficulty);
 }
 
-// What the page shows of a generated puzzle: its seed line, story and guesses, and its grade.
+// What the page draws of a generated puzzle: its seed, guesses and grade. Its texts, in the
+// page's language, are web_puzzle_texts'.
 std::string generated_puzzle_json(std::uint64_t seed, const Puzzle& puzzle, Difficulty difficulty) {
   JsonObject object;
   object.add("ok", true)
       .add("seed", std::to_string(seed))
       .add("outcome", "unique")  // the generator's puzzles have one answer
-      .add("seedLine", seed_line(seed))
-      .add("story", puzzle_story(puzzle, random_puzzle_question(puzzle.guesses.size())))
       .add_raw("guesses", json_digit_strings(puzzle.guesses))
       .add_raw("labels", json_labels(puzzle.guesses.size()));
   return add_difficulty(object, difficulty).text();

@@ -42,8 +42,9 @@ std::string json_labels(std::size_t count);
 // A cell as [guess, position], both from 0.
 std::string json_cell(int guess, int position);
 
+// The explanation's facts, and its text in `language`.
 JsonObject& add_explanation(JsonObject& object, const Explanation& explanation,
-                            std::span<const Guess> guesses);
+                            std::span<const Guess> guesses, Language language);
 JsonObject& add_difficulty(JsonObject& object, Difficulty difficulty);
 std::string step_json(const ReasoningPath& path, std::size_t index, Language language);
 JsonObject& add_path(JsonObject& object, const ReasoningPath& path, Language language);

@@ -188,3 +188,89 @@ test('a solved daily puzzle gives a result to share without a digit, and a count
     await context.close();
   }
 });
+
+// A daily game put aside for another puzzle and taken up again is one key of storage, the game
+// key any puzzle has (its link's); an earlier version's saved daily game still opens, and a
+// broken one is set aside, under the one key kept for that, while the daily puzzle plays afresh.
+const DAY = '2026-12-15';
+const DAILY = `#daily=${DAY}`;
+const DAILY_GAME = `safe-puzzle.game.4:${DAILY}`;
+const SET_ASIDE = 'safe-puzzle.set-aside';
+const NO_MARKS = '.'.repeat(28);
+const logLines = (page) => page.$$eval('#log li', (items) => items.map((item) => item.innerText));
+// The page's keys that name the day: what a daily game leaves in storage.
+const dailyKeys = (page) => page.evaluate((day) => Object.keys(localStorage).filter((key) => key.includes(day)).sort(), DAY);
+
+// The daily link opened with only `stored` in storage, written from another file of the site so
+// that no page of it saves over them first.
+async function openDailyWith(page, stored) {
+  await page.route('**/favicon.ico', (route) => route.fulfill({ status: 204 }));
+  await page.goto(`${server.origin}/icon.svg`);
+  await page.evaluate((items) => {
+    localStorage.clear();
+    localStorage.setItem('safe-puzzle.how-to', 'seen');
+    for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+  }, stored);
+  await goto(page, `${server.origin}/${DAILY}`);
+}
+
+test('a daily game put aside and taken up again is kept under one key', async () => {
+  const { context, page, problems } = await pageAt(`${DAY}T08:00:00+08:00`);
+  try {
+    await goto(page, `${server.origin}/#seed=42`);
+    await openToday(page);
+    await page.click('#hint');
+    await page.click('.cell[data-guess="1"][data-position="2"]');
+    await goto(page, `${server.origin}/#seed=7`);
+    await openToday(page);
+    assert.equal((await logLines(page)).length, 1);
+    assert.equal(await page.getAttribute('.cell[data-guess="1"][data-position="2"]', 'data-mark'), 'r');
+    assert.deepEqual(await dailyKeys(page), [DAILY_GAME]);
+    const kept = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)), DAILY_GAME);
+    assert.equal(kept.link, DAILY);
+    assert.deepEqual(kept.actions, [`h${NO_MARKS}`]);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('an earlier saved daily game opens; a broken one is set aside and the day plays afresh', async () => {
+  const daily = (fields) => ({ link: DAILY, marks: `r${NO_MARKS.slice(1)}`, actions: ['h'], ...fields });
+  const setAside = /「#daily=2026-12-15」的存檔無法還原，已另外保存；這一題重新開始/;
+  const unreadable = /頁面讀不懂的存檔，已另外保存/;
+  // [what, stored items, entries in the log, the first cell's mark, the notice wanted (null for none)]
+  const cases = [
+    ['this version\'s game', { [DAILY_GAME]: JSON.stringify(daily()) }, 1, 'r', null],
+    ['the list of an earlier version', { 'safe-puzzle.games.3': JSON.stringify([daily()]) }, 1, 'r', null],
+    ['the one game of an earlier version', { 'safe-puzzle.game.2': JSON.stringify({ link: DAILY, marks: NO_MARKS, entries: [{ kind: 'hint', step: 0 }] }) }, 1, '', null],
+    ['not JSON', { [DAILY_GAME]: '{"link":"#daily=' }, 0, '', unreadable],
+    ['under another day\'s key', { [DAILY_GAME]: JSON.stringify(daily({ link: '#daily=2026-12-14' })) }, 0, '', unreadable],
+    ['an action the core does not know', { [DAILY_GAME]: JSON.stringify(daily({ actions: ['x'] })) }, 0, '', setAside],
+    ['marks of another puzzle\'s size', { [DAILY_GAME]: JSON.stringify(daily({ marks: '.'.repeat(27) })) }, 0, '', setAside],
+    ['a hint after giving up', { [DAILY_GAME]: JSON.stringify(daily({ actions: ['q', 'h'] })) }, 0, '', setAside],
+  ];
+  // Each case reopens the page: its files come from the server, not an offline copy.
+  const { context, page, problems } = await openPage(browser, server.origin, { timezoneId: 'Asia/Taipei', serviceWorkers: 'block' });
+  await page.clock.install({ time: new Date(`${DAY}T08:00:00+08:00`) });
+  try {
+    for (const [what, stored, logged, mark, notice] of cases) {
+      await openDailyWith(page, stored);
+      assert.equal((await logLines(page)).length, logged, what);
+      assert.equal(await page.getAttribute('.cell[data-guess="0"][data-position="0"]', 'data-mark'), mark, what);
+      if (notice) {
+        assert.match(await shown(page, '#notice'), notice, what);
+        const aside = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)), SET_ASIDE);
+        assert.equal(aside.length, 1, what);
+      } else {
+        assert.equal(await page.isHidden('#notice'), true, what);
+      }
+      // The day's puzzle plays, its game under its one key again.
+      await solve(page);
+      assert.deepEqual(await dailyKeys(page), [`safe-puzzle.daily-solved.1:${DAY}`, DAILY_GAME, `safe-puzzle.result.1:${DAILY}`], what);
+    }
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});

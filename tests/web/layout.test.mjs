@@ -59,13 +59,14 @@ test('phones and a desktop, light and dark, Chinese and English: no sideways scr
 // latest hint, the code field with its keypad and the main actions inside the viewport, with no
 // scrolling; the keypad types the code.
 test('a phone plays on one screen: board, hint, keypad and actions in sight after two hints', async () => {
-  for (const viewport of [{ width: 390, height: 844 }, { width: 430, height: 932 }]) {
+  for (const viewport of [PHONE, { width: 390, height: 844 }, { width: 430, height: 932 }]) {
     await withPage(async (page) => {
       await goto(page, `${site.server.origin}/#seed=${SEED}`);
       await page.click('#hint');
       await page.click('#hint');
       assert.equal(await page.evaluate(() => window.scrollY), 0);
-      const outside = await page.$$eval('#board .cell, #board .columns span, #current, #code, #submit, #key-back, #keypad .key, #hint, #give-up, #undo, #redo',
+      // The columns' corner above the rows' names is left out where the names sit above the rows.
+      const outside = await page.$$eval('#board .cell, #board .columns span:not(:empty), #current, #code, #submit, #key-back, #keypad .key, #hint, #give-up, #undo, #redo',
         (nodes, height) => nodes.filter((node) => {
           const box = node.getBoundingClientRect();
           return box.top < 0 || box.bottom > height || box.width === 0;
@@ -81,6 +82,26 @@ test('a phone plays on one screen: board, hint, keypad and actions in sight afte
       assert.match(await page.innerText('#finish'), /解開了！猜了 1 次，用了 2 個提示/);
     }, { viewport });
   }
+});
+
+// The lines a text of the statement's takes on screen: its first line, the puzzle's number.
+const firstLineRows = (page) => page.evaluate(() => {
+  const text = document.getElementById('statement').firstChild;
+  const range = document.createRange();
+  range.setStart(text, 0);
+  range.setEnd(text, text.textContent.indexOf('\n'));
+  return new Set([...range.getClientRects()].map((box) => Math.round(box.top))).size;
+});
+
+test('in English at 390 px the header is one line and a number of twenty digits one line', async () => {
+  await withPage(async (page) => {
+    await goto(page, `${site.server.origin}/#seed=18446744073709551615`);
+    await page.click('#language');
+    const tops = await page.$$eval('header button', (nodes) => nodes.map((node) => Math.round(node.getBoundingClientRect().top)));
+    assert.equal(new Set(tops).size, 1, `the header's buttons at ${tops}`);
+    assert.match(await page.innerText('#statement'), /^Puzzle 18446744073709551615\n/);
+    assert.equal(await firstLineRows(page), 1);
+  }, { viewport: { width: 390, height: 844 } });
 });
 
 test('the board is one Tab stop, with the arrow keys inside it', async () => {

@@ -88,7 +88,7 @@ test('a seed link shows the statement and guesses of random --seed', async () =>
       // writes them.
       const statement = lines(await page.innerText('#statement'));
       const written = lines(expected.slice(0, expected.indexOf('\n答案:')));
-      assert.deepEqual(statement, [`題號: ${seed}`, ...written.slice(1)]);
+      assert.deepEqual(statement, [`題號：${seed}`, ...written.slice(1)]);
       assert.equal(written[0], `種子：${seed}`);
       assert.match(statement[1], GRADE_LINE);
       const guesses = [...expected.matchAll(/[ABCD] 猜 (\d{7})/g)].map((match) => match[1]);
@@ -322,7 +322,7 @@ test('a graded link opens the first puzzle of that grade its seed draws, its gra
       await goto(page, `${server.origin}/${link}`);
       assert.equal(await page.getAttribute('#puzzle-link', 'href'), link);
       const statement = lines(await page.innerText('#statement'));
-      assert.deepEqual(statement.slice(0, 2), [`題號: ${SEED}`, `難度：${label}`]);
+      assert.deepEqual(statement.slice(0, 2), [`題號：${SEED}`, `難度：${label}`]);
       const shown = await boardGuesses(page);
       if (grade !== own) assert.notDeepEqual(shown, guesses);
       // The grade of its reasoning, as solve mode gives it too.
@@ -344,9 +344,19 @@ test('make mode gives a link without the code that opens the puzzle to play', as
   await withPage(async (page) => {
     await goto(page, `${server.origin}/`);
     await page.click('#mode-make');
+    // What the page asks of the core's worker: a made puzzle comes with its grade, in one question.
+    await page.evaluate(() => {
+      window.asked = [];
+      const post = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function record(message, ...rest) {
+        window.asked.push(message.name);
+        return post.call(this, message, ...rest);
+      };
+    });
     await page.fill('#make-code', ` ${code} `);
     await page.press('#make-code', 'Enter');
     assert.match(await page.textContent('#make-output'), new RegExp(`答案: ${code}`));
+    assert.deepEqual(await page.evaluate(() => window.asked), ['web_make']);
     const link = await page.getAttribute('#make-link', 'href');
     assert.match(link, /^#guesses=\d{7},\d{7},\d{7},\d{7}$/);
     assert.doesNotMatch(link, new RegExp(code));
@@ -362,6 +372,9 @@ test('make mode gives a link without the code that opens the puzzle to play', as
     await page.fill('#make-code', '1123456');
     await page.click('#make-submit');
     assert.equal(await page.textContent('#make-output'), '密碼格式不正確！每個數字必須不同。');
+    // Why no puzzle was made is asked again in the other language.
+    await page.click('#language');
+    assert.equal(await page.textContent('#make-output'), 'That is no code: it may not repeat a digit.');
   });
 });
 

@@ -172,7 +172,7 @@ test('solving ends with the board\'s right places and a message that has the foc
 test('the page\'s own words: a puzzle number, a made puzzle\'s grade', async () => {
   await withPage(async (page) => {
     await goto(page, `${site.server.origin}/#seed=${SEED}`);
-    assert.equal(lines(await page.innerText('#statement'))[0], `題號: ${SEED}`);
+    assert.equal(lines(await page.innerText('#statement'))[0], `題號：${SEED}`);
     await goto(page, `${site.server.origin}/#seed=12ab`);
     assert.match(await page.innerText('#notice'), /^連結中的題號「12ab」不正確/);
     await page.click('#mode-make');

@@ -59,7 +59,7 @@ test('a seed link of another size shows the core\'s puzzle of that seed and size
       // The link keeps its size, and the story counts this size's people and digits.
       assert.equal(new URL(page.url()).hash, link);
       const statement = await seen(page, '#statement');
-      assert.match(statement, new RegExp(`題號: ${puzzle.seed}`));
+      assert.match(statement, new RegExp(`題號：${puzzle.seed}`));
       assert.match(statement, new RegExp(`密碼為 ${puzzle.digits} 個不同的數字`), statement);
       // The answer is the core's code: giving up shows it.
       await page.click('#give-up');

@@ -361,13 +361,15 @@ function noteConflicts() {
   return result.ok ? result.conflicts : [];
 }
 
-function renderBoard(found) {
-  const board = $('board');
+// The board's rows, built once a puzzle: a render then changes its cells' marks, names and
+// highlights in place, so the page lays out only what changed and the focus stays where it is.
+let builtBoard = null; // { key, cells: [[cell, guess, position]] }
+function buildBoard(board) {
+  const key = `${puzzle.guesses.join(',')}|${puzzle.labels.join(',')}`;
+  if (builtBoard?.key === key && board.contains(builtBoard.cells[0]?.[0] ?? null)) return builtBoard.cells;
   board.replaceChildren();
   // The rows' columns (style.css): set through the CSS object model, which the page's CSP allows.
   board.style.setProperty('--digits', String(sizeOf(puzzle.guesses).digits));
-  const { restsOn, changes, revealed } = cellFlags();
-  const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
   // The places' numbers, which every hint names: shown, not read out, as each cell's name
   // says its place.
   const columns = document.createElement('div');
@@ -376,6 +378,7 @@ function renderBoard(found) {
   columns.append(document.createElement('span'),
     ...Array.from({ length: sizeOf(puzzle.guesses).digits }, (_, p) => Object.assign(document.createElement('span'), { textContent: String(p + 1) })));
   board.append(columns);
+  const cells = [];
   puzzle.guesses.forEach((guess, g) => {
     const row = document.createElement('div');
     row.className = 'row';
@@ -386,36 +389,55 @@ function renderBoard(found) {
     name.textContent = puzzle.labels[g];
     row.append(name);
     [...guess].forEach((digit, p) => {
-      const index = g * guess.length + p;
-      const mark = game.marks[index] === '.' ? '' : game.marks[index];
       const cell = document.createElement('button');
       cell.type = 'button';
       cell.className = 'cell';
       cell.textContent = digit;
       cell.dataset.guess = g;
       cell.dataset.position = p;
-      cell.dataset.mark = mark;
-      const key = `${g},${p}`;
-      // A cell the step settles says so, even where the step also rests on it.
-      const hinted = (changes.has(key) && 'changes') || (restsOn.has(key) && 'rests') || null;
-      const states = { hinted, revealed: revealed.has(key), conflict: inConflict.has(key) };
-      // Once the answer is on the board, a mark that says otherwise is shown as the player's mistake.
-      const mistaken = revealed.size > 0 && mark !== '' && (mark === 'r') !== states.revealed;
-      cell.setAttribute('aria-label', t().cell(puzzle.labels[g], p, digit, mark, states) + (mistaken ? t().mistaken : ''));
-      cell.classList.toggle('mistaken', mistaken);
-      cell.classList.toggle('hint-rests', restsOn.has(key));
-      cell.classList.toggle('hint-changes', changes.has(key));
-      cell.classList.toggle('revealed', states.revealed);
-      cell.classList.toggle('conflict', states.conflict);
-      cell.disabled = puzzle.outcome !== 'unique';
       const slot = document.createElement('span');
       slot.className = 'slot';
       slot.setAttribute('role', 'gridcell');
       slot.append(cell);
       row.append(slot);
+      cells.push([cell, g, p]);
     });
     board.append(row);
   });
+  builtBoard = { key, cells };
+  return cells;
+}
+
+// An attribute set only when it changes: an unchanged board costs the page no work.
+const setAttributeIf = (node, name, value) => {
+  if (node.getAttribute(name) !== value) node.setAttribute(name, value);
+};
+
+function renderBoard(found) {
+  const board = $('board');
+  const cells = buildBoard(board);
+  const { restsOn, changes, revealed } = cellFlags();
+  const inConflict = new Set(found.flatMap((c) => c.cells.map(([g, p]) => `${g},${p}`)));
+  const length = sizeOf(puzzle.guesses).digits;
+  for (const [cell, g, p] of cells) {
+    const index = g * length + p;
+    const mark = game.marks[index] === '.' ? '' : game.marks[index];
+    const digit = puzzle.guesses[g][p];
+    const key = `${g},${p}`;
+    // A cell the step settles says so, even where the step also rests on it.
+    const hinted = (changes.has(key) && 'changes') || (restsOn.has(key) && 'rests') || null;
+    const states = { hinted, revealed: revealed.has(key), conflict: inConflict.has(key) };
+    // Once the answer is on the board, a mark that says otherwise is shown as the player's mistake.
+    const mistaken = revealed.size > 0 && mark !== '' && (mark === 'r') !== states.revealed;
+    setAttributeIf(cell, 'data-mark', mark);
+    setAttributeIf(cell, 'aria-label', t().cell(puzzle.labels[g], p, digit, mark, states) + (mistaken ? t().mistaken : ''));
+    cell.classList.toggle('mistaken', mistaken);
+    cell.classList.toggle('hint-rests', restsOn.has(key));
+    cell.classList.toggle('hint-changes', changes.has(key));
+    cell.classList.toggle('revealed', states.revealed);
+    cell.classList.toggle('conflict', states.conflict);
+    cell.disabled = puzzle.outcome !== 'unique';
+  }
   placeTabStop(board);
   const lastHint = entries().findLast((entry) => entry.kind === 'hint');
   // A game over has no hint to explain and no cases left to count.
@@ -426,10 +448,9 @@ function renderBoard(found) {
 function entryText(entry) {
   const { kind, result } = entry;
   if (kind === 'hint') return hintText(entry);
-  if (!english()) return trimStory(result.text);
-  const asked = ['wrong', 'invalid', 'right'].includes(kind) ? kind : 'answer';
-  const value = kind === 'invalid' ? result.reason : result.code ?? '';
-  const text = call('web_entry_text', puzzle.guesses.join(','), asked, value, entry.tries ?? 0, entry.hints ?? 0, language, sizeOf(puzzle.guesses).digits);
+  // A code, the answer: the game's words, replayed in the page's language.
+  if (kind !== 'invalid') return trimStory(result.text ?? '');
+  const text = call('web_entry_text', 'invalid', result.reason, sizeOf(puzzle.guesses).digits, language);
   return text.ok ? trimStory(text.text) : '';
 }
 
@@ -448,36 +469,44 @@ function statementText(loaded) {
   return number + texts.gradeLine + trimStory(texts.story);
 }
 
+// A text set only when it changes: a render that leaves a box's words as they were leaves the
+// page nothing to lay out again there.
+const setText = (node, text) => {
+  if (node.textContent !== text) node.textContent = text;
+};
+
+// Whether a box's paragraphs are these texts, read without laying the page out (as innerText
+// would, once a render, which a board of ten digits makes long).
+const showsTexts = (box, texts) =>
+  box.children.length === texts.length && texts.every((text, index) => box.children[index].textContent === text);
+
 function renderPlay() {
   const statement = $('statement');
-  const texts = puzzleTexts(puzzle);
-  $('answer-line').textContent = t().answerLine(sizeOf(puzzle.guesses).digits);
-  statement.textContent = statementText(puzzle);
-  $('statement').dataset.difficulty = puzzle.difficulty ?? '';
-  if (puzzle.outcome && puzzle.outcome !== 'unique') {
-    statement.textContent += `\n\n${t().notPlayable}\n${trimStory(texts.outcome)}`;
-  }
+  setText($('answer-line'), t().answerLine(sizeOf(puzzle.guesses).digits));
+  const story = statementText(puzzle);
+  setText(statement, puzzle.outcome && puzzle.outcome !== 'unique'
+    ? `${story}\n\n${t().notPlayable}\n${trimStory(puzzleTexts(puzzle).outcome)}` : story);
+  statement.dataset.difficulty = puzzle.difficulty ?? '';
   const found = conflicts();
   const inNotes = noteConflicts();
   renderBoard([...found, ...inNotes]);
   renderNotes($('notes-grid'), { places: sizeOf(puzzle.guesses).digits, notes: game.notes, conflicts: inNotes, disabled: puzzle.outcome !== 'unique', language });
   const noteList = $('notes-conflicts');
-  if (noteList.innerText !== inNotes.map((c) => c.text).join('\n') || noteList.children.length !== inNotes.length) {
+  if (!showsTexts(noteList, inNotes.map((c) => c.text))) {
     noteList.replaceChildren(...inNotes.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
   }
   $('fill-notes').disabled = !played();
   $('clear-notes').disabled = puzzle.outcome !== 'unique';
   const list = $('conflicts');
   // A live region: only a change is spoken, so it is left alone when the rules broken are the same.
-  if (list.innerText !== found.map((c) => c.text).join('\n') || list.children.length !== found.length) {
+  if (!showsTexts(list, found.map((c) => c.text))) {
     list.replaceChildren(...found.map((c) => Object.assign(document.createElement('p'), { textContent: c.text })));
   }
-  $('log').replaceChildren(...entries().map((entry) => {
-    const item = document.createElement('li');
-    item.className = `entry ${entry.kind}`;
-    item.textContent = entryText(entry);
-    return item;
-  }));
+  const log = $('log');
+  const logged = entries().map((entry) => [`entry ${entry.kind}`, entryText(entry)]);
+  if (log.children.length !== logged.length || logged.some(([kind, text], index) => log.children[index].className !== kind || log.children[index].textContent !== text)) {
+    log.replaceChildren(...logged.map(([kind, text]) => Object.assign(document.createElement('li'), { className: kind, textContent: text })));
+  }
   renderCurrent();
   const playable = puzzle.outcome === 'unique' && !game.finished;
   for (const id of ['code', 'submit', 'give-up', 'key-back']) $(id).disabled = !playable;
@@ -497,7 +526,7 @@ function renderPlay() {
   $('redo').disabled = !undo.canRedo();
   const link = $('puzzle-link');
   link.href = game.link;
-  link.textContent = new URL(game.link, location.href).href;
+  setText(link, new URL(game.link, location.href).href);
   renderNotice();
 }
 
@@ -508,10 +537,13 @@ function renderCurrent() {
   const latest = $('log').lastElementChild;
   box.hidden = !latest;
   box.className = `current ${latest?.classList[1] ?? ''}`;
-  box.textContent = latest?.textContent ?? '';
-  box.scrollTop = 0;
-  if (box.scrollHeight > box.clientHeight) box.tabIndex = 0;
-  else box.removeAttribute('tabindex');
+  setText(box, latest?.textContent ?? '');
+  // Measured at the next frame, with the layout the frame does anyway, not one more now.
+  requestAnimationFrame(() => {
+    box.scrollTop = 0;
+    if (box.scrollHeight > box.clientHeight) box.tabIndex = 0;
+    else box.removeAttribute('tabindex');
+  });
 }
 
 // The end of a solved game: tries, hints, the time it took and the grade, with the next puzzle
@@ -554,7 +586,7 @@ const timerShown = () => store.get(STORE.timer) !== 'hidden';
 function renderTimer() {
   const button = $('timer');
   button.setAttribute('aria-pressed', String(timerShown()));
-  $('timer-value').textContent = timerShown() && game ? timerText() : '';
+  setText($('timer-value'), timerShown() && game ? timerText() : '');
 }
 
 // What the tools say of coming back: the daily line, the statistics and the past games. Drawn
@@ -588,14 +620,13 @@ function renderPast() {
   const touched = (saved) => saved.actions.length > 0 || /[rw]/.test(saved.marks) || /[^.]/.test(saved.notes ?? '');
   const kept = games.list().filter((saved) => saved.link === game?.link || touched(saved));
   $('past-title').textContent = t().pastTitle(kept.length);
-  const day = new Intl.DateTimeFormat(english() ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric' });
   $('past-games').replaceChildren(...kept.map((saved) => {
     const source = readHash(saved.link);
     const grade = GRADES.find((known) => known.difficulty === source.difficulty);
     const name = source.daily ? t().dailyName(dateName(source.daily, language))
       : source.seed !== undefined ? t().pastSeed(source.seed, grade && t().gradeOption(grade)) : t().pastCustom;
     const state = t().pastState[stats.outcomeOf(saved.link) ?? 'playing'];
-    const link = Object.assign(document.createElement('a'), { href: saved.link, textContent: t().pastLine(name, state, day.format(new Date(saved.played))) });
+    const link = Object.assign(document.createElement('a'), { href: saved.link, textContent: t().pastLine(name, state, dateName(today(new Date(saved.played)), language)) });
     const item = document.createElement('li');
     item.append(link);
     if (saved.link === game?.link) {
@@ -770,7 +801,7 @@ function renderSolve() {
   }
   renderSolveBoard(result);
   // One code: the board shows each guess's right places; otherwise what the core says of them.
-  const reason = result.outcome === 'unique' ? '' : english() ? trimStory(puzzleTexts(result).outcome).replace(/^.*\n?/, '') : result.explanation;
+  const reason = result.outcome === 'unique' ? '' : result.explanation;
   output.textContent = `${result.verdict}${reason}`;
   if (result.linkable) {
     const link = linkOf({ guesses: result.guesses });
@@ -793,13 +824,12 @@ function renderMake() {
     return;
   }
   if (!result.ok) {
-    const kind = result.reason ? 'invalid' : 'no-puzzle';
-    output.textContent = english() ? trimStory(call('web_entry_text', '', kind, result.reason ?? '', 0, 0, language, result.length ?? '').text) : result.text.trim();
+    output.textContent = result.text.trim();
     return;
   }
   // The made puzzle's grade first, as a seed's puzzle shows it.
   const made = puzzleTexts({ guesses: result.guesses, difficulty: result.difficulty });
-  output.textContent = made.gradeLine + (english() ? trimStory(made.codeStory) : trimStory(result.story));
+  output.textContent = made.gradeLine + trimStory(made.codeStory);
   const link = linkOf({ guesses: result.guesses });
   $('make-link').href = link;
   $('make-link').textContent = new URL(link, location.href).href;
@@ -1046,27 +1076,33 @@ $('solve-form').addEventListener('submit', (event) => {
   event.preventDefault();
   solve(typed($('solve-guesses').value));
 });
+// A made puzzle comes with its grade; why none was made is in the language asked, so it is asked
+// again, of the same seed, when the language changes.
 let makeAsked = 0;
-$('make-form').addEventListener('submit', async (event) => {
-  event.preventDefault();
+let makeQuestion = null;
+async function make(question) {
   makeAsked += 1;
   const asked = makeAsked;
+  makeQuestion = question;
   try {
-    const result = await work('web_make', typed($('make-code').value), randomSeed(), $('make-people').value);
-    // The made puzzle's grade, from its reasoning.
-    if (result.ok) result.difficulty = (await work('web_path', result.guesses.join(','), language)).difficulty;
+    const result = await work('web_make', question.code, question.seed, question.people, language);
     if (asked !== makeAsked) return;
     makeResult = result;
     renderMake();
   } catch (error) {
     unlessCancelled(error);
   }
+}
+$('make-form').addEventListener('submit', (event) => {
+  event.preventDefault();
+  make({ code: typed($('make-code').value), seed: randomSeed(), people: $('make-people').value });
 });
 $('language').addEventListener('click', () => {
   language = english() ? 'zh-Hant' : 'en';
   store.set(STORE.language, language);
   // The solved guesses' steps are sentences: ask for them again in the new language.
   if (solveResult?.ok) solve(solveResult.guesses.join(' '));
+  if (makeResult && !makeResult.ok && makeResult.error !== 'size') make(makeQuestion);
   renderAll();
 });
 for (const button of document.querySelectorAll('[data-mode]')) {

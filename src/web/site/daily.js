@@ -3,6 +3,8 @@
 // (local time), as with a newspaper's puzzle of the day: it changes at the player's midnight.
 // The streak (days in a row on which that day's puzzle was solved) is kept in this browser
 // (stats.js).
+import { MONTHS } from './return_texts.js';
+
 
 export function today(now = new Date()) {
   const two = (number) => String(number).padStart(2, '0');
@@ -11,15 +13,13 @@ export function today(now = new Date()) {
 
 export const dailyLink = (date) => `#daily=${date}`;
 
-// The date of a daily puzzle as a person says it, in the page's language: "2026年12月15日",
-// "15 December 2026".
-const formats = new Map();
+// A date written YYYY-MM-DD as a person says it, in the page's language: "2026年12月15日",
+// "15 December 2026", as the browser's date formats write them. Written here, not by
+// Intl.DateTimeFormat: making a format loads the browser's calendar data, which on a slow phone
+// was a long task of its own when the first puzzle was shown.
 export function dateName(date, language) {
   const [year, month, day] = date.split('-').map(Number);
-  if (!formats.has(language)) {
-    formats.set(language, new Intl.DateTimeFormat(language === 'en' ? 'en-GB' : 'zh-Hant', { year: 'numeric', month: 'long', day: 'numeric', timeZone: 'UTC' }));
-  }
-  return formats.get(language).format(new Date(Date.UTC(year, month - 1, day)));
+  return language === 'en' ? `${day} ${MONTHS[month - 1]} ${year}` : `${year}年${month}月${day}日`;
 }
 
 // The seconds until the next daily puzzle, at the player's next midnight.

@@ -2,7 +2,7 @@
 // two, and each guess's cases still open after the hints given. The game's rules and every
 // hint's sentence come from the core (web_play); this only draws them.
 
-const WORDS = {
+export const WORDS = {
   'zh-Hant': {
     hint: (text) => `提示：${text}`,
     restsOn: '這一步根據的格子',

@@ -5,7 +5,7 @@
 export const DIGITS = 10;
 export const emptyNotes = (places) => '.'.repeat(places * DIGITS);
 
-const WORDS = {
+export const WORDS = {
   'zh-Hant': {
     grid: '筆記：每一位可能的數字',
     digit: (place, digit, crossed, conflict) =>

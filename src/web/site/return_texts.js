@@ -10,7 +10,7 @@ const chinese = (number) => {
   const [tens, ones] = [Math.floor(number / 10), number % 10];
   return `${tens > 1 ? CHINESE[tens] : ''}${tens > 0 ? '十' : ''}${ones > 0 || tens === 0 ? CHINESE[ones] : ''}`;
 };
-const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
+export const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
 const ORDINALS = ['first', 'second', 'third', 'fourth', 'fifth', 'sixth', 'seventh', 'eighth', 'ninth', 'tenth', 'eleventh',
   'twelfth', 'thirteenth', 'fourteenth', 'fifteenth', 'sixteenth', 'seventeenth', 'eighteenth', 'nineteenth', 'twentieth'];
 const ordinal = (number) => (number <= 20 ? ORDINALS[number - 1] : number === 30 ? 'thirtieth'
@@ -55,7 +55,7 @@ export const returnTexts = {
     howTo: [
       'The safe’s code is made of different digits. Each person guessed a code, and each guess has exactly two digits in the right place, never at neighbouring places.',
       'Tap a cell once to mark it right, twice to mark it wrong, a third time to clear it. In the notes, cross out the digits a place cannot hold.',
-      'Once you know the code, type it on the keypad and press Submit. Stuck? Hint points you to the next step of the reasoning.',
+      'Once you know the code, type it on the keypad and press Try. Stuck? Hint points you to the next step of the reasoning.',
       'There is a new daily puzzle every day; once it is solved, you can share your result without giving away a single digit.',
     ],
     statsTitle: 'Statistics',

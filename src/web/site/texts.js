@@ -56,7 +56,7 @@ export const pageTexts = (sizes) => {
       cell: (label, position, digit, mark, states) =>
         `${label} 第 ${position + 1} 位：${digit}${mark ? `，標記為${mark === 'r' ? '對' : '錯'}` : ''}` +
         `${states.conflict ? '，與其他標記衝突' : ''}${{ rests: '，提示這一步根據的格子', changes: '，提示這一步定出對錯的格子' }[states.hinted] ?? ''}${states.revealed ? '，答案的正確位置' : ''}`,
-      seedLine: (seed) => `題號: ${seed}`,
+      seedLine: (seed) => `題號：${seed}`,
       badSeed: (error) => `連結中的題號「${error.value}」不正確：必須是 0 到 ${sizes.largestSeed} 的整數。已換上新題目。`,
       badGuesses: (error) =>
         error.error === 'count'
@@ -107,7 +107,7 @@ export const pageTexts = (sizes) => {
       log: 'Log',
       notesHelp: 'Tap or click a cell once to mark it right, twice to mark it wrong, a third time to clear it. Arrow keys move between cells; r and w mark, Delete clears.',
       codeLabel: 'Code',
-      submit: 'Submit',
+      submit: 'Try',
       hint: 'Hint',
       giveUp: 'Give up',
       clearMarks: 'Clear marks',
@@ -125,7 +125,7 @@ export const pageTexts = (sizes) => {
       cell: (label, position, digit, mark, states) =>
         `${label} place ${position + 1}: ${digit}${mark ? `, marked ${mark === 'r' ? 'right' : 'wrong'}` : ''}` +
         `${states.conflict ? ', in conflict with other marks' : ''}${{ rests: ', a cell the hint rests on', changes: ', a cell the hint settles' }[states.hinted] ?? ''}${states.revealed ? ', a right place of the answer' : ''}`,
-      seedLine: (seed) => `Puzzle number: ${seed}`,
+      seedLine: (seed) => `Puzzle ${seed}`,
       badSeed: (error) => `The link’s puzzle number “${error.value}” is not a whole number from 0 to ${sizes.largestSeed}. Here is a new puzzle.`,
       badGuesses: (error) =>
         error.error === 'count'
