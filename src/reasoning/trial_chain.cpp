@@ -275,13 +275,15 @@ Marks needs_of(const Knowledge& state, const Step& step, const Marks& pool, cons
     case RuleId::TwoGuesses:
     case RuleId::ThreeGuesses:
     case RuleId::Counting:
+    case RuleId::Split:
       break;
     default:
-      return pool;  // a split or a trial rests on the whole state
+      return pool;  // a trial rests on the whole state
   }
   // The fewest candidates the step cannot do without: put back all it may do without, a block
   // at a time, halving a block that breaks it.
-  std::vector<bool> with_pairs(state.pairs.size(), step.rule == RuleId::Counting);
+  std::vector<bool> with_pairs(state.pairs.size(),
+                               step.rule == RuleId::Counting || step.rule == RuleId::Split);
   for (std::size_t index = 1; index < step.guesses.size(); ++index) {
     with_pairs[static_cast<std::size_t>(step.guesses[index])] = true;
   }
