@@ -235,9 +235,10 @@ bool split_holds(const Knowledge& knowledge, const Step& step) {
 }
 
 // What a kept step needs of the candidates `pool` the chain removed before it, in `state`, the
-// state the whole chain had there: the least the rule looked at. `needed`, which later steps
-// need anyway, is taken first where a rule may rest on one candidate or another.
-Marks needs_of(const Knowledge& state, const Step& step, const Marks& pool, const Marks& needed) {
+// state the whole chain had there: the least the rule looked at. `kept_anyway`, which kept
+// steps remove in any case, is taken first where a rule may rest on one candidate or another.
+Marks needs_of(const Knowledge& state, const Step& step, const Marks& pool,
+               const Marks& kept_anyway) {
   if (!step_holds(state, step)) {
     return pool;  // not as this file reads the rule: keep everything before it
   }
@@ -287,7 +288,7 @@ Marks needs_of(const Knowledge& state, const Step& step, const Marks& pool, cons
   for (std::size_t index = 1; index < step.guesses.size(); ++index) {
     with_pairs[static_cast<std::size_t>(step.guesses[index])] = true;
   }
-  const std::vector<Mark> free = marks_list(pool, needed, with_pairs, true);
+  const std::vector<Mark> free = marks_list(pool, kept_anyway, with_pairs, true);
   Knowledge kept = state;
   const auto put_back = [&](auto&& self, std::size_t begin, std::size_t end) -> void {
     if (begin == end) {
@@ -429,8 +430,17 @@ std::optional<std::vector<Step>> cut_chain(const Knowledge& before, const Step& 
       continue;
     }
     keep[index] = true;
+    // What a step before this one removes comes for free when it removes something needed:
+    // that step is kept anyway.
+    Marks kept_anyway = needed;
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+      const Marks lost = lost_between(states[earlier], states[earlier + 1]);
+      if (meet(lost, needed)) {
+        add_marks(kept_anyway, lost);
+      }
+    }
     add_marks(needed, needs_of(states[index], chain[index],
-                               lost_between(states.front(), states[index]), needed));
+                               lost_between(states.front(), states[index]), kept_anyway));
   }
   return replayed(states.front(), chain, keep, dead_end);
 }
