@@ -147,8 +147,8 @@ TEST(TrialChain, KeepsWhatTheDeadEndRestsOn) {
     Size size;
     int puzzles;
   };
-  std::cout << "size  trials  lines per trial before (median / most)  after\n";
-  for (const Run& run : {Run{{8, 5}, 150}, Run{{9, 6}, 60}, Run{{10, 7}, 25}}) {
+  std::cout << "size  trials  shorter  lines per trial before (median / most)  after\n";
+  for (const Run& run : {Run{{8, 5}, 300}, Run{{9, 6}, 80}, Run{{10, 7}, 30}}) {
     SCOPED_TRACE(std::to_string(run.size.digits) + " digits");
     Lines lines;
     check_trials(run.size, 41 + static_cast<std::uint64_t>(run.size.digits), run.puzzles, lines);
@@ -156,8 +156,15 @@ TEST(TrialChain, KeepsWhatTheDeadEndRestsOn) {
     for (std::size_t index = 0; index < lines.whole.size(); ++index) {
       EXPECT_LE(lines.kept[index], lines.whole[index]);
     }
+    // Most chains hold steps their dead end does without.
+    std::size_t shorter = 0;
+    for (std::size_t index = 0; index < lines.whole.size(); ++index) {
+      shorter += lines.kept[index] < lines.whole[index] ? 1 : 0;
+    }
+    EXPECT_GT(shorter * 2, lines.whole.size());
     std::cout << run.size.digits << "/" << run.size.people << "  " << lines.whole.size() << "  "
-              << median_and_most(lines.whole) << "  " << median_and_most(lines.kept) << "\n";
+              << shorter << "  " << median_and_most(lines.whole) << "  "
+              << median_and_most(lines.kept) << "\n";
   }
 }
 
