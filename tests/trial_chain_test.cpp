@@ -1,6 +1,6 @@
 // A trial shows only the steps its contradiction rests on: on random puzzles of eight to ten
-// digits, every trial of the path keeps a part of the chain the rules followed, in its order,
-// and that part alone, applied from the supposition, still holds step by step (each kept step's
+// digits, every trial of the path keeps some of the steps the rules followed, in their order,
+// and those alone, applied from the supposition, still hold step by step (each kept step's
 // rule, run on its own from where the step stands, rules out what the step does) and reaches
 // the same dead end.
 #include <gtest/gtest.h>
@@ -41,13 +41,13 @@ std::optional<Step> whole_trial(const Knowledge& before, const Candidate& assume
   return std::nullopt;
 }
 
-// Whether `part` is `whole` with some steps left out.
-bool is_part_of(const std::vector<Step>& part, const std::vector<Step>& whole) {
+// Whether `kept` is `whole` with some steps left out.
+bool is_kept_from(const std::vector<Step>& kept, const std::vector<Step>& whole) {
   std::size_t next = 0;
   for (const Step& step : whole) {
-    next += next < part.size() && same_step(part[next], step) ? 1 : 0;
+    next += next < kept.size() && same_step(kept[next], step) ? 1 : 0;
   }
-  return next == part.size();
+  return next == kept.size();
 }
 
 // Whether the step's rule alone, applied again and again from `state`, rules out all the
@@ -67,8 +67,8 @@ bool rule_alone_removes(Knowledge state, const Step& step) {
   });
 }
 
-// The kept chain checked apart from trial_chain.cpp: no dead end before its last step, each
-// step's removals still open and what its rule finds there, and the dead end at the end.
+// The kept chain checked without trial_chain.cpp's own checks: no dead end before its last step,
+// each step's removals still open and what its rule finds there, and the dead end at the end.
 void expect_chain_holds(const Knowledge& before, const Step& trial, const std::string& where) {
   Knowledge state = before;
   suppose(state, *trial.assumption);
@@ -125,7 +125,7 @@ void check_trials(Size size, std::uint64_t seed, int count, Lines& lines) {
       const std::optional<std::vector<Step>> cut = cut_chain(before, *whole);
       ASSERT_TRUE(cut.has_value()) << where;
       EXPECT_EQ(cut->size(), step->supposing.size()) << where;
-      EXPECT_TRUE(is_part_of(step->supposing, whole->supposing)) << where;
+      EXPECT_TRUE(is_kept_from(step->supposing, whole->supposing)) << where;
       EXPECT_TRUE(step_holds(before, *step)) << where;
       expect_chain_holds(before, *step, where);
       lines.whole.push_back(lines_of(*whole));

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "puzzle/expects.hpp"
 #include "reasoning/deductions.hpp"
 #include "reasoning/rule_table.hpp"
 
@@ -339,6 +340,13 @@ std::optional<std::vector<Step>> replayed(Knowledge state, const std::vector<Ste
 }  // namespace
 
 bool step_holds(const Knowledge& knowledge, const Step& step) {
+  SAFE_PUZZLE_EXPECTS(std::all_of(step.guesses.begin(), step.guesses.end(), [&](int guess) {
+    return guess >= 0 && static_cast<std::size_t>(guess) < knowledge.guesses.size();
+  }));
+  SAFE_PUZZLE_EXPECTS(std::all_of(step.cells.begin(), step.cells.end(), [&](const GuessCell& cell) {
+    return cell.guess >= 0 && static_cast<std::size_t>(cell.guess) < knowledge.guesses.size() &&
+           cell.position >= 0 && cell.position < knowledge.length;
+  }));
   for (const Candidate& removed : step.removes) {
     if (!is_possible(knowledge, removed)) {
       return false;

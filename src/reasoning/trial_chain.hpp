@@ -1,6 +1,6 @@
 #pragma once
 // A trial's chain cut down to the steps its contradiction rests on. Following a supposition,
-// the rules take every step they find, most of which the dead end never needs; a person reads
+// the rules take every step they find, many of which the dead end never needs; a person reads
 // only those that lead to it. Going back from the dead end, a step is kept when it removed
 // something a kept step (or the dead end) needs, and a kept step needs what its rule looked at.
 #include <optional>
