@@ -239,7 +239,7 @@ bool split_holds(const Knowledge& knowledge, const Step& step) {
 // state the whole chain had there: the least the rule looked at. `kept_anyway`, which kept
 // steps remove in any case, is taken first where a rule may rest on one candidate or another.
 Marks needs_of(const Knowledge& state, const Step& step, const Marks& pool,
-               const Marks& kept_anyway) {
+               const Marks& kept_anyway, const std::vector<Marks>& lost_by_step) {
   if (!step_holds(state, step)) {
     return pool;  // not as this file reads the rule: keep everything before it
   }
@@ -289,7 +289,24 @@ Marks needs_of(const Knowledge& state, const Step& step, const Marks& pool,
   for (std::size_t index = 1; index < step.guesses.size(); ++index) {
     with_pairs[static_cast<std::size_t>(step.guesses[index])] = true;
   }
-  const std::vector<Mark> free = marks_list(pool, kept_anyway, with_pairs, true);
+  // The latest removals are put back first: the earliest steps are the likeliest to be kept.
+  std::vector<std::pair<std::size_t, Mark>> by_step;
+  for (const Mark& mark : marks_list(pool, kept_anyway, with_pairs, true)) {
+    std::size_t index = 0;
+    while (index < lost_by_step.size() &&
+           !(mark.pair ? has_pair(lost_by_step[index].pairs[mark.owner], mark.bit)
+                       : has_digit(lost_by_step[index].digits[mark.owner],
+                                   static_cast<Digit>(mark.bit)))) {
+      ++index;
+    }
+    by_step.emplace_back(index, mark);
+  }
+  std::stable_sort(by_step.begin(), by_step.end(),
+                   [](const auto& left, const auto& right) { return left.first > right.first; });
+  std::vector<Mark> free;
+  for (const auto& [index, mark] : by_step) {
+    free.push_back(mark);
+  }
   Knowledge kept = state;
   const auto put_back = [&](auto&& self, std::size_t begin, std::size_t end) -> void {
     if (begin == end) {
@@ -432,9 +449,13 @@ std::optional<std::vector<Step>> cut_chain(const Knowledge& before, const Step& 
   } else {
     needed.digits[dead_end.index] = states.front().digits[dead_end.index];
   }
+  std::vector<Marks> lost;  // what each step removed
+  for (std::size_t index = 0; index < chain.size(); ++index) {
+    lost.push_back(lost_between(states[index], states[index + 1]));
+  }
   std::vector<bool> keep(chain.size(), false);
   for (std::size_t index = chain.size(); index-- > 0;) {
-    if (!meet(lost_between(states[index], states[index + 1]), needed)) {
+    if (!meet(lost[index], needed)) {
       continue;
     }
     keep[index] = true;
@@ -442,13 +463,12 @@ std::optional<std::vector<Step>> cut_chain(const Knowledge& before, const Step& 
     // that step is kept anyway.
     Marks kept_anyway = needed;
     for (std::size_t earlier = 0; earlier < index; ++earlier) {
-      const Marks lost = lost_between(states[earlier], states[earlier + 1]);
-      if (meet(lost, needed)) {
-        add_marks(kept_anyway, lost);
+      if (meet(lost[earlier], needed)) {
+        add_marks(kept_anyway, lost[earlier]);
       }
     }
     add_marks(needed, needs_of(states[index], chain[index],
-                               lost_between(states.front(), states[index]), kept_anyway));
+                               lost_between(states.front(), states[index]), kept_anyway, lost));
   }
   return replayed(states.front(), chain, keep, dead_end);
 }
