@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generate/graded.hpp"
@@ -16,7 +17,9 @@
 #include "puzzle/explain.hpp"
 #include "puzzle/solver.hpp"
 #include "puzzle/uniqueness.hpp"
+#include "reasoning/deductions.hpp"
 #include "reasoning/reasoning.hpp"
+#include "reasoning/trial_chain.hpp"
 #include "text/json_lines.hpp"
 
 namespace safe_puzzle {
@@ -168,6 +171,50 @@ void reason_out_per_call(benchmark::State& state) {
   }
 }
 
+// Ten digits and seven people, where nearly every path has trials with long chains.
+const std::vector<Puzzle>& ten_digit_puzzles() {
+  static const std::vector<Puzzle> puzzles = [] {
+    RandomEngine engine = seeded_engine(CORPUS_SEED + 5);
+    std::vector<Puzzle> result(8);
+    for (Puzzle& puzzle : result) {
+      puzzle = generate_random_puzzle(engine, Size{10, 7});
+    }
+    return result;
+  }();
+  return puzzles;
+}
+
+void reason_out_ten_digits(benchmark::State& state) {
+  const auto& puzzles = ten_digit_puzzles();
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reason_out(puzzles[index].guesses));
+    index = (index + 1) % puzzles.size();
+  }
+}
+
+// What cutting the trials' chains down to what their dead ends rest on costs a path: every
+// trial of one puzzle's path per iteration, each from the state it was found in.
+void trial_cuts_ten_digits(benchmark::State& state) {
+  std::vector<std::vector<std::pair<Knowledge, Step>>> trials;
+  for (const Puzzle& puzzle : ten_digit_puzzles()) {
+    trials.emplace_back();
+    Knowledge knowledge = initial_knowledge(puzzle.guesses);
+    for (Knowledge before = knowledge; take_path_step(knowledge); before = knowledge) {
+      if (std::optional<Step> trial = next_step(before); trial && trial->rule == RuleId::Trial) {
+        trials.back().emplace_back(before, std::move(*trial));
+      }
+    }
+  }
+  std::size_t index = 0;
+  for (auto _ : state) {
+    for (const auto& [before, trial] : trials[index]) {
+      benchmark::DoNotOptimize(needed_chain(before, trial));
+    }
+    index = (index + 1) % trials.size();
+  }
+}
+
 // The JSON of `solve --steps --json` from a path already found, without and with the state
 // after each step (--grid): what writing the witnesses, efforts and states adds to reason_out.
 void steps_json_per_call(benchmark::State& state, bool with_state) {
@@ -217,6 +264,8 @@ BENCHMARK_TEMPLATE(smallest_conflict_of, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(smallest_conflict_of, 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(grade_puzzle_per_call)->Unit(benchmark::kMicrosecond);
 BENCHMARK(reason_out_per_call)->Unit(benchmark::kMicrosecond);
+BENCHMARK(reason_out_ten_digits)->Unit(benchmark::kMillisecond);
+BENCHMARK(trial_cuts_ten_digits)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(steps_json_per_call, steps, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(steps_json_per_call, grid, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(puzzle_of_grade, easy, Difficulty::Easy)
@@ -282,6 +331,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         generating / at("graded_random_puzzle"));
     std::printf("  reason_out (path, sentences left out, and grade): %.2f of generating one\n",
                 at("reason_out_per_call") / generating);
+    std::printf("  cutting the trials' chains of a ten-digit path: %.2f of its reason_out\n",
+                at("trial_cuts_ten_digits") / at("reason_out_ten_digits"));
     for (const char* grade : {"easy", "medium", "hard", "expert"}) {
       const std::string name = std::string{"puzzle_of_grade/"} + grade;
       const auto draws = draws_.find(name);

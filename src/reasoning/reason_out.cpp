@@ -8,6 +8,7 @@
 #include "reasoning/knowledge.hpp"
 #include "reasoning/reasoning.hpp"
 #include "reasoning/refutations.hpp"
+#include "reasoning/trial_chain.hpp"
 
 namespace safe_puzzle {
 
@@ -48,6 +49,9 @@ std::optional<Step> take_path_step(Knowledge& knowledge) {
   if (step->rule != RuleId::Trial) {
     fold_consequences(knowledge, *step);
   }
+  // A trial shows only the steps its contradiction rests on; its checks, which the grade and
+  // the choice between rules weigh, are those of the whole chain, counted again from `before`.
+  cut_trial_chain(before, *step);
   // Only steps that are shown get their reasons: the grade and the trials' searches never
   // show theirs.
   give_reasons(before, *step);
