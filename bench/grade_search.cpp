@@ -66,8 +66,8 @@ int run_size(Size size, int puzzles) {
       steps.push_back(effort.steps);
       characters.push_back(effort.characters);
     }
-    std::printf("| %d/%d | %s | %.0f%% | %d of %d | %.1f ms | %.1f ms | %zu | %zu |\n",
-                size.digits, size.people, std::string{grade.name}.c_str(),
+    std::printf("| %d/%d | %s | %.0f%% | %d of %d | %.1f ms | %.1f ms | %zu | %zu |\n", size.digits,
+                size.people, std::string{grade.name}.c_str(),
                 100.0 * shares[static_cast<std::size_t>(grade.difficulty)] / puzzles, found,
                 puzzles, quantile(milliseconds, 0.5), quantile(milliseconds, 0.95),
                 quantile(steps, 0.5), quantile(characters, 0.5));

@@ -68,17 +68,15 @@ int run() {
   int fewest = 0;
   for (const Grade& grade : GRADES) {
     const GradeFigures& figures = grades[static_cast<std::size_t>(grade.difficulty)];
-    const std::string bound =
-        grade.most_effort == NO_BOUND
-            ? std::to_string(fewest) + " or more"
-            : std::to_string(fewest) + "-" + std::to_string(grade.most_effort);
+    const std::string bound = grade.most_effort == NO_BOUND ? std::to_string(fewest) + " or more"
+                                                            : std::to_string(fewest) + "-" +
+                                                                  std::to_string(grade.most_effort);
     std::printf("| %s (%s) | %s | %.1f%% | %.1f%% | %d | %d | %d | %d | %d |\n",
                 std::string{grade.name}.c_str(), std::string{grade.label}.c_str(), bound.c_str(),
                 100.0 * figures.puzzles / PUZZLES,
                 figures.puzzles == 0 ? 0.0 : 100.0 * figures.with_trial / figures.puzzles,
                 median(figures.efforts), median(figures.hardest), median(figures.checks),
-                median(figures.rounds),
-                median(figures.steps));
+                median(figures.rounds), median(figures.steps));
     fewest = grade.most_effort + 1;
   }
   std::sort(hardest.begin(), hardest.end());

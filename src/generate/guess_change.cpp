@@ -31,7 +31,8 @@ std::optional<Guess> changed_guess(const Code& code, const Guess& guess, RandomE
     for (int position = 0; position < guess.length(); ++position) {
       taken = static_cast<DigitSet>(taken | digit_bit(guess[position]));
     }
-    const detail::DigitList& free = detail::DIGIT_LISTS[((1U << DIGIT_COUNT) - 1U) & ~unsigned{taken}];
+    const detail::DigitList& free =
+        detail::DIGIT_LISTS[((1U << DIGIT_COUNT) - 1U) & ~unsigned{taken}];
     if (free.count == 0) {
       return std::nullopt;
     }

@@ -187,10 +187,9 @@ std::optional<GradedPuzzle> build_toward_grade(const Puzzle& start, Difficulty d
     }
     // Too hard but measured to its end: a change is kept only if its way costs no more, so
     // measuring it past the current effort is wasted.
-    const int this_bound =
-        !current.measure.stopped && effort_of(current.measure) > band.most
-            ? effort_of(current.measure)
-            : bound;
+    const int this_bound = !current.measure.stopped && effort_of(current.measure) > band.most
+                               ? effort_of(current.measure)
+                               : bound;
     Point next_point = graded(std::move(*next), band, this_bound);
     ++graded_count;
     since_graded = 0;

@@ -246,7 +246,8 @@ enum class Message : std::uint8_t {
 std::string_view message_pattern(Message message, Language language);
 
 // How many messages the catalogue holds: each from 0 to this less one is a Message.
-inline constexpr std::size_t MESSAGE_COUNT = static_cast<std::size_t>(Message::GradeNotAtLength) + 1;
+inline constexpr std::size_t MESSAGE_COUNT =
+    static_cast<std::size_t>(Message::GradeNotAtLength) + 1;
 
 // `pattern` with "{N}" replaced by argument N and "{{", "}}" by one brace: {fmt}'s positional
 // formatting of strings, which the page uses in its place.
