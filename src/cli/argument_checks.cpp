@@ -13,6 +13,7 @@
 #include "puzzle/sizes.hpp"
 #include "puzzle/words.hpp"
 #include "reasoning/grade.hpp"
+#include "text/reasoning_text.hpp"
 #include "text/size_text.hpp"
 #include "text/utf8.hpp"
 
@@ -260,24 +261,9 @@ BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs, 
 
 void check_grade_at_size(std::optional<Difficulty> difficulty, Size size, Language language) {
   SAFE_PUZZLE_EXPECTS(is_puzzle_size(size));
-  const int digits = size.digits;
-  const bool measured =
-      size.people == default_people(digits) || size.people == fewest_people(digits);
-  if (!difficulty || !measured || grade_offered(digits, *difficulty)) {
-    return;
+  if (difficulty && lacks_grade(size, *difficulty)) {
+    throw ArgumentError{grade_not_at_length_text(*difficulty, size.digits, language)};
   }
-  std::string grades;
-  for (const Grade& grade : GRADES) {
-    if (grade_offered(digits, grade.difficulty)) {
-      grades += grades.empty() ? "" : language == Language::English ? ", " : "、";
-      grades += language == Language::English
-                    ? std::string{grade.name}
-                    : std::string{grade.name} + "（" + std::string{grade.label} + "）";
-    }
-  }
-  throw ArgumentError{say(Message::GradeNotAtLength, language,
-                          {std::to_string(digits), std::string{difficulty_name(*difficulty)},
-                           std::string{difficulty_label(*difficulty)}, grades})};
 }
 
 std::optional<int> read_digits(const std::optional<std::string>& digits, Language language) {

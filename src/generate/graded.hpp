@@ -7,6 +7,7 @@
 
 #include "generate/random.hpp"
 #include "generate/toward_grade.hpp"
+#include "puzzle/sizes.hpp"
 #include "puzzle/types.hpp"
 #include "reasoning/reasoning.hpp"
 
@@ -50,6 +51,16 @@ constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
       {false, true, true, true},
   }};
   return OFFERED[static_cast<std::size_t>(digits)][static_cast<std::size_t>(difficulty)];
+}
+
+// Whether the size lacks the grade as measured: grade_offered says no and the size has its
+// length's usual or fewest people, where it was measured. At other people a grade is looked for.
+// Precondition: is_puzzle_size(size).
+constexpr bool lacks_grade(Size size, Difficulty difficulty) noexcept {
+  SAFE_PUZZLE_EXPECTS(is_puzzle_size(size));
+  const bool measured =
+      size.people == default_people(size.digits) || size.people == fewest_people(size.digits);
+  return measured && !grade_offered(size.digits, difficulty);
 }
 
 // The engine's random puzzle when it has `difficulty`, else one built toward it from there

@@ -1,6 +1,9 @@
 #include "text/reasoning_text.hpp"
 
+#include "generate/graded.hpp"
+#include "puzzle/expects.hpp"
 #include "puzzle/words.hpp"
+#include "reasoning/grade.hpp"
 
 namespace safe_puzzle {
 
@@ -12,6 +15,22 @@ std::string difficulty_line(Difficulty difficulty, Language language) {
 std::string no_puzzle_of_grade_text(Difficulty difficulty, int draws, Language language) {
   return say(Message::NoPuzzleOfGrade, language,
              {difficulty_name(difficulty), difficulty_label(difficulty), std::to_string(draws)});
+}
+
+std::string grade_not_at_length_text(Difficulty difficulty, int digits, Language language) {
+  SAFE_PUZZLE_EXPECTS(is_code_length(digits));
+  const bool english = language == Language::English;
+  std::string grades;
+  for (const Grade& grade : GRADES) {
+    if (grade_offered(digits, grade.difficulty)) {
+      grades += grades.empty() ? "" : english ? ", " : "、";
+      grades += english ? std::string{grade.name}
+                        : std::string{grade.name} + "（" + std::string{grade.label} + "）";
+    }
+  }
+  return say(Message::GradeNotAtLength, language,
+             {std::to_string(digits), std::string{difficulty_name(difficulty)},
+              std::string{difficulty_label(difficulty)}, grades});
 }
 
 std::string step_line(std::size_t index, const Step& step, Language language, Detail detail) {

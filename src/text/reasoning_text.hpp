@@ -18,6 +18,13 @@ std::string difficulty_line(Difficulty difficulty,
 std::string no_puzzle_of_grade_text(Difficulty difficulty, int draws,
                                     Language language = Language::TraditionalChinese);
 
+// Why a length has no puzzle of `difficulty`, naming the grades it has: "4 位數的密碼沒有難度為
+// 「難」的題目；它有的難度：easy（易）" (in English "Codes of 4 digits make no hard puzzles; the
+// grades they have: easy"), without a line feed.
+// Precondition: is_code_length(digits).
+std::string grade_not_at_length_text(Difficulty difficulty, int digits,
+                                     Language language = Language::TraditionalChinese);
+
 // Step `index` (from 0) of a path: "步驟 3（兩人對照）：" (in English "Step 3 (Two guesses): ")
 // and its sentence on one line, then on an indented line what follows from it at once: what it
 // settles, or with Detail::Full each consequence on a line of its own.

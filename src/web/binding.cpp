@@ -82,12 +82,17 @@ std::string seed_puzzle_json(const char* seed_text, const char* digits, const ch
   if (!size) {
     return size_error_json(digits, people);
   }
-  const std::optional<GradedPuzzle> made = random_puzzle_of_seed(*seed, *size, difficulty);
+  // A grade the size lacks is not looked for: the page says which it has and gives another.
+  const bool lacking = difficulty && lacks_grade(*size, *difficulty);
+  const std::optional<GradedPuzzle> made =
+      lacking ? std::nullopt : random_puzzle_of_seed(*seed, *size, difficulty);
   if (!made) {
     // The command line's report without its advice to try again: the page tries again itself.
     const auto first_line = [&](Language language) {
       const std::string text =
-          no_puzzle_of_grade_text(*difficulty, grade_search_limit(size->digits), language);
+          lacking
+              ? grade_not_at_length_text(*difficulty, size->digits, language)
+              : no_puzzle_of_grade_text(*difficulty, grade_search_limit(size->digits), language);
       return text.substr(0, text.find('\n'));
     };
     return JsonObject()

@@ -118,7 +118,7 @@ test('New puzzle makes a puzzle of the chosen size, whose link opens it again', 
     // The grade menu offers the grades each length has, as the core says; a grade chosen that
     // the new length lacks becomes any grade.
     const offered = { 4: ['easy'], 5: ['easy', 'medium'], 6: ['medium', 'hard'], 7: ['easy', 'medium', 'hard', 'expert'],
-      8: ['easy', 'medium', 'hard', 'expert'], 9: ['expert'], 10: ['expert'] };
+      8: ['easy', 'medium', 'hard', 'expert'], 9: ['easy', 'medium', 'hard', 'expert'], 10: ['medium', 'hard', 'expert'] };
     for (const [digits, grades] of Object.entries(offered)) {
       await page.selectOption('#digits', digits);
       assert.deepEqual(await options('grade'), ['', ...grades], digits);
@@ -128,11 +128,11 @@ test('New puzzle makes a puzzle of the chosen size, whose link opens it again', 
     await page.selectOption('#digits', '4');
     assert.equal(await page.inputValue('#grade'), '');
     assert.equal(await page.inputValue('#people'), '2');
-    // Four digits and two people are all easy: a link asking for an expert one finds none, and
-    // the page gives a puzzle of any grade and says so.
+    // Four digits are all easy: a link asking for an expert one is told the grades the length
+    // has, and the page gives a puzzle of any grade.
     await goto(page, `${server.origin}/#seed=3&difficulty=expert&digits=4&people=2`);
     assert.equal(await seen(page, '#notice'),
-      '找不到難度為「極難」的題目：這個種子依序生成的 2000 題都不是這個難度。已換上任何難度的新題目。');
+      '4 位數的密碼沒有難度為「極難」的題目；它有的難度：easy（易）。已換上任何難度的新題目。');
     assert.deepEqual((await boardGuesses(page)).map((guess) => guess.length), [4, 4]);
     assert.match(new URL(page.url()).hash, /^#seed=\d+&digits=4&people=2$/);
     // Ten digits and ten people: a draw takes longer there (README, the page's speed per size).

@@ -133,7 +133,7 @@ export const pageTexts = (sizes) => {
           : `${englishGuessError(error, `Guess ${error.index + 1} of the link, “${error.item}”,`)} Here is a new puzzle.`,
       badSize: (error) => `The link’s size (${givenSize(error, (d) => `${d} digits`, (p) => `${p} people`).join(', ')}) makes no puzzle: ${error.english}. Here is a new puzzle.`,
       badMakeSize: (error) => `No puzzle of this size: ${error.english}.`,
-      noGrade: (error) => `${error.english.trim()} Here is a new puzzle of any grade.`,
+      noGrade: (error) => `${error.english.trim().replace(/[^.!]$/, '$&.')} Here is a new puzzle of any grade.`,
       badLink: (hash) => `This link, “${hash}”, is not one this page knows. Here is a new puzzle.`,
       badGrade: (error) => `The link’s grade “${error.value}” is none of ${error.names.join(', ')}. Here is a new puzzle.`,
       anyGrade: 'any grade',
