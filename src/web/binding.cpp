@@ -181,8 +181,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_puzzle(const char* seed_text, const ch
   return give(seed_puzzle_json(seed_text, digits, people, std::nullopt));
 }
 
-// The puzzle of `random --seed S --difficulty G` of a size: the first puzzle of grade G that
-// the engine seeded with S draws, or "no-grade" when it draws none in grade_search_limit.
+// The puzzle of `random --seed S --difficulty G` of a size: seed S's puzzle, or the one of grade
+// G built from it; "no-grade" when the size lacks G or the search found none.
 EMSCRIPTEN_KEEPALIVE const char* web_graded_puzzle(const char* seed_text,
                                                    const char* difficulty_text, const char* digits,
                                                    const char* people) {
