@@ -62,7 +62,7 @@ test('a whole game in Firefox: a wrong code, marks, a hint and the right code, a
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => !document.getElementById('how-to').open);
     const statement = lines(await text('#statement'));
-    assert.equal(statement[0], `題號: ${SEED}`);
+    assert.equal(statement[0], `題號：${SEED}`);
     assert.match(statement.join('\n'), /A 猜 9405128, B 猜 3248960, C 猜 5819076, D 猜 8906241/);
     await settled();
     assert.deepEqual(await page.$$eval('#board .row', (rows) => rows.map((row) => row.innerText.replace(/\s+/g, ''))),

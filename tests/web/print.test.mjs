@@ -161,7 +161,7 @@ test('sheets of larger puzzles: four boards to a page up to eight people, two fo
       await page.selectOption('#sheet-digits', String(digits));
       await page.selectOption('#sheet-people', String(people));
       if (digits === 10) {
-        assert.deepEqual(await page.$$eval('#sheet-grade option', (options) => options.map((option) => option.value)), ['', 'expert']);
+        assert.deepEqual(await page.$$eval('#sheet-grade option', (options) => options.map((option) => option.value)), ['', 'medium', 'hard', 'expert']);
       }
       await page.fill('#sheet-seed', '7');
       await page.click('#print-sheet');

@@ -51,10 +51,11 @@ test('a ten-digit expert puzzle is made with no task over 100 ms, taps answered,
     // so the long search below is the worker's and the page must stay answering beside it.
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
 
-    // Seed 0 draws no hard ten-digit puzzle in the draws allowed: the longest search there is.
-    // The page says it is working, in sight; the board takes a mark meanwhile; stopped, the
-    // game on the board stays, and so does its address.
-    await page.evaluate(() => { location.hash = '#seed=0&difficulty=hard&digits=10'; });
+    // Ten digits and eight people have no easy puzzle for seed 0 in the 5,000 gradings allowed
+    // (a second of search natively): the longest search there is. The page says it is working,
+    // in sight; the board takes a mark meanwhile; stopped, the game on the board stays, and so
+    // does its address.
+    await page.evaluate(() => { location.hash = '#seed=0&difficulty=easy&digits=10&people=8'; });
     await busy(page);
     await page.locator('#busy').waitFor({ state: 'visible' });
     const box = await page.locator('#busy').boundingBox();
