@@ -304,6 +304,7 @@ Marks needs_of(const Knowledge& state, const Step& step, const Marks& pool,
   std::stable_sort(by_step.begin(), by_step.end(),
                    [](const auto& left, const auto& right) { return left.first > right.first; });
   std::vector<Mark> free;
+  free.reserve(by_step.size());
   for (const auto& [index, mark] : by_step) {
     free.push_back(mark);
   }
@@ -475,7 +476,10 @@ std::optional<std::vector<Step>> cut_chain(const Knowledge& before, const Step& 
 
 std::vector<Step> needed_chain(const Knowledge& before, const Step& trial) {
   std::optional<std::vector<Step>> kept = cut_chain(before, trial);
-  return kept ? std::move(*kept) : trial.supposing;
+  if (kept) {
+    return std::move(*kept);
+  }
+  return trial.supposing;
 }
 
 void cut_trial_chain(const Knowledge& before, Step& step) {
