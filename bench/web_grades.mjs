@@ -1,11 +1,15 @@
 // The page's time to build a puzzle of each grade a size offers, on a processor slowed 4 times
 // (as a phone's), in the core the page's worker runs: per size (usual people) and grade, the
-// median and 95th percentile over seeds 0..N-1 of one call of web_graded_puzzle. Run after
-// `make web`: SAFE_PUZZLE_SITE=build-web/site node bench/web_grades.mjs [N (20)].
+// median and 95th percentile over seeds 0..N-1 of one call of web_graded_puzzle, and the same
+// at ten digits and six people. Run after `make web`:
+// SAFE_PUZZLE_SITE=build-web/site node bench/web_grades.mjs [N (20)]; SAFE_PUZZLE_SIZES="10/6"
+// measures only those sizes.
 import { launch, openPage, serve, goto } from '../tests/web/support.mjs';
 
 const SEEDS = Number(process.argv[2] ?? 20);
-const SIZES = [[4, 2], [5, 3], [6, 3], [7, 4], [8, 5], [9, 6], [10, 7]];
+const ALL_SIZES = [[4, 2], [5, 3], [6, 3], [7, 4], [8, 5], [9, 6], [10, 7], [10, 6]];
+const chosen = process.env.SAFE_PUZZLE_SIZES?.split(',');
+const SIZES = chosen ? ALL_SIZES.filter(([digits, people]) => chosen.includes(`${digits}/${people}`)) : ALL_SIZES;
 const quantile = (values, share) => [...values].sort((a, b) => a - b)[Math.round(share * (values.length - 1))];
 
 const server = await serve();
