@@ -123,8 +123,9 @@ TEST(GradeBounds, EveryFourDigitPuzzleIsEasy) {
   }
 }
 
-// A change keeps the guess a guess for the code, right at the same places.
-TEST(GuessChange, KeepsTheRightPlaces) {
+// A change keeps the guess a guess for the code: distinct digits, two right places that are not
+// neighbours.
+TEST(GuessChange, KeepsAGuessForTheCode) {
   RandomEngine engine = seeded_engine(8);
   for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
     const Puzzle puzzle = generate_random_puzzle(engine, Size{length, default_people(length)});
@@ -142,6 +143,34 @@ TEST(GuessChange, KeepsTheRightPlaces) {
   }
 }
 
+bool guesses_differ(const Puzzle& puzzle) {
+  for (std::size_t index = 0; index < puzzle.guesses.size(); ++index) {
+    for (std::size_t other = index + 1; other < puzzle.guesses.size(); ++other) {
+      if (puzzle.guesses[index] == puzzle.guesses[other]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A changed puzzle never repeats a guess, even where random puzzles often do (five digits and
+// four or five people draw each guess from about 200).
+TEST(GradeSearch, AChangedPuzzleRepeatsNoGuess) {
+  int changed = 0;
+  for (const Size size : {Size{5, 4}, Size{5, 5}}) {
+    for (std::uint64_t seed = 0; seed < 150; ++seed) {
+      const std::optional<GradedPuzzle> built =
+          random_puzzle_of_seed(seed, size, Difficulty::Medium);
+      if (built && built->puzzle != random_puzzle_of_seed(seed, size, std::nullopt)->puzzle) {
+        ++changed;
+        EXPECT_TRUE(guesses_differ(built->puzzle)) << seed;
+      }
+    }
+  }
+  EXPECT_GT(changed, 50);
+}
+
 // A puzzle walked to one answer has it (the oracle), with different guesses that fit its code,
 // the same from the same seed.
 TEST(GradeSearch, PuzzlesWalkedToOneAnswerHaveIt) {
@@ -152,12 +181,10 @@ TEST(GradeSearch, PuzzlesWalkedToOneAnswerHaveIt) {
       const Puzzle puzzle = walk_to_unique_puzzle(engine, size);
       EXPECT_EQ(puzzle.size(), size);
       EXPECT_EQ(brute_force_solve(puzzle.guesses), std::vector<Code>{puzzle.code});
-      for (std::size_t index = 0; index < puzzle.guesses.size(); ++index) {
-        EXPECT_TRUE(guess_fits_code(puzzle.code, puzzle.guesses[index]));
-        for (std::size_t other = index + 1; other < puzzle.guesses.size(); ++other) {
-          EXPECT_NE(puzzle.guesses[index], puzzle.guesses[other]);
-        }
+      for (const Guess& guess : puzzle.guesses) {
+        EXPECT_TRUE(guess_fits_code(puzzle.code, guess));
       }
+      EXPECT_TRUE(guesses_differ(puzzle));
       EXPECT_EQ(walk_to_unique_puzzle(twin, size), puzzle);
     }
   }

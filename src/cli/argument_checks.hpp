@@ -81,14 +81,14 @@ struct BatchArguments {
 BatchRequest read_batch(const BatchArguments& arguments, unsigned default_jobs,
                         Language language = Language::TraditionalChinese);
 
-// --digits's value: a length of code, MIN_CODE_LENGTH to MAX_CODE_LENGTH; none when the option
-// was not given. Throws ArgumentError naming the lengths that work.
 // A usage error naming the grades the length has when it lacks the one asked for, at the
 // length's usual and fewest people, where that was measured (grade_offered); at other people a
 // grade is searched for, and reported when not found.
 // Precondition: is_puzzle_size(size).
 void check_grade_at_size(std::optional<Difficulty> difficulty, Size size, Language language);
 
+// --digits's value: a length of code, MIN_CODE_LENGTH to MAX_CODE_LENGTH; none when the option
+// was not given. Throws ArgumentError naming the lengths that work.
 std::optional<int> read_digits(const std::optional<std::string>& digits,
                                Language language = Language::TraditionalChinese);
 

@@ -77,12 +77,10 @@ std::string grades_by_length(Language language) {
   for (int digits = MIN_CODE_LENGTH; digits <= MAX_CODE_LENGTH; ++digits) {
     text += std::to_string(digits) + (english ? ": " : " 位數：");
     bool first = true;
-    for (const Grade& grade : GRADES) {
-      if (grade_offered(digits, grade.difficulty)) {
-        text += first ? "" : english ? ", " : "、";
-        text += english ? std::string{grade.name} : std::string{grade.label};
-        first = false;
-      }
+    for (const Difficulty grade : offered_grades(digits)) {
+      text += first ? "" : english ? ", " : "、";
+      text += english ? difficulty_name(grade) : difficulty_label(grade);
+      first = false;
     }
     if (digits == 6 || digits == 8) {
       text += english ? ";\n               " : "；\n               ";
@@ -101,14 +99,16 @@ std::string difficulty_option(Language language) {
            "               for example --difficulty hard; a puzzle of another grade is\n"
            "               changed one guess at a time until it has G. The grades each\n"
            "               length has (at its usual and fewest people; another grade is\n"
-           "               refused, status 2):\n" +
+           "               refused, status 2; at other people one not found is said,\n"
+           "               status 1):\n" +
            grades_by_length(language);
   }
   return "  --difficulty G\n"
          "               只出難度為 G 的題目：easy（易）、medium（中）、hard（難）或\n"
          "               expert（極難）；例如 --difficulty hard。別的難度的題目會一次\n"
          "               換一個人的猜測，直到難度為 G。各位數有的難度（常用與最少人數；\n"
-         "               沒有的難度會被拒絕，結束狀態為 2）：\n" +
+         "               沒有的難度會被拒絕，結束狀態為 2；其他人數找不到時會說明，\n"
+         "               結束狀態為 1）：\n" +
          grades_by_length(language);
 }
 
@@ -192,7 +192,7 @@ std::string batch_options(Subcommand subcommand) {
          "  --count N    生成 N 題，N 至少為 1（預設 1）\n"
          "  --seed S     第 k 題（從 0 算起）由種子 S+k 生成；\n" +
          std::string{SEED_VALUES} + difficulty_option(CHINESE) +
-         "               有 --seed 時，第 k 題是種子 S+k 的題目，或由它改成該難度的題目\n"
+         "               有 --seed 時，第 k 題是由種子 S+k 出發改成該難度的題目\n"
          "  --jobs J     以 J 個執行緒生成，J 為 1 到 " +
          std::to_string(MAX_JOBS) +
          "（預設為處理器數）\n"
@@ -209,8 +209,8 @@ std::string batch_options_english(Subcommand subcommand) {
          "  --count N    make N puzzles, N at least 1 (1 when not given)\n"
          "  --seed S     puzzle k (counted from 0) is made from seed S+k;\n" +
          std::string{SEED_VALUES_ENGLISH} + difficulty_option(Language::English) +
-         "               with --seed, puzzle k is seed S+k's puzzle, or the one of\n"
-         "               that grade built from it\n"
+         "               with --seed, puzzle k is the one of that grade built from\n"
+         "               seed S+k\n"
          "  --jobs J     make them on J threads, J from 1 to " +
          std::to_string(MAX_JOBS) +
          " (the number of\n"

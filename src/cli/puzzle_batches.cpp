@@ -42,12 +42,17 @@ CodePuzzle find_puzzle_of(const Code& code, int people, RandomEngine& engine, Di
   if (!start) {
     return {};
   }
+  bool builder_gave_up = false;
   std::optional<GradedPuzzle> built = build_toward_grade(
       *start, difficulty, engine,
-      [&] { return find_puzzle_for_code(code, people, engine, max_attempts); },
+      [&] {
+        std::optional<Puzzle> again = find_puzzle_for_code(code, people, engine, max_attempts);
+        builder_gave_up = !again;
+        return again;
+      },
       grade_search_limit(code.length()));
   if (!built) {
-    return {std::nullopt, true};
+    return {std::nullopt, !builder_gave_up};
   }
   return {std::move(built->puzzle)};
 }

@@ -1,8 +1,19 @@
 #include "generate/graded.hpp"
 
 #include "generate/puzzles.hpp"
+#include "reasoning/grade.hpp"
 
 namespace safe_puzzle {
+
+std::vector<Difficulty> offered_grades(int digits) {
+  std::vector<Difficulty> offered;
+  for (const Grade& grade : GRADES) {
+    if (grade_offered(digits, grade.difficulty)) {
+      offered.push_back(grade.difficulty);
+    }
+  }
+  return offered;
+}
 
 GradedPuzzle generate_graded_puzzle(RandomEngine& engine, Size size) {
   GradedPuzzle graded;

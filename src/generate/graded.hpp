@@ -1,9 +1,10 @@
 #pragma once
-// Puzzles of a chosen grade: the seed's random puzzle, built toward the grade when it has
-// another.
+// Puzzles of a chosen grade: the seed's random puzzle (at ten digits and six people a puzzle
+// walked to one answer), built toward the grade when it has another.
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "generate/random.hpp"
 #include "generate/toward_grade.hpp"
@@ -52,6 +53,10 @@ constexpr bool grade_offered(int digits, Difficulty difficulty) noexcept {
   }};
   return OFFERED[static_cast<std::size_t>(digits)][static_cast<std::size_t>(difficulty)];
 }
+
+// The grades grade_offered gives the length, easiest first.
+// Precondition: is_code_length(digits).
+std::vector<Difficulty> offered_grades(int digits);
 
 // Whether the size lacks the grade as measured: grade_offered says no and the size has its
 // length's usual or fewest people, where it was measured. At other people a grade is looked for.

@@ -52,7 +52,7 @@ int effort_of(const ReasoningMeasure& measure) noexcept;
 
 // The grades, easiest first, each with the most effort it may take; expert has no bound.
 // One table for the command line, play and the page. At seven digits and four people the
-// bounds split random puzzles about 29% / 26% / 24% / 21% (the README's table). An easy
+// bounds split random puzzles 28% / 27% / 25% / 20% (the README's table). An easy
 // puzzle is a count and a few small comparisons (for example 38 checks and a hardest step of
 // 12); past 400 the way holds pages of pencil work or a step of hundreds of checks. The bounds
 // roughly triple from grade to grade, as a person's time does from one to the next.

@@ -50,7 +50,7 @@ std::optional<Step> take_path_step(Knowledge& knowledge) {
     fold_consequences(knowledge, *step);
   }
   // A trial shows only the steps its contradiction rests on; its checks, which the grade and
-  // the choice between rules weigh, are those of the whole chain, counted again from `before`.
+  // the choice between rules weigh, stay those of the whole chain (kept in the step).
   cut_trial_chain(before, *step);
   // Only steps that are shown get their reasons: the grade and the trials' searches never
   // show theirs.

@@ -21,11 +21,11 @@ std::string grade_not_at_length_text(Difficulty difficulty, int digits, Language
   SAFE_PUZZLE_EXPECTS(is_code_length(digits));
   const bool english = language == Language::English;
   std::string grades;
-  for (const Grade& grade : GRADES) {
-    if (grade_offered(digits, grade.difficulty)) {
-      grades += grades.empty() ? "" : english ? ", " : "、";
-      grades += english ? std::string{grade.name}
-                        : std::string{grade.name} + "（" + std::string{grade.label} + "）";
+  for (const Difficulty grade : offered_grades(digits)) {
+    grades += grades.empty() ? "" : english ? ", " : "、";
+    grades += difficulty_name(grade);
+    if (!english) {
+      grades += "（" + std::string{difficulty_label(grade)} + "）";
     }
   }
   return say(Message::GradeNotAtLength, language,

@@ -214,10 +214,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_grades() {
   std::vector<std::string> offered;
   for (int length = MIN_CODE_LENGTH; length <= MAX_CODE_LENGTH; ++length) {
     std::vector<std::string> names;
-    for (const Grade& grade : GRADES) {
-      if (grade_offered(length, grade.difficulty)) {
-        names.push_back(json_string(difficulty_name(grade.difficulty)));
-      }
+    for (const Difficulty grade : offered_grades(length)) {
+      names.push_back(json_string(difficulty_name(grade)));
     }
     offered.push_back(json_array(names));
   }
